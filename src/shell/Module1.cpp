@@ -1,0 +1,1 @@
+#include "shell/Module1.h"

@@ -1,0 +1,3 @@
+#include "tools/RegisterTools.h"
+
+void registerAllTools() {}

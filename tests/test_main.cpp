@@ -1,0 +1,14 @@
+// Every test process runs headless, in en_US, with an empty settings store of its own.
+#include "kit/Kit.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    kit::prepareProcess();
+    return RUN_ALL_TESTS();
+}
