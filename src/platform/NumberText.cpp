@@ -1,1 +1,266 @@
 #include "platform/NumberText.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/FormatPattern.h"
+#include "platform/RuntimeError.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace rt {
+
+QLocale numberLocale() { return QLocale(); }
+
+namespace {
+
+// Exponents beyond this overflow or underflow whatever the digits; the cap keeps the sum in range.
+constexpr long ExponentCap = 100000;
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int digitValue(QChar c, int base)
+{
+    int v = -1;
+    if (isAsciiDigit(c)) v = c.unicode() - u'0';
+    else if (c >= u'a' && c <= u'f') v = c.unicode() - u'a' + 10;
+    else if (c >= u'A' && c <= u'F') v = c.unicode() - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+int prefixBase(QChar c)
+{
+    if (c == u'H' || c == u'h') return 16;
+    if (c == u'O' || c == u'o') return 8;
+    return 0;
+}
+
+// Hex and octal texts are 16-bit values when they fit in 16 bits, else 32-bit ones, so &HFFFF
+// is -1 and &H10000 is 65536.
+double fromBits(uint64_t bits)
+{
+    if (bits > 0xFFFFFFFFu) raise(ErrOverflow);
+    if (bits <= 0xFFFFu) return int16_t(uint16_t(bits));
+    return int32_t(uint32_t(bits));
+}
+
+// Digits of the given base from `pos`; returns how many were read.
+int readBits(const QString& s, qsizetype& pos, int base, uint64_t& bits)
+{
+    int count = 0;
+    bits = 0;
+    for (int v; pos < s.size() && (v = digitValue(s[pos], base)) >= 0; ++pos, ++count) {
+        bits = bits * base + v;
+        if (bits > 0xFFFFFFFFu) raise(ErrOverflow);
+    }
+    return count;
+}
+
+// The value of [-]intDigits.fracDigits E exponent; overflow raises 6, underflow gives 0.
+double decimalValue(bool negative, const std::string& intDigits, const std::string& fracDigits,
+                    long exponent)
+{
+    std::string text = (negative ? "-" : "") + (intDigits.empty() ? std::string("0") : intDigits);
+    if (!fracDigits.empty()) text += "." + fracDigits;
+    text += "e" + std::to_string(exponent);
+    double value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        const auto lead = intDigits.find_first_not_of('0');
+        const long magnitude = lead != std::string::npos
+            ? long(intDigits.size() - lead) + exponent
+            : exponent - long(fracDigits.find_first_not_of('0'));
+        if (magnitude > 0) raise(ErrOverflow);
+        value = 0;
+    }
+    return value + 0.0; // never -0
+}
+
+void readDigits(const QString& s, qsizetype& pos, std::string& out)
+{
+    for (; pos < s.size() && isAsciiDigit(s[pos]); ++pos) out += char(s[pos].unicode());
+}
+
+// An exponent "E[sign]digits" at pos; pos is left unchanged when there is none.
+bool readExponent(const QString& s, qsizetype& pos, long& exponent)
+{
+    qsizetype p = pos;
+    if (p >= s.size() || (s[p] != u'E' && s[p] != u'e')) return false;
+    ++p;
+    bool negative = false;
+    if (p < s.size() && (s[p] == u'+' || s[p] == u'-')) negative = s[p++] == u'-';
+    if (p >= s.size() || !isAsciiDigit(s[p])) return false;
+    exponent = 0;
+    for (; p < s.size() && isAsciiDigit(s[p]); ++p)
+        exponent = std::min(exponent * 10 + (s[p].unicode() - u'0'), ExponentCap);
+    if (negative) exponent = -exponent;
+    pos = p;
+    return true;
+}
+
+bool readSign(const QString& s, qsizetype& pos)
+{
+    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) return s[pos++] == u'-';
+    return false;
+}
+
+// The currency digits of a locale, as its own currency text of zero shows them.
+int currencyDigits(const QLocale& locale)
+{
+    const QString zero = locale.toCurrencyString(0.0);
+    const qsizetype point = zero.indexOf(locale.decimalPoint());
+    if (point < 0) return 0;
+    int digits = 0;
+    for (qsizetype i = point + locale.decimalPoint().size(); i < zero.size() && zero[i] == u'0'; ++i)
+        ++digits;
+    return digits;
+}
+
+QString currency(double x, const QLocale& locale)
+{
+    const int digits = currencyDigits(locale);
+    detail::Decimal d = detail::toDecimal(x);
+    detail::roundDigits(d, d.point + digits);
+    const double amount = detail::toDouble(d);
+    if (x >= 0 || d.isZero()) return locale.toCurrencyString(amount, QString(), digits);
+    // The US convention writes a negative amount in parentheses; Qt only knows the minus form.
+    if (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates)
+        return u'(' + locale.toCurrencyString(amount, QString(), digits) + u')';
+    return locale.toCurrencyString(-amount, QString(), digits);
+}
+
+QString withLocalePoint(std::string text)
+{
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    QString out = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return out.replace(u'.', numberLocale().decimalPoint());
+}
+
+} // namespace
+
+double toDouble(const QString& text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) raise(ErrTypeMismatch);
+    qsizetype pos = 0;
+    if (s[0] == u'&') {
+        const int base = s.size() > 1 ? prefixBase(s[1]) : 0;
+        if (base == 0) raise(ErrTypeMismatch);
+        pos = 2;
+        uint64_t bits = 0;
+        if (readBits(s, pos, base, bits) == 0 || pos != s.size()) raise(ErrTypeMismatch);
+        return fromBits(bits);
+    }
+    const QLocale locale = numberLocale();
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    const bool negative = readSign(s, pos);
+    std::string intDigits, fracDigits;
+    while (pos < s.size()) {
+        readDigits(s, pos, intDigits);
+        // A group separator counts only between two digits.
+        const qsizetype after = pos + group.size();
+        if (!intDigits.empty() && !group.isEmpty() && after < s.size()
+            && QStringView(s).sliced(pos).startsWith(group) && isAsciiDigit(s[after]))
+            pos = after;
+        else
+            break;
+    }
+    if (QStringView(s).sliced(pos).startsWith(point)) {
+        pos += point.size();
+        readDigits(s, pos, fracDigits);
+    }
+    if (intDigits.empty() && fracDigits.empty()) raise(ErrTypeMismatch);
+    long exponent = 0;
+    if (pos < s.size() && !readExponent(s, pos, exponent)) raise(ErrTypeMismatch);
+    if (pos != s.size()) raise(ErrTypeMismatch);
+    return decimalValue(negative, intDigits, fracDigits, exponent);
+}
+
+float toSingle(const QString& text) { return toSingle(toDouble(text)); }
+
+int16_t toInt16(const QString& text) { return toInt16(toDouble(text)); }
+
+int32_t toInt32(const QString& text) { return toInt32(toDouble(text)); }
+
+bool isNumeric(const QString& text)
+{
+    try {
+        toDouble(text);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+double val(const QString& text)
+{
+    // Blanks, tabs and line feeds are ignored wherever they stand, so " 1 2 3" reads 123.
+    QString s = text;
+    s.remove(u' ').remove(u'\t').remove(u'\n');
+    qsizetype pos = 0;
+    if (s.startsWith(u'&')) {
+        const int base = s.size() > 1 ? prefixBase(s[1]) : 0;
+        if (base == 0) return 0;
+        pos = 2;
+        uint64_t bits = 0;
+        return readBits(s, pos, base, bits) == 0 ? 0 : fromBits(bits);
+    }
+    const bool negative = readSign(s, pos);
+    std::string intDigits, fracDigits;
+    readDigits(s, pos, intDigits);
+    if (pos < s.size() && s[pos] == u'.') readDigits(s, ++pos, fracDigits);
+    if (intDigits.empty() && fracDigits.empty()) return 0;
+    long exponent = 0;
+    readExponent(s, pos, exponent);
+    return decimalValue(negative, intDigits, fracDigits, exponent);
+}
+
+QString str(double x)
+{
+    if (checked(x) == 0) return QStringLiteral("0");
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    return withLocalePoint(std::string(buf, res.ptr));
+}
+
+QString str(float x)
+{
+    if (checked(x) == 0) return QStringLiteral("0");
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 7);
+    return withLocalePoint(std::string(buf, res.ptr));
+}
+
+QString str(int x) { return QString::number(x); }
+
+QString str(long long x) { return QString::number(x); }
+
+double round(double x, int places)
+{
+    if (places < 0) raise(ErrInvalidCall);
+    checked(x);
+    const double scale = std::pow(10.0, places);
+    const double scaled = x * scale;
+    // Beyond 2^52 a double has no fraction left to round.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;
+    const double r = roundHalfEven(scaled) / scale;
+    return r == 0 ? 0.0 : r;
+}
+
+QString format(double x, const QString& pattern)
+{
+    checked(x);
+    const QLocale locale = numberLocale();
+    const QString name = pattern.trimmed().toLower();
+    if (name.isEmpty() || name == u"general number") return str(x);
+    if (name == u"currency") return currency(x, locale);
+    if (name == u"fixed") return detail::formatPattern(x, QStringLiteral("0.00"), locale);
+    if (name == u"standard") return detail::formatPattern(x, QStringLiteral("#,##0.00"), locale);
+    if (name == u"percent") return detail::formatPattern(x, QStringLiteral("0.00%"), locale);
+    if (name == u"scientific") return detail::formatPattern(x, QStringLiteral("0.00E+00"), locale);
+    return detail::formatPattern(x, pattern, locale);
+}
+
+} // namespace rt

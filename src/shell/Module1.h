@@ -1,1 +1,51 @@
 #pragma once
+// Routines and globals shared by every tool window and the main window.
+#include <QString>
+#include <QVector>
+#include <array>
+#include <cstdint>
+
+// Set by FractVal when the typed fraction had a zero denominator.
+extern bool blnZeroDenom;
+// Data grid of the regression chart: one row per point (x, y, x, predicted y).
+extern QVector<QVector<double>> dblRegChart;
+// One-shot flags: the graph being opened starts in slope-intercept / standard form.
+extern bool blnFromESL;
+extern bool blnFromLinear;
+// The text the next More Info window shows (lines separated by CR LF).
+extern QString strMoreInfo;
+// Saved foreground and background colours of the colour tool.
+extern std::array<int16_t, 3> intFG;
+extern std::array<int16_t, 3> intBG;
+extern bool blnBGDefault;
+
+// Version of the program and the line the status bar shows when no tool is active.
+QString VersionText();
+QString VersionLine();
+
+void SetEditState();
+// n! as a double; 1 for n <= 1; raises Overflow past 170.
+double Factorial(int16_t n);
+// Keeps digits, "." and backspace; any other key code becomes 0.
+void DigitsOnly(int& keyAscii);
+// A number or a fraction "a/b". Shows "Invalid fraction" or the zero-denominator message and
+// returns 0 in those cases; *valid (when given) tells the caller whether a value was read.
+double FractVal(const QString& text, bool* valid = nullptr);
+void ArrangeForms();
+void ShowFormTag();
+void ShowVersionMsg();
+// Rounds half away from zero, writes the result back into x and returns it; raises Overflow
+// outside the 32-bit range.
+int32_t RoundNum(double& x);
+// Inverse functions in degrees; |x| > 1 raises Invalid procedure call.
+double ArcSinD(double x);
+double ArcCosD(double x);
+double ArcTanD(double x);
+// x rounded to n places, or in scientific notation when |x| > 100000 or 0 < |x| < 0.001.
+QString FormatNum(double x, int16_t n);
+// Drops a second decimal point.
+void OneDecPt(int& keyAscii, const QString& text);
+void CenterForm();
+
+// The pi constant of the shared routines.
+inline constexpr double kPi = 3.14159265358979;

@@ -1,3 +1,13 @@
 #include "tools/RegisterTools.h"
 
-void registerAllTools() {}
+#include "tools/graphing/RegisterGraphing.h"
+#include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
+
+void registerAllTools()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerTrianglesGeometry();
+    registerGraphing();
+}

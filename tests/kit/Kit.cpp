@@ -1,18 +1,298 @@
 #include "kit/Kit.h"
 
+#include "platform/Colour.h"
+#include "platform/ControlColours.h"
 #include "platform/Settings.h"
+#include "shell/Catalogue.h"
+#include "shell/Shell.h"
+#include "tools/RegisterTools.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
 
 namespace kit {
+namespace {
+
+QString& settingsPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
 
 void prepareProcess()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     static QTemporaryDir dir;
-    rt::setSettingsFile(dir.filePath(QStringLiteral("Math.ini")));
+    settingsPath() = dir.filePath(QStringLiteral("Math.ini"));
+    rt::setSettingsFile(settingsPath());
 }
+
+void clearSettings()
+{
+    rt::setSettingsFile(QString());
+    QFile::remove(settingsPath());
+    rt::setSettingsFile(settingsPath());
+}
+
+App::App(const QString& commandLine)
+{
+    m_previous = rt::setDialogs(&m_dialogs);
+    registerAllTools();
+    m_main = std::make_unique<mdiTri>(commandLine);
+    m_main->resize(1280, 960);
+    m_main->showMaximized();
+    m_main->start();
+    settle();
+}
+
+App::~App()
+{
+    if (m_main) {
+        m_main->area()->closeAllSubWindows();
+        m_main.reset();
+    }
+    settle();
+    rt::setDialogs(m_previous);
+}
+
+ModuleWindow* App::open(int module)
+{
+    const ModuleRow* row = findModule(module);
+    QAction* action = row ? m_main->findChild<QAction*>(row->itemControl) : nullptr;
+    if (action && action->isEnabled())
+        action->trigger();
+    else
+        OpenModule(module);
+    settle();
+    ModuleWindow* window = active();
+    if (!window) ADD_FAILURE() << "module " << module << " did not open";
+    return window;
+}
+
+ModuleWindow* App::active() const
+{
+    QMdiSubWindow* sub = m_main->area()->activeSubWindow();
+    return sub ? qobject_cast<ModuleWindow*>(sub->widget()) : nullptr;
+}
+
+QString App::status() const { return m_main->statusMessage(); }
+
+void App::exit()
+{
+    m_main->close();
+    settle();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QWidget* find(QWidget* window, const QString& name)
+{
+    if (!window) {
+        ADD_FAILURE() << "no window to look for " << name.toStdString();
+        return nullptr;
+    }
+    if (window->objectName() == name) return window;
+    QWidget* control = window->findChild<QWidget*>(name);
+    if (!control) ADD_FAILURE() << "control " << name.toStdString() << " not found in " << window->objectName().toStdString();
+    return control;
+}
+
+namespace {
+
+struct KeyToken {
+    Qt::Key key;
+    QString text;
+};
+
+std::vector<KeyToken> tokens(const QString& keys)
+{
+    static const QList<QPair<QString, KeyToken>> named = {
+        {QStringLiteral("{TAB}"), {Qt::Key_Tab, QStringLiteral("\t")}},
+        {QStringLiteral("{ENTER}"), {Qt::Key_Return, QStringLiteral("\r")}},
+        {QStringLiteral("{BS}"), {Qt::Key_Backspace, QStringLiteral("\b")}},
+        {QStringLiteral("{END}"), {Qt::Key_End, {}}},
+        {QStringLiteral("{HOME}"), {Qt::Key_Home, {}}},
+        {QStringLiteral("{DEL}"), {Qt::Key_Delete, {}}},
+    };
+    std::vector<KeyToken> out;
+    for (qsizetype i = 0; i < keys.size();) {
+        bool matched = false;
+        for (const auto& [name, token] : named) {
+            if (keys.mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+                out.push_back(token);
+                i += name.size();
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        const QChar c = keys.at(i++);
+        Qt::Key key = Qt::Key(c.toUpper().unicode());
+        if (c.isLetter()) key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        out.push_back({key, QString(c)});
+    }
+    return out;
+}
+
+void sendKey(const KeyToken& token)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        ADD_FAILURE() << "no control has the focus";
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, token.key, Qt::NoModifier, token.text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, token.key, Qt::NoModifier, token.text);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+    settle();
+}
+
+void focus(QWidget* control)
+{
+    if (QWidget* top = control->window()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+    control->setFocus(Qt::MouseFocusReason);
+    settle();
+}
+
+} // namespace
+
+void type(QWidget* window, const QString& box, const QString& keys)
+{
+    QWidget* control = find(window, box);
+    if (!control) return;
+    focus(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->end(false);
+    for (const KeyToken& token : tokens(keys)) sendKey(token);
+}
+
+void retype(QWidget* window, const QString& box, const QString& keys)
+{
+    QWidget* control = find(window, box);
+    if (!control) return;
+    focus(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+        sendKey({Qt::Key_Delete, {}});
+        edit->end(false);
+    }
+    for (const KeyToken& token : tokens(keys)) sendKey(token);
+}
+
+void click(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    if (!control) return;
+    if (!control->isVisible() || !control->isEnabled()) {
+        ADD_FAILURE() << name.toStdString() << " is not visible and enabled";
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    }
+    settle();
+}
+
+void doubleClick(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    if (!control) return;
+    const QPoint at = control == window ? QPoint(1, 1) : control->rect().center();
+    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void choose(QWidget* window, const QString& name, const QString& item)
+{
+    QWidget* control = find(window, name);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int index = combo->findText(item);
+        if (index < 0) ADD_FAILURE() << "no item " << item.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const auto found = list->findItems(item, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            ADD_FAILURE() << "no item " << item.toStdString();
+            return;
+        }
+        list->setCurrentItem(found.first());
+        emit list->itemClicked(found.first());
+    } else if (control) {
+        ADD_FAILURE() << name.toStdString() << " is not a list";
+    }
+    settle();
+}
+
+QString text(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* textEdit = qobject_cast<QTextEdit*>(control)) return textEdit->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) return plain->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (control) return control->windowTitle();
+    return {};
+}
+
+QColor background(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    return control ? rt::backColor(control) : QColor();
+}
+
+QColor foreground(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    return control ? rt::foreColor(control) : QColor();
+}
+
+bool visible(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    return control && control->isVisible();
+}
+
+bool enabled(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    return control && control->isEnabled();
+}
+
+QString tooltip(QWidget* window, const QString& name)
+{
+    QWidget* control = find(window, name);
+    return control ? control->toolTip() : QString();
+}
+
+QColor bgr(uint32_t value) { return rt::fromBgr(value); }
 
 } // namespace kit

@@ -1,5 +1,144 @@
 #pragma once
+// The GUI test kit: starts the real main window offscreen with scripted dialogs, opens tools as
+// the menu does, types real keys, clicks, and reads what the user would see.
+//
+//   kit::App app;                               // main window, empty settings, no splash clicks
+//   auto* w = app.open(1);                      // as the menu item does
+//   kit::type(w, "txtA", "3");                  // focus + real key presses through the pipeline
+//   kit::click(w, "cmdCalc");
+//   EXPECT_EQ(kit::text(w, "txtC"), "5");
+//   EXPECT_EQ(app.dialogs().lastMessage().text, "...");
+//
+// Control arrays are named "name_index" (txtIn_0). Dialogs never block: message boxes answer
+// from msgAnswers (else the first button), input boxes from inputAnswers (else Cancel), modal
+// windows run the next modalScripts entry (else nothing) and are then closed, printer dialogs
+// answer from printerAnswers (else OK) and record what was printed, colour dialogs answer from
+// colourAnswers (else Cancel), started programs are recorded.
+#include "platform/Dialogs.h"
+#include "shell/ModuleWindow.h"
+#include "shell/mdiTri.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace kit {
-// Pins the locale to en_US and gives the process an empty settings store of its own.
+
+// Once per test process (test_main does it): en_US, an empty settings store of its own.
 void prepareProcess();
+// Empties the settings store (between tests that need a first start).
+void clearSettings();
+
+struct Message {
+    QString text;
+    int flags = 0;
+    QString title;  // as shown: an empty title shows the application's title
+    int icon() const { return rt::iconOf(flags); }
+    int buttons() const { return rt::buttonsOf(flags); }
+};
+
+struct StartedProgram {
+    QString program;
+    QStringList arguments;
+};
+
+class ScriptedDialogs : public rt::DialogService {
+public:
+    // What was shown.
+    std::vector<Message> messages;
+    std::vector<QString> inputPrompts;
+    std::vector<QString> modalWindows;  // objectName of each modal window shown
+    std::vector<QImage> printedImages;
+    std::vector<rt::Report> printedReports;
+    std::vector<QColor> colourDialogStarts;  // the colour each colour dialog started from
+    std::vector<StartedProgram> startedPrograms;
+    int printerDialogs = 0;
+
+    // Answers, taken in order.
+    std::deque<int> msgAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::function<void(QWidget*)>> modalScripts;
+    std::deque<bool> printerAnswers;
+    std::deque<std::optional<QColor>> colourAnswers;
+    bool programsStart = true;
+
+    void clear();
+    // The last message; fails the test when none was shown.
+    Message lastMessage() const;
+    // Texts of all messages, in order.
+    QStringList messageTexts() const;
+
+    int msgBox(const QString& text, int flags, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    void showModal(QWidget* window) override;
+    bool printWindow(QWidget* widget) override;
+    bool printReport(const rt::Report& report) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+};
+
+// The real main window, offscreen, with the scripted dialogs installed.
+class App {
+public:
+    explicit App(const QString& commandLine = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    mdiTri& main() { return *m_main; }
+    ScriptedDialogs& dialogs() { return m_dialogs; }
+
+    // Opens a module as its menu item does; returns the new active tool window.
+    ModuleWindow* open(int module);
+    // The active tool window (null when none).
+    ModuleWindow* active() const;
+    // The text of the status-bar panel "msg".
+    QString status() const;
+    // Closes the main window as Exit does (every tool unloads, settings are written).
+    void exit();
+
+private:
+    ScriptedDialogs m_dialogs;
+    rt::DialogService* m_previous = nullptr;
+    std::unique_ptr<mdiTri> m_main;
+};
+
+// Processes pending events (posted key strokes, timers due now).
+void settle();
+
+// A control of a window by objectName; fails the test (and returns null) when missing.
+QWidget* find(QWidget* window, const QString& name);
+template <class T>
+T* find(QWidget* window, const QString& name)
+{
+    return qobject_cast<T*>(find(window, name));
 }
+
+// Focuses the box as a click would (select-all runs), then types each character as a real key
+// press. Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}".
+void type(QWidget* window, const QString& box, const QString& keys);
+// Empties the box (as select-all + delete) and types the text.
+void retype(QWidget* window, const QString& box, const QString& keys);
+// Clicks a button, option button, check box or label with the mouse.
+void click(QWidget* window, const QString& name);
+void doubleClick(QWidget* window, const QString& name);
+// Chooses an item of a combo box or list box by its text.
+void choose(QWidget* window, const QString& name, const QString& item);
+
+// Text of a line edit, label, button, text edit or combo box.
+QString text(QWidget* window, const QString& name);
+QColor background(QWidget* window, const QString& name);
+QColor foreground(QWidget* window, const QString& name);
+// Visible as the user would see it (itself and every parent up to the window shown).
+bool visible(QWidget* window, const QString& name);
+bool enabled(QWidget* window, const QString& name);
+QString tooltip(QWidget* window, const QString& name);
+// The colour &HBBGGRR as the spec writes it.
+QColor bgr(uint32_t value);
+
+} // namespace kit

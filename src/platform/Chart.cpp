@@ -1,0 +1,294 @@
+#include "platform/Chart.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFont>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPolarChart>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace rt {
+
+namespace {
+
+// Marker shapes other than the circle are drawn as images that QtCharts stamps on each point.
+QImage markerImage(ChartControl::Marker marker, const QColor& colour, qreal size)
+{
+    const int side = std::max(4, int(std::lround(size)) * 2);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, side / 8.0));
+    p.setBrush(colour);
+    const qreal m = side / 8.0;
+    const QRectF r(m, m, side - 2 * m, side - 2 * m);
+    switch (marker) {
+    case ChartControl::Marker::Square: p.drawRect(r); break;
+    case ChartControl::Marker::Diamond:
+        p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                                 QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+        break;
+    case ChartControl::Marker::Triangle:
+        p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+        break;
+    case ChartControl::Marker::Cross:
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        break;
+    default: break;
+    }
+    return image;
+}
+
+} // namespace
+
+ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
+{
+    m_chart = kind == Kind::Polar ? new QPolarChart : new QChart;
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_x.axis = new QValueAxis(m_chart);
+    m_y.axis = new QValueAxis(m_chart);
+    if (auto* polar = qobject_cast<QPolarChart*>(m_chart)) {
+        polar->addAxis(m_x.axis, QPolarChart::PolarOrientationAngular);
+        polar->addAxis(m_y.axis, QPolarChart::PolarOrientationRadial);
+    } else {
+        m_chart->addAxis(m_x.axis, Qt::AlignBottom);
+        m_chart->addAxis(m_y.axis, Qt::AlignLeft);
+    }
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    rescale();
+}
+
+ChartControl::~ChartControl() = default;
+
+template <class T>
+T& ChartControl::grow(QVector<T>& list, int index, const T& fill)
+{
+    if (index >= list.size()) list.resize(index + 1, fill);
+    return list[index];
+}
+
+void ChartControl::setData(const QVector<QVector<double>>& grid, Layout layout)
+{
+    int columns = 0;
+    for (const auto& row : grid) columns = std::max(columns, int(row.size()));
+    const int count = layout == Layout::XYPairs ? columns / 2 : std::max(0, columns - 1);
+
+    while (m_series.size() > count) {
+        QLineSeries* s = m_series.takeLast();
+        m_chart->removeSeries(s);
+        delete s;
+    }
+    while (m_series.size() < count) {
+        auto* s = new QLineSeries(m_chart);
+        m_chart->addSeries(s);
+        s->attachAxis(m_x.axis);
+        s->attachAxis(m_y.axis);
+        m_series.append(s);
+        applyStyle(int(m_series.size()) - 1);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        const int xc = layout == Layout::XYPairs ? 2 * i : 0;
+        const int yc = layout == Layout::XYPairs ? 2 * i + 1 : i + 1;
+        QList<QPointF> pts;
+        for (const auto& row : grid) {
+            if (yc >= row.size()) continue;
+            const double x = row[xc];
+            const double y = row[yc];
+            if (std::isfinite(x) && std::isfinite(y)) pts.append(QPointF(x, y));
+        }
+        m_series[i]->replace(pts);
+    }
+    rescale();
+}
+
+void ChartControl::clear()
+{
+    setData({});
+}
+
+int ChartControl::seriesCount() const { return int(m_series.size()); }
+
+QList<QPointF> ChartControl::points(int series) const
+{
+    if (series < 0 || series >= m_series.size()) return {};
+    return m_series[series]->points();
+}
+
+void ChartControl::setAxisRange(Axis axis, double min, double max, int divisions)
+{
+    if (!std::isfinite(min) || !std::isfinite(max)) rt::raise(ErrInvalidCall);
+    AxisState& a = state(axis);
+    a.automatic = false;
+    a.min = min;
+    a.max = max;
+    if (divisions > 0) {
+        a.axis->setTickType(QValueAxis::TicksFixed);
+        a.axis->setTickCount(divisions + 1);
+    }
+    rescale();
+}
+
+void ChartControl::setAxisAuto(Axis axis)
+{
+    state(axis).automatic = true;
+    rescale();
+}
+
+bool ChartControl::isAxisAuto(Axis axis) const { return state(axis).automatic; }
+
+double ChartControl::axisMin(Axis axis) const
+{
+    const AxisState& a = state(axis);
+    return a.automatic ? a.axis->min() : a.min;
+}
+
+double ChartControl::axisMax(Axis axis) const
+{
+    const AxisState& a = state(axis);
+    return a.automatic ? a.axis->max() : a.max;
+}
+
+void ChartControl::setAxisLabels(Axis axis, int pointSize, const QColor& colour)
+{
+    QValueAxis* a = state(axis).axis;
+    QFont font = a->labelsFont();
+    font.setPointSize(pointSize);
+    a->setLabelsFont(font);
+    a->setLabelsColor(colour);
+}
+
+void ChartControl::setAxisLabelsVisible(Axis axis, bool visible) { state(axis).axis->setLabelsVisible(visible); }
+
+void ChartControl::setAxisTitle(Axis axis, const QString& title) { state(axis).axis->setTitleText(title); }
+
+void ChartControl::setGridVisible(bool visible)
+{
+    m_x.axis->setGridLineVisible(visible);
+    m_y.axis->setGridLineVisible(visible);
+}
+
+void ChartControl::setSeriesStyle(int series, const SeriesStyle& style)
+{
+    if (series < 0) return;
+    grow(m_styles, series) = style;
+    applyStyle(series);
+}
+
+ChartControl::SeriesStyle ChartControl::seriesStyle(int series) const
+{
+    return series >= 0 && series < m_styles.size() ? m_styles[series] : SeriesStyle();
+}
+
+void ChartControl::setSeriesPen(int series, const QColor& colour, qreal width, Qt::PenStyle line)
+{
+    SeriesStyle style = seriesStyle(series);
+    style.colour = colour;
+    style.width = width;
+    style.line = line;
+    setSeriesStyle(series, style);
+}
+
+void ChartControl::setSeriesMarker(int series, Marker marker, qreal size)
+{
+    SeriesStyle style = seriesStyle(series);
+    style.marker = marker;
+    style.markerSize = size;
+    setSeriesStyle(series, style);
+}
+
+void ChartControl::setSeriesVisible(int series, bool visible)
+{
+    if (series < 0) return;
+    grow(m_visible, series, true) = visible;
+    applyStyle(series);
+    rescale();
+}
+
+bool ChartControl::isSeriesVisible(int series) const
+{
+    return series < 0 || series >= m_visible.size() || m_visible[series];
+}
+
+void ChartControl::setSeriesName(int series, const QString& name)
+{
+    if (series < 0) return;
+    grow(m_names, series) = name;
+    applyStyle(series);
+}
+
+void ChartControl::setTitle(const QString& title) { m_chart->setTitle(title); }
+
+void ChartControl::setLegendVisible(bool visible) { m_chart->legend()->setVisible(visible); }
+
+void ChartControl::setBackgroundColour(const QColor& colour)
+{
+    m_chart->setBackgroundBrush(colour);
+    m_view->setBackgroundBrush(colour);
+}
+
+void ChartControl::applyStyle(int series)
+{
+    if (series < 0 || series >= m_series.size()) return;
+    QLineSeries* s = m_series[series];
+    const SeriesStyle style = seriesStyle(series);
+    QPen pen(style.colour, style.width, style.line);
+    s->setPen(pen);
+    s->setColor(style.colour);
+    s->setBrush(style.colour);
+    s->setMarkerSize(style.markerSize);
+    s->setPointsVisible(style.marker == Marker::Circle);
+    s->setLightMarker(style.marker == Marker::None || style.marker == Marker::Circle
+                          ? QImage()
+                          : markerImage(style.marker, style.colour, style.markerSize));
+    s->setVisible(isSeriesVisible(series));
+    s->setName(series < m_names.size() ? m_names[series] : QString());
+}
+
+void ChartControl::rescale()
+{
+    double lo[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    double hi[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (int i = 0; i < m_series.size(); ++i) {
+        if (!isSeriesVisible(i)) continue;
+        for (const QPointF& p : m_series[i]->points()) {
+            lo[0] = std::min(lo[0], p.x());
+            hi[0] = std::max(hi[0], p.x());
+            lo[1] = std::min(lo[1], p.y());
+            hi[1] = std::max(hi[1], p.y());
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        AxisState& a = k == 0 ? m_x : m_y;
+        double min = a.automatic ? lo[k] : a.min;
+        double max = a.automatic ? hi[k] : a.max;
+        if (a.automatic && min > max) {  // no data
+            min = 0;
+            max = 1;
+        }
+        if (!(max > min)) {
+            const double low = std::min(min, max) - 1;
+            max = std::max(min, max) + 1;
+            min = low;
+        }
+        a.axis->setRange(min, max);
+        if (a.automatic) a.axis->applyNiceNumbers();
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,121 @@
+#pragma once
+// The chart control: an XY (or polar) chart filled from a grid of numbers, over QtCharts.
+//
+//   auto* chart = new rt::ChartControl(this);           // or (this, rt::ChartControl::Kind::Polar)
+//   chart->setSeriesPen(0, rt::fromBgr(0xFF), 2);        // styles may be set before any data
+//   chart->setSeriesMarker(0, rt::ChartControl::Marker::Circle, 6);
+//   chart->setAxisLabels(rt::ChartControl::Axis::Y, 6, rt::fromBgr(0x8000));
+//   chart->setAxisRange(rt::ChartControl::Axis::X, -7.2, 7.2);   // divisions 0: Qt's choice
+//   chart->setAxisRange(rt::ChartControl::Axis::Y, -7.2, 7.2, 4);
+//   chart->setData({{0, 0, 0, 0},                       // row 1: first point of each series
+//                   {3, 4, -1, 2}});                    // row 2: second point
+//   // -> two series: (0,0)-(3,4) and (0,0)-(-1,2); chart->points(1) == {(0,0), (-1,2)}
+//   chart->show();  chart->hide();  chart->clear();
+//
+// Grid layout: each row is one point. With Layout::XYPairs (an XY scatter chart) the columns go
+// in pairs, x in the first and y in the second, one series per pair; an odd last column is
+// ignored. With Layout::SharedX the first column is x and every further column is the y of one
+// series. Each setData replaces all points in one step; series are created or removed to match,
+// and keep the style, visibility and name set for their index. Points with an inf or NaN
+// coordinate are left out. A series is drawn as line segments through its points in row order.
+//
+// Axes: Axis::X and Axis::Y; in a polar chart X is the angular axis and Y the radial one. An axis
+// scales itself to the data until setAxisRange fixes it (setAxisAuto returns to scaling). A fixed
+// range whose maximum is not above its minimum (e.g. 0 to 0) is reported as set by axisMin/Max
+// but drawn one unit either side, so the chart stays readable.
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace rt {
+
+class ChartControl : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { XY, Polar };
+    enum class Axis { X, Y };
+    enum class Layout { XYPairs, SharedX };
+    enum class Marker { None, Circle, Square, Diamond, Triangle, Cross };
+
+    struct SeriesStyle {
+        QColor colour = Qt::black;
+        qreal width = 1;
+        Qt::PenStyle line = Qt::SolidLine;  // Qt::NoPen: points only
+        Marker marker = Marker::None;
+        qreal markerSize = 7;
+    };
+
+    explicit ChartControl(QWidget* parent = nullptr, Kind kind = Kind::XY);
+    ~ChartControl() override;
+
+    Kind kind() const { return m_kind; }
+
+    // Data.
+    void setData(const QVector<QVector<double>>& grid, Layout layout = Layout::XYPairs);
+    // Removes every series (their styles are kept for the next data).
+    void clear();
+    int seriesCount() const;
+    QList<QPointF> points(int series) const;
+
+    // Axes. divisions > 0 sets the number of intervals between grid lines.
+    void setAxisRange(Axis axis, double min, double max, int divisions = 0);
+    void setAxisAuto(Axis axis);
+    bool isAxisAuto(Axis axis) const;
+    // The range as set (or, when scaling itself, as shown).
+    double axisMin(Axis axis) const;
+    double axisMax(Axis axis) const;
+    void setAxisLabels(Axis axis, int pointSize, const QColor& colour);
+    void setAxisLabelsVisible(Axis axis, bool visible);
+    void setAxisTitle(Axis axis, const QString& title);
+    void setGridVisible(bool visible);
+
+    // Series appearance, by index from 0; may be set before the series exists.
+    void setSeriesStyle(int series, const SeriesStyle& style);
+    SeriesStyle seriesStyle(int series) const;
+    void setSeriesPen(int series, const QColor& colour, qreal width, Qt::PenStyle line = Qt::SolidLine);
+    void setSeriesMarker(int series, Marker marker, qreal size = 7);
+    void setSeriesVisible(int series, bool visible);
+    bool isSeriesVisible(int series) const;
+    void setSeriesName(int series, const QString& name);
+
+    void setTitle(const QString& title);
+    void setLegendVisible(bool visible);
+    void setBackgroundColour(const QColor& colour);
+
+    // For what the adapter does not cover.
+    QChart* chart() const { return m_chart; }
+    QChartView* view() const { return m_view; }
+
+private:
+    struct AxisState {
+        QValueAxis* axis = nullptr;
+        bool automatic = true;
+        double min = 0;
+        double max = 0;
+    };
+    AxisState& state(Axis axis) { return axis == Axis::X ? m_x : m_y; }
+    const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
+    template <class T> static T& grow(QVector<T>& list, int index, const T& fill = T());
+    void applyStyle(int series);
+    void rescale();
+
+    Kind m_kind;
+    QChart* m_chart = nullptr;
+    QChartView* m_view = nullptr;
+    AxisState m_x;
+    AxisState m_y;
+    QList<QLineSeries*> m_series;
+    QVector<SeriesStyle> m_styles;
+    QVector<bool> m_visible;
+    QVector<QString> m_names;
+};
+
+} // namespace rt

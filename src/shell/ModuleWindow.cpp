@@ -1,0 +1,160 @@
+#include "shell/ModuleWindow.h"
+
+#include "platform/Dialogs.h"
+#include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+#include "shell/Module1.h"
+#include "shell/ShellHost.h"
+#include "shell/frmMoreInfo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+
+ModuleWindow::ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent)
+    : QWidget(parent), m_module(moduleNumber), m_tag(makeTag(moduleNumber, tagTitle))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+}
+
+QString ModuleWindow::makeTag(int moduleNumber, const QString& title, int blanksAfterNumber)
+{
+    const QString bits = QStringLiteral("%1").arg(moduleNumber & 0xFF, 8, 2, QLatin1Char('0'));
+    return QStringLiteral("Mod %1%2(%3 %4)   %5")
+        .arg(moduleNumber)
+        .arg(QString(blanksAfterNumber, QLatin1Char(' ')), bits.left(4), bits.mid(4), title);
+}
+
+QMdiSubWindow* ModuleWindow::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void ModuleWindow::activated() { ShowFormTag(); }
+
+void ModuleWindow::applyResizeRule()
+{
+    // A cascade moves fixed-size windows only, so it cannot bring us back here; the guard keeps
+    // the rule single-shot even if a platform cascade resized something.
+    if (m_inResizeRule) return;
+    ShellHost* host = shellHost();
+    if (!host || host->isMinimized(this)) return;
+    m_inResizeRule = true;
+    host->arrange(0);
+    const QSize screen = host->screenSize();
+    const QSize size = host->frameSize(this);
+    host->moveFrame(this, QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 3));
+    m_inResizeRule = false;
+}
+
+void ModuleWindow::setDesignSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(rt::twipsToPixels(widthTwips), rt::twipsToPixels(heightTwips));
+}
+
+void ModuleWindow::place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(rt::twipsToPixels(left), rt::twipsToPixels(top), rt::twipsToPixels(width),
+                         rt::twipsToPixels(height));
+}
+
+NumericBox* ModuleWindow::addNumericBox(const QString& name, std::vector<NumericBox::Step> steps)
+{
+    auto* box = new NumericBox(this);
+    box->setObjectName(name);
+    box->setPipeline(steps.empty() ? NumericBox::standardPipeline() : std::move(steps));
+    connect(box, &NumericBox::enterPressed, this, [this] {
+        if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) m_defaultButton->click();
+    });
+    return box;
+}
+
+QLabel* ModuleWindow::addLabel(const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* ModuleWindow::addButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ModuleWindow::nameBy(QWidget* box, QLabel* caption)
+{
+    caption->setBuddy(box);
+    nameBy(box, caption->text());
+}
+
+void ModuleWindow::nameBy(QWidget* box, const QString& caption)
+{
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    box->setAccessibleName(name.trimmed());
+}
+
+void ModuleWindow::setDefaultButton(QPushButton* button)
+{
+    m_defaultButton = button;
+    if (button) button->setDefault(true);
+}
+
+void ModuleWindow::errorBox(const QString& text, const QString& title)
+{
+    rt::dialogs().msgBox(text, rt::vbExclamation, title);
+}
+
+void ModuleWindow::reportError(const rt::RuntimeError& error)
+{
+    rt::dialogs().msgBox(error.description(), rt::vbOKOnly, QString());
+}
+
+void ModuleWindow::printWindow() { rt::dialogs().printWindow(this); }
+
+void ModuleWindow::printReport(const QStringList& lines, int pointSize)
+{
+    rt::dialogs().printReport({lines, QFont(QStringLiteral("Times New Roman"), pointSize)});
+}
+
+void ModuleWindow::showMoreInfo(const QString& text, int fontPointSize)
+{
+    strMoreInfo = text;
+    frmMoreInfo::showInfo(fontPointSize);
+}
+
+void ModuleWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Only the window's own background: controls keep their double-clicks.
+    if (!childAt(event->position().toPoint())) CenterForm();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void ModuleWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        saveSettings();
+        ShowVersionMsg();
+    }
+    QWidget::closeEvent(event);
+}
+
+void ModuleWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_frameWatched && frame()) {
+        m_frameWatched = true;
+        frame()->installEventFilter(this);
+        applyResizeRule();
+    }
+}
+
+bool ModuleWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frame() && event->type() == QEvent::WindowStateChange) applyResizeRule();
+    return QWidget::eventFilter(watched, event);
+}

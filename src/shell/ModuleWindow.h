@@ -1,0 +1,84 @@
+#pragma once
+// The common behaviour of every tool window: a fixed-size child of the main window with a tag,
+// the tag shown on activation, the resize rule, centring on double-click, settings and the
+// version line on unload, printing, error boxes and number boxes.
+#include "shell/NumericBox.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QMdiSubWindow;
+class QPushButton;
+namespace rt {
+class RuntimeError;
+}
+
+class ModuleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // title: the tag title; the tag reads "Mod N   (bbbb bbbb)   title".
+    ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent = nullptr);
+
+    int moduleNumber() const { return m_module; }
+    const QString& tag() const { return m_tag; }
+    static QString makeTag(int moduleNumber, const QString& title, int blanksAfterNumber = 3);
+
+    // The frame that holds this window in the main window (null until shown there).
+    QMdiSubWindow* frame() const;
+
+    // Called by the main window when this window becomes the active child.
+    virtual void activated();
+    // The resize rule: unless minimised, cascade all children, then centre this window.
+    void applyResizeRule();
+
+protected:
+    // Design size of the client area, in twips; the window never changes size afterwards.
+    void setDesignSize(int widthTwips, int heightTwips);
+    // Places a control at a position given in twips.
+    static void place(QWidget* control, int left, int top, int width, int height);
+
+    // Creates a number box with the standard pipeline (its filter DigitsOnly unless given).
+    NumericBox* addNumericBox(const QString& name, std::vector<NumericBox::Step> steps = {});
+    // Creates a label with a spec name and text.
+    QLabel* addLabel(const QString& name, const QString& text);
+    QPushButton* addButton(const QString& name, const QString& caption);
+    // Screen readers name the box by its caption.
+    static void nameBy(QWidget* box, QLabel* caption);
+    static void nameBy(QWidget* box, const QString& caption);
+    // Enter in any number box presses this button.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
+    // Warning box titled "Error" (or the given title) with the exclamation icon.
+    static void errorBox(const QString& text, const QString& title = QStringLiteral("Error"));
+    // A trapped run-time error: its description in a plain box with the application's title.
+    static void reportError(const rt::RuntimeError& error);
+
+    // The standard print button: printer dialog, then the image of the window.
+    void printWindow();
+    // Prints lines of text in Times New Roman at the given size.
+    void printReport(const QStringList& lines, int pointSize = 12);
+
+    // Writes the More Info text and shows the More Info window modally.
+    static void showMoreInfo(const QString& text, int fontPointSize = 0);
+
+    // Unload: write the tool's settings. Called before the version line is restored.
+    virtual void saveSettings() {}
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int m_module;
+    QString m_tag;
+    QPointer<QPushButton> m_defaultButton;
+    bool m_inResizeRule = false;
+    bool m_frameWatched = false;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The two modal More Info windows: the text of strMoreInfo, printable, closed with a button.
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+class frmMoreInfo : public QDialog {
+    Q_OBJECT
+public:
+    // Shows strMoreInfo modally; a font size above 0 replaces the design size for this showing.
+    static void showInfo(int fontPointSize = 0);
+
+protected:
+    enum class Kind { Picture, Report };
+    frmMoreInfo(Kind kind, QWidget* parent = nullptr);
+    void cmdPrint_Click();
+
+private:
+    Kind m_kind;
+    QTextEdit* txtInfo;
+    QPushButton* cmdClose;
+    QPushButton* cmdPrint;
+    friend class frmMoreInfo2;
+};
+
+// The chemistry tools' variant: left-aligned text with a scroll bar, printed as a text report.
+class frmMoreInfo2 : public frmMoreInfo {
+    Q_OBJECT
+public:
+    static void showInfo();
+
+private:
+    frmMoreInfo2();
+};

@@ -1,0 +1,91 @@
+#include "tools/graphing/EslCalc.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace graphing {
+
+namespace {
+
+constexpr double kEslPi = 3.141592653589;
+const QString kBreak = QStringLiteral("\r\n");
+
+// Rounded to 3 places (halves to even) and written as text; a single stays a single.
+QString d3(double v) { return rt::str(rt::round(v, 3)); }
+QString d3(float v) { return rt::str(rt::toSingle(rt::round(v, 3))); }
+
+// Single-precision arithmetic with the overflow a single raises: computed in double, which
+// rounds exactly as float arithmetic would, then narrowed.
+float fsub(float a, float b) { return rt::toSingle(double(a) - double(b)); }
+float fadd(float a, float b) { return rt::toSingle(double(a) + double(b)); }
+float fdiv(float a, float b) { return rt::toSingle(rt::div(a, b)); }
+
+QString angleAndStandardForm(double m, double b)
+{
+    const double angle = rt::div(rt::mul(std::atan(m), 180), kEslPi);
+    QString text = QStringLiteral("Angle relative to x-axis = ") + d3(angle) + QChar(0xB0) + kBreak + kBreak;
+    text += QStringLiteral("Standard form of equation") + kBreak;
+    if (m >= 0)
+        text += QStringLiteral("Y - ") + d3(m);
+    else
+        text += QStringLiteral("Y + ") + rt::str(std::fabs(rt::round(m, 3)));
+    text += QStringLiteral(" * X  =  ") + d3(b);
+    return text;
+}
+
+void finish(EslResult& r)
+{
+    r.equation = eslEquation(r.slope, r.yint);
+    r.graphable = r.slope != 0;
+    r.moreInfo += angleAndStandardForm(r.slope, r.yint);
+}
+
+} // namespace
+
+QString eslEquation(double m, double b)
+{
+    const QString head = QStringLiteral("Y =  ");
+    auto withIntercept = [&](const QString& slopePart) {
+        if (b < 0) return slopePart + QStringLiteral(" - ") + d3(-b);
+        if (b > 0) return slopePart + QStringLiteral(" + ") + d3(b);
+        return slopePart;
+    };
+    if (m == 0) return b < 0 ? head + QStringLiteral("-") + d3(-b) : head + d3(b);
+    if (m < 0) return withIntercept(head + QStringLiteral("-") + d3(-m) + QStringLiteral(" * X"));
+    if (m == 1) return withIntercept(head + QStringLiteral("X"));
+    return withIntercept(head + d3(m) + QStringLiteral(" * X"));
+}
+
+EslResult eslFromPoints(float x1, float y1, float x2, float y2)
+{
+    EslResult r;
+    const float dx = fsub(x2, x1);
+    if (dx == 0) {
+        r.vertical = true;
+        r.equation = QStringLiteral("Vert. Line (X = ") + rt::str(x1) + QStringLiteral(")");
+        return r;
+    }
+    const float dy = fsub(y2, y1);
+    r.slope = fdiv(dy, dx);
+    r.yint = rt::sub(y1, rt::mul(x1, r.slope));
+    const double dist = rt::pow(rt::add(rt::mul(dy, dy), rt::mul(dx, dx)), 0.5);
+    const QString midPt = QStringLiteral("(") + d3(fdiv(fadd(x2, x1), 2)) + QStringLiteral(" , ")
+                          + d3(fdiv(fadd(y1, y2), 2)) + QStringLiteral(")");
+    r.moreInfo = QStringLiteral("Distance between points = ") + d3(dist) + kBreak + kBreak
+                 + QStringLiteral("Midpoint between points = ") + midPt + kBreak + kBreak;
+    finish(r);
+    return r;
+}
+
+EslResult eslFromPointSlope(float x, float y, double m)
+{
+    EslResult r;
+    r.slope = m;
+    r.yint = rt::sub(y, rt::mul(x, m));
+    finish(r);
+    return r;
+}
+
+} // namespace graphing

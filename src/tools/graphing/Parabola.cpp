@@ -1,0 +1,93 @@
+#include "tools/graphing/Parabola.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+
+namespace parabola {
+
+using rt::add;
+using rt::div;
+using rt::mul;
+using rt::str;
+using rt::sub;
+
+VertexForm vertexForm(double a, double b, double c)
+{
+    VertexForm form;
+    form.h = rt::round(div(b, mul(2, a)), 3);
+    form.k = rt::round(sub(c, div(mul(b, b), mul(4, a))), 3);
+    form.text = QStringLiteral(" Y =  ") + str(rt::round(a, 3))
+        + (form.h >= 0 ? QStringLiteral("  *  ( X  +  ") + str(form.h)
+                       : QStringLiteral("  *  ( X  -  ") + str(-form.h))
+        + (form.k >= 0 ? QStringLiteral(" )^2   +  ") + str(form.k)
+                       : QStringLiteral(" )^2   -  ") + str(-form.k));
+    return form;
+}
+
+QString moreInfo(const VertexForm& form)
+{
+    return QStringLiteral("\r\nThe Vertex form of this equation is:\r\n\r\n") + form.text;
+}
+
+double valueAt(double a, double b, double c, double x)
+{
+    return add(add(mul(a, mul(x, x)), mul(b, x)), c);
+}
+
+Vertex vertex(double a, double b, double c)
+{
+    Vertex v;
+    v.x = div(-b, mul(2, a));
+    v.y = valueAt(a, b, c, v.x);
+    v.text = QStringLiteral("( ") + str(rt::round(v.x, 3)) + QStringLiteral(" , ")
+        + str(rt::round(v.y, 3)) + QStringLiteral(" )");
+    return v;
+}
+
+Axes axes(const Vertex& v, int n)
+{
+    Axes result;
+    result.xmin = rt::toInt16(sub(v.x, n));
+    result.xmax = rt::toInt16(add(v.x, n));
+    result.ymin = rt::toInt16(sub(v.y, n));
+    result.ymax = rt::toInt16(add(v.y, n));
+    return result;
+}
+
+Grid curve(double a, double b, double c, double xv, const Axes& axes)
+{
+    // The parked point is a 16-bit sum, so an axis at the edge of that range overflows here.
+    const double parkedX = rt::toInt16(double(axes.xmax) + 10);
+    const double parkedY = rt::toInt16(double(axes.ymax) + 10);
+    Grid grid(kRows, QVector<double>(4));
+    float x = rt::toSingle(sub(xv, 20));
+    for (auto& row : grid) {
+        row[0] = x;
+        row[1] = valueAt(a, b, c, x);
+        x = rt::toSingle(double(x) + 0.1);
+        row[2] = parkedX;
+        row[3] = parkedY;
+    }
+    return grid;
+}
+
+QString xIntercepts(double a, double b, double c)
+{
+    const double d = sub(mul(b, b), mul(mul(4, a), c));
+    if (d < 0) return QStringLiteral("No  x-intercepts");
+    if (d == 0) return QStringLiteral("x-int =  ") + str(div(-b, mul(2, a)));
+    const double root = rt::sqrt(d);
+    const double x1 = div(add(-b, root), mul(2, a));
+    const double x2 = div(sub(-b, root), mul(2, a));
+    // A label shows its text as written: one "&" between the two values.
+    return QStringLiteral("x-int =   ") + str(rt::round(x1, 3)) + QStringLiteral("  &  ")
+        + str(rt::round(x2, 3));
+}
+
+Coefficients fromVertexForm(double a, double h, double k)
+{
+    return {str(rt::round(a, 4)), str(rt::round(mul(mul(2, a), h), 4)),
+            str(rt::round(add(mul(a, mul(h, h)), k), 4))};
+}
+
+} // namespace parabola

@@ -1,0 +1,7 @@
+#include "tools/graphing/RegisterGraphing.h"
+
+#include "shell/Catalogue.h"
+
+void registerGraphing()
+{
+}

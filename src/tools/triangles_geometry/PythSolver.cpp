@@ -1,0 +1,79 @@
+#include "tools/triangles_geometry/PythSolver.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+PythSolution refused(const QString& sentence)
+{
+    PythSolution solution;
+    solution.refusal = sentence;
+    return solution;
+}
+
+const QString kNotPositive = QStringLiteral("Value(s) can't be negative or zero");
+
+// A leg and the hypotenuse: the other leg, the angle opposite the given leg and its complement.
+// The ratio of leg to hypotenuse is held in single precision, so a ratio of 1 divides by zero.
+bool legAndHypotenuse(double leg, double hyp, double& otherLeg, float& opposite, float& adjacent, QString& refusal)
+{
+    if (!(leg > 0 && hyp > 0)) {
+        refusal = kNotPositive;
+        return false;
+    }
+    if (leg >= hyp) {
+        refusal = QStringLiteral("Hypotenuse must be larger than either side");
+        return false;
+    }
+    otherLeg = rt::pow(rt::sub(rt::pow(hyp, 2), rt::pow(leg, 2)), 0.5);
+    const float r = rt::toSingle(rt::div(leg, hyp));
+    const float oneMinusSquare = 1 - r * r;
+    const double s = std::atan(rt::div(r, rt::sqrt(oneMinusSquare)));
+    opposite = rt::toSingle(s / tri::kPi * 180);
+    adjacent = rt::toSingle((tri::kPi / 2 - s) / tri::kPi * 180);
+    return true;
+}
+
+} // namespace
+
+PythSolution solvePyth(const QStringList& texts)
+{
+    const bool hasA = tri::given(texts.value(0));
+    const bool hasB = tri::given(texts.value(1));
+    const bool hasC = tri::given(texts.value(2));
+    const int count = int(hasA) + int(hasB) + int(hasC);
+    if (count < 2) return refused(QStringLiteral("You must have two known sides"));
+    if (count == 3) return refused(QStringLiteral("There must be one unknown side"));
+
+    PythSolution solution;
+    double a = 0, b = 0, c = 0;
+    int computed = 0;
+    if (hasA && hasB) {
+        solution.code = QStringLiteral("ab");
+        a = rt::toDouble(texts.value(0));
+        b = rt::toDouble(texts.value(1));
+        if (!(a > 0 && b > 0)) return refused(kNotPositive);
+        solution.A = rt::toSingle(std::atan(rt::div(a, b)) / tri::kPi * 180);
+        solution.B = rt::toSingle(std::atan(rt::div(b, a)) / tri::kPi * 180);
+        c = rt::pow(rt::add(rt::pow(b, 2), rt::pow(a, 2)), 0.5);
+        computed = 2;
+    } else if (hasA) {
+        solution.code = QStringLiteral("ac");
+        a = rt::toDouble(texts.value(0));
+        c = rt::toDouble(texts.value(2));
+        if (!legAndHypotenuse(a, c, b, solution.A, solution.B, solution.refusal)) return refused(solution.refusal);
+        computed = 1;
+    } else {
+        solution.code = QStringLiteral("bc");
+        b = rt::toDouble(texts.value(1));
+        c = rt::toDouble(texts.value(2));
+        if (!legAndHypotenuse(b, c, a, solution.B, solution.A, solution.refusal)) return refused(solution.refusal);
+        computed = 0;
+    }
+    const double sides[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) solution.boxes.push_back(tri::BoxValue::ofSide(sides[i], i == computed));
+    return solution;
+}

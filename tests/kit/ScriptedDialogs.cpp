@@ -1,0 +1,119 @@
+#include "kit/Kit.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kit {
+
+void ScriptedDialogs::clear()
+{
+    messages.clear();
+    inputPrompts.clear();
+    modalWindows.clear();
+    printedImages.clear();
+    printedReports.clear();
+    colourDialogStarts.clear();
+    startedPrograms.clear();
+    printerDialogs = 0;
+    msgAnswers.clear();
+    inputAnswers.clear();
+    modalScripts.clear();
+    printerAnswers.clear();
+    colourAnswers.clear();
+    programsStart = true;
+}
+
+Message ScriptedDialogs::lastMessage() const
+{
+    if (messages.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return {};
+    }
+    return messages.back();
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const Message& m : messages) texts << m.text;
+    return texts;
+}
+
+int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title)
+{
+    messages.push_back({text, flags, title.isEmpty() ? rt::appTitle() : title});
+    if (!msgAnswers.empty()) {
+        const int answer = msgAnswers.front();
+        msgAnswers.pop_front();
+        return answer;
+    }
+    switch (rt::buttonsOf(flags)) {
+    case rt::vbYesNo:
+    case rt::vbYesNoCancel: return rt::vbYes;
+    case rt::vbAbortRetryIgnore: return rt::vbAbort;
+    case rt::vbRetryCancel: return rt::vbRetry;
+    default: return rt::vbOK;
+    }
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&)
+{
+    inputPrompts.push_back(prompt);
+    if (inputAnswers.empty()) return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::showModal(QWidget* window)
+{
+    modalWindows.push_back(window->objectName());
+    window->show();
+    QCoreApplication::processEvents();
+    if (!modalScripts.empty()) {
+        auto script = modalScripts.front();
+        modalScripts.pop_front();
+        script(window);
+    }
+    // The modal show returns only when the window has closed.
+    if (window->isVisible()) window->close();
+    QCoreApplication::processEvents();
+}
+
+bool ScriptedDialogs::printWindow(QWidget* widget)
+{
+    ++printerDialogs;
+    const bool ok = printerAnswers.empty() ? true : printerAnswers.front();
+    if (!printerAnswers.empty()) printerAnswers.pop_front();
+    if (!ok) return false;
+    printedImages.push_back(rt::windowImage(widget));
+    return true;
+}
+
+bool ScriptedDialogs::printReport(const rt::Report& report)
+{
+    ++printerDialogs;
+    const bool ok = printerAnswers.empty() ? true : printerAnswers.front();
+    if (!printerAnswers.empty()) printerAnswers.pop_front();
+    if (!ok) return false;
+    printedReports.push_back(report);
+    return true;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColour(const QColor& initial)
+{
+    colourDialogStarts.push_back(initial);
+    if (colourAnswers.empty()) return std::nullopt;
+    auto answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::startProgram(const QString& program, const QStringList& arguments)
+{
+    startedPrograms.push_back({program, arguments});
+    return programsStart;
+}
+
+} // namespace kit

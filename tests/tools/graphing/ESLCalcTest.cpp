@@ -1,0 +1,96 @@
+// The straight-line calculation: equation wording, single-precision coordinates, More Info text.
+#include "platform/RuntimeError.h"
+#include "tools/graphing/EslCalc.h"
+
+#include <gtest/gtest.h>
+#include <cfloat>
+
+using namespace graphing;
+
+namespace {
+const QString kDeg = QString(QChar(0xB0));
+}
+
+TEST(ESLCalc, EquationWordingForEverySlopeAndInterceptSign)
+{
+    struct Case {
+        double m;
+        double b;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-2, -3, "Y =  -2 * X - 3"},
+        {-2, 0, "Y =  -2 * X"},
+        {-0.5, 3, "Y =  -0.5 * X + 3"},
+        {-1, 0, "Y =  -1 * X"},
+        {0, -2, "Y =  -2"},
+        {0, 0, "Y =  0"},
+        {0, 4, "Y =  4"},
+        {1, -1, "Y =  X - 1"},
+        {1, 0, "Y =  X"},
+        {1, 1, "Y =  X + 1"},
+        {2, -0.25, "Y =  2 * X - 0.25"},
+        {2, 0, "Y =  2 * X"},
+        {1.0 / 3, 1.0 / 3, "Y =  0.333 * X + 0.333"},
+        {0.9999999, 0.1, "Y =  1 * X + 0.1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eslEquation(c.m, c.b), QString::fromUtf8(c.text)) << c.m << " " << c.b;
+}
+
+TEST(ESLCalc, TwoPoints)
+{
+    const EslResult r = eslFromPoints(1, 2, 3, 6);
+    EXPECT_FALSE(r.vertical);
+    EXPECT_EQ(r.slope, 2);
+    EXPECT_EQ(r.yint, 0);
+    EXPECT_EQ(r.equation, "Y =  2 * X");
+    EXPECT_TRUE(r.graphable);
+    EXPECT_EQ(r.moreInfo, "Distance between points = 4.472\r\n\r\nMidpoint between points = (2 , 4)\r\n\r\n"
+                          "Angle relative to x-axis = 63.435" + kDeg + "\r\n\r\nStandard form of equation\r\nY - 2 * X  =  0");
+
+    EXPECT_EQ(eslFromPoints(0, 0, 2, 2).equation, "Y =  X");
+    EXPECT_EQ(eslFromPoints(0, 1, 1, 2).equation, "Y =  X + 1");
+}
+
+TEST(ESLCalc, VerticalLineHasNoMoreInfoAndIsNotGraphable)
+{
+    const EslResult r = eslFromPoints(2, 1, 2, 5);
+    EXPECT_TRUE(r.vertical);
+    EXPECT_EQ(r.equation, "Vert. Line (X = 2)");
+    EXPECT_TRUE(r.moreInfo.isEmpty());
+    EXPECT_FALSE(r.graphable);
+}
+
+TEST(ESLCalc, SinglePrecisionDecidesTheWording)
+{
+    // Typed coordinates are singles: the slope comes out just below 1.
+    const EslResult r = eslFromPoints(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_NE(r.slope, 1);
+    EXPECT_EQ(r.equation, "Y =  1 * X + 0.1");
+    // Coordinates that differ only beyond single precision are the same x.
+    EXPECT_TRUE(eslFromPoints(float(1.00000001), 0, float(1.00000002), 5).vertical);
+}
+
+TEST(ESLCalc, PointAndSlope)
+{
+    const EslResult r = eslFromPointSlope(4, 1, -0.5);
+    EXPECT_EQ(r.yint, 3);
+    EXPECT_EQ(r.equation, "Y =  -0.5 * X + 3");
+    EXPECT_EQ(r.moreInfo, "Angle relative to x-axis = -26.565" + kDeg
+                              + "\r\n\r\nStandard form of equation\r\nY + 0.5 * X  =  3");
+    EXPECT_TRUE(r.graphable);
+
+    const EslResult flat = eslFromPointSlope(1, -2, 0);
+    EXPECT_EQ(flat.equation, "Y =  -2");
+    EXPECT_FALSE(flat.graphable);
+}
+
+TEST(ESLCalc, SingleOverflowRaisesInsteadOfInfinity)
+{
+    try {
+        eslFromPoints(-FLT_MAX, 0, FLT_MAX, 1);
+        FAIL() << "no error";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::ErrOverflow);
+    }
+}
