@@ -2,6 +2,7 @@
 #include "tools/RegisterTools.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
     mdiTri window(args.join(QLatin1Char(' ')));
     window.showMaximized();
     window.start();
+    // Start-up timing: quit as soon as the event loop runs.
+    if (qEnvironmentVariableIsSet("TALLYQUAD_BENCH_QUIT")) QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

@@ -20,18 +20,23 @@ namespace rt {
 namespace {
 
 // Marker shapes other than the circle are drawn as images that QtCharts stamps on each point.
-QImage markerImage(ChartControl::Marker marker, const QColor& colour, qreal size)
+QImage markerImage(const ChartControl::SeriesStyle& style)
 {
-    const int side = std::max(4, int(std::lround(size)) * 2);
+    const ChartControl::Marker marker = style.marker;
+    const int side = std::max(4, int(std::lround(style.markerSize)) * 2);
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, side / 8.0));
-    p.setBrush(colour);
-    const qreal m = side / 8.0;
+    const QColor fill = style.markerFill.isValid() ? style.markerFill : style.colour;
+    const QColor outline = style.markerOutline.isValid() ? style.markerOutline : fill;
+    const qreal outlineWidth = style.markerOutlineWidth > 0 ? style.markerOutlineWidth : side / 8.0;
+    p.setPen(QPen(outline, outlineWidth));
+    p.setBrush(style.markerHollow ? QBrush(Qt::NoBrush) : QBrush(fill));
+    const qreal m = std::max(side / 8.0, outlineWidth / 2);
     const QRectF r(m, m, side - 2 * m, side - 2 * m);
     switch (marker) {
+    case ChartControl::Marker::Circle: p.drawEllipse(r); break;
     case ChartControl::Marker::Square: p.drawRect(r); break;
     case ChartControl::Marker::Diamond:
         p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
@@ -252,10 +257,12 @@ void ChartControl::applyStyle(int series)
     s->setColor(style.colour);
     s->setBrush(style.colour);
     s->setMarkerSize(style.markerSize);
-    s->setPointsVisible(style.marker == Marker::Circle);
-    s->setLightMarker(style.marker == Marker::None || style.marker == Marker::Circle
-                          ? QImage()
-                          : markerImage(style.marker, style.colour, style.markerSize));
+    // A plain circle is QtCharts' own point; any other marker, or a circle with its own fill or
+    // outline, is an image stamped on each point.
+    const bool plainCircle = style.marker == Marker::Circle && !style.markerFill.isValid() && !style.markerHollow
+                             && !style.markerOutline.isValid() && style.markerOutlineWidth <= 0;
+    s->setPointsVisible(plainCircle);
+    s->setLightMarker(style.marker == Marker::None || plainCircle ? QImage() : markerImage(style));
     s->setVisible(isSeriesVisible(series));
     s->setName(series < m_names.size() ? m_names[series] : QString());
 }

@@ -51,6 +51,12 @@ public:
         Qt::PenStyle line = Qt::SolidLine;  // Qt::NoPen: points only
         Marker marker = Marker::None;
         qreal markerSize = 7;
+        // Marker fill and outline; an invalid colour means the series colour. A hollow marker
+        // has no fill (the fill colour is kept for when it is filled again).
+        QColor markerFill;
+        bool markerHollow = false;
+        QColor markerOutline;
+        qreal markerOutlineWidth = 0;
     };
 
     explicit ChartControl(QWidget* parent = nullptr, Kind kind = Kind::XY);

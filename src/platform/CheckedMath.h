@@ -13,7 +13,8 @@ double sub(double a, double b);
 double mul(double a, double b);
 // b == 0 raises Division by zero (11), except 0/0 which raises Overflow (6).
 double div(double a, double b);
-// Integer division and modulo of values rounded to whole numbers first (halves to even).
+// Integer division and modulo of values rounded to whole numbers first (halves to even);
+// operands outside the 32-bit range raise Overflow (6), a zero divisor Division by zero (11).
 double intDiv(double a, double b);
 double mod(double a, double b);
 // 0 to a negative power raises 5; a negative base with a fractional exponent raises 5;

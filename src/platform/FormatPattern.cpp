@@ -56,7 +56,7 @@ enum class Kind { Literal, Digit, Point, Exponent, Comma };
 
 struct Item {
     Kind kind;
-    QString text;          // Literal
+    QString text = {};     // Literal
     bool zero = false;     // Digit: '0' rather than '#'
     bool fraction = false; // Digit: after the decimal point
     bool upperE = true;    // Exponent

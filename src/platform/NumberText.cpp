@@ -4,6 +4,7 @@
 #include "platform/FormatPattern.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -121,12 +122,9 @@ QString currency(double x, const QLocale& locale)
     const int digits = currencyDigits(locale);
     detail::Decimal d = detail::toDecimal(x);
     detail::roundDigits(d, d.point + digits);
-    const double amount = detail::toDouble(d);
-    if (x >= 0 || d.isZero()) return locale.toCurrencyString(amount, QString(), digits);
-    // The US convention writes a negative amount in parentheses; Qt only knows the minus form.
-    if (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates)
-        return u'(' + locale.toCurrencyString(amount, QString(), digits) + u')';
-    return locale.toCurrencyString(-amount, QString(), digits);
+    const double amount = x < 0 ? -detail::toDouble(d) : detail::toDouble(d);
+    // Qt writes negative amounts in the locale's own form: "($1,234.50)", "-1.234,50 €".
+    return locale.toCurrencyString(amount + 0.0, QString(), digits);
 }
 
 QString withLocalePoint(std::string text)

@@ -35,6 +35,19 @@ public:
     // The resize rule: unless minimised, cascade all children, then centre this window.
     void applyResizeRule();
 
+    // Warning box titled "Error" (or the given title) with the exclamation icon.
+    static void errorBox(const QString& text, const QString& title = QStringLiteral("Error"));
+    // A trapped run-time error: its description in a plain box with the application's title.
+    static void reportError(const rt::RuntimeError& error);
+
+    // The standard print button: printer dialog, then the image of the window.
+    void printWindow();
+    // Prints lines of text in Times New Roman at the given size.
+    void printReport(const QStringList& lines, int pointSize = 12);
+
+    // Writes the More Info text and shows the More Info window modally.
+    static void showMoreInfo(const QString& text, int fontPointSize = 0);
+
 protected:
     // Design size of the client area, in twips; the window never changes size afterwards.
     void setDesignSize(int widthTwips, int heightTwips);
@@ -52,19 +65,6 @@ protected:
     // Enter in any number box presses this button.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_defaultButton; }
-
-    // Warning box titled "Error" (or the given title) with the exclamation icon.
-    static void errorBox(const QString& text, const QString& title = QStringLiteral("Error"));
-    // A trapped run-time error: its description in a plain box with the application's title.
-    static void reportError(const rt::RuntimeError& error);
-
-    // The standard print button: printer dialog, then the image of the window.
-    void printWindow();
-    // Prints lines of text in Times New Roman at the given size.
-    void printReport(const QStringList& lines, int pointSize = 12);
-
-    // Writes the More Info text and shows the More Info window modally.
-    static void showMoreInfo(const QString& text, int fontPointSize = 0);
 
     // Unload: write the tool's settings. Called before the version line is restored.
     virtual void saveSettings() {}

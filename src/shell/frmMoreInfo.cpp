@@ -48,7 +48,8 @@ frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent) : QDialog(parent), m_kind(k
         txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     txtInfo->setFont(font);
-    txtInfo->setPlainText(strMoreInfo);
+    QString text = strMoreInfo;
+    txtInfo->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (kind == Kind::Picture) {
         // Centre every line of the text.
         QTextCursor cursor(txtInfo->document());

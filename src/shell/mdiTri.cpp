@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -198,8 +199,10 @@ void mdiTri::refreshModules()
 
 QAction* mdiTri::action(const QString& name) const
 {
-    // Menu items and buttons are the only actions of the main window with these names.
-    return findChild<QAction*>(name);
+    // Only the menu bar and the toolbars: child windows carry actions of their own.
+    if (QAction* item = menuBar()->findChild<QAction*>(name)) return item;
+    if (QAction* button = m_toolbar2->findChild<QAction*>(name)) return button;
+    return m_toolbar1->findChild<QAction*>(name);
 }
 
 QToolBar* mdiTri::toolbar(int number) const { return number == 1 ? m_toolbar1 : m_toolbar2; }

@@ -5,7 +5,6 @@
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
-#include "tools/RegisterTools.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +53,6 @@ void clearSettings()
 App::App(const QString& commandLine)
 {
     m_previous = rt::setDialogs(&m_dialogs);
-    registerAllTools();
     m_main = std::make_unique<mdiTri>(commandLine);
     m_main->resize(1280, 960);
     m_main->showMaximized();

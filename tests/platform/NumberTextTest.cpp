@@ -17,7 +17,7 @@ using platformtest::errorOf;
 namespace {
 
 // Runs a test in another locale and puts the process's locale back afterwards.
-class GermanLocale : public testing::Test {
+class NumberTextGerman : public testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void TearDown() override { QLocale::setDefault(saved); }
@@ -64,7 +64,7 @@ TEST(NumberText, StrictConversionEnglish)
         });
 }
 
-TEST_F(GermanLocale, StrictConversion)
+TEST_F(NumberTextGerman, StrictConversion)
 {
     // The group separator counts between digits wherever it stands, so "1.5" reads 15 here.
     expectConversions(
@@ -140,7 +140,7 @@ TEST(NumberText, StandardText)
     EXPECT_EQ(errorOf([] { rt::str(std::numeric_limits<double>::quiet_NaN()); }), 6);
 }
 
-TEST_F(GermanLocale, StandardTextUsesTheLocaleSeparator)
+TEST_F(NumberTextGerman, StandardTextUsesTheLocaleSeparator)
 {
     EXPECT_EQ(rt::str(0.5), QStringLiteral("0,5"));
     EXPECT_EQ(rt::str(1.5e-7), QStringLiteral("1,5E-07"));
@@ -152,7 +152,9 @@ TEST(NumberText, RoundHalvesToEven)
     struct Case { double x; int places; double want; };
     const Case cases[] = {
         {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2},
-        {2.675, 2, 2.67}, // 2.675 * 100 is 267.49999..., below the half
+        {2.675, 2, 2.68},  // 2.675 * 100 is exactly 267.5 in doubles: even 268
+        {1.005, 2, 1},     // 1.005 * 100 is 100.49999999999999
+        {0.285, 2, 0.28},  // 28.499999999999996
         {1.0 / 3, 5, 0.33333}, {123.456, 1, 123.5}, {-0.4, 0, 0}, {1e300, 2, 1e300},
         {4503599627370497.0, 0, 4503599627370497.0}, {0.5, 0, 0}, {1.5, 0, 2},
     };
@@ -217,20 +219,19 @@ TEST(NumberText, FormatPatterns)
     EXPECT_EQ(errorOf([] { rt::format(std::numeric_limits<double>::quiet_NaN(), QStringLiteral("0")); }), 6);
 }
 
-TEST_F(GermanLocale, FormatUsesTheLocaleSeparators)
+TEST_F(NumberTextGerman, FormatUsesTheLocaleSeparators)
 {
-    const QString euro = QLocale().toCurrencyString(1234.5, QString(), 2);
-    ASSERT_TRUE(euro.contains(QStringLiteral("1.234,50"))) << euro.toStdString();
-    struct Case { double x; const char* pattern; QString want; };
+    struct Case { double x; const char* pattern; const char* want; };
     const Case cases[] = {
-        {1234.5, "#,##0.00", QStringLiteral("1.234,50")},
-        {123456.789, "0.0####E+0", QStringLiteral("1,23457E+5")},
-        {12345, "##,###", QStringLiteral("12.345")},
-        {1234.5, "Currency", euro},
-        {-1234.5, "Currency", QLocale().toCurrencyString(-1234.5, QString(), 2)},
+        {1234.5, "#,##0.00", "1.234,50"},
+        {123456.789, "0.0####E+0", "1,23457E+5"},
+        {12345, "##,###", "12.345"},
+        {1234.5, "Currency", "1.234,50\u00a0€"},
+        {-1234.5, "Currency", "-1.234,50\u00a0€"},
+        {-0.004, "Currency", "0,00\u00a0€"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rt::format(c.x, QString::fromUtf8(c.pattern)), c.want) << c.pattern;
+        EXPECT_EQ(rt::format(c.x, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.want)) << c.pattern;
 }
 
 } // namespace

@@ -2,14 +2,15 @@
 // The parabola y = ax^2 + bx + c as the parabola graph draws it: vertex form, vertex, axes
 // centred on the vertex, the 400-point curve and the x-intercepts. Every step raises the
 // run-time error the window reports (Overflow, Division by zero) instead of giving inf or NaN.
+#include "tools/graphing/GraphCalc.h"
+
 #include <QString>
-#include <QVector>
-#include <cstdint>
 
 namespace parabola {
 
 // Chart rows; columns x and y of the curve, then x and y of the test-point series.
-using Grid = QVector<QVector<double>>;
+using Grid = graphing::ChartGrid;
+using Axes = graphing::AxisRange;
 
 inline constexpr int kRows = 400;
 
@@ -32,12 +33,6 @@ struct Vertex {
 Vertex vertex(double a, double b, double c);
 
 // Both axes centred on the vertex with half-width n, each bound a 16-bit whole number.
-struct Axes {
-    int16_t xmin = 0;
-    int16_t xmax = 0;
-    int16_t ymin = 0;
-    int16_t ymax = 0;
-};
 Axes axes(const Vertex& v, int n);
 
 // y on the curve at x.

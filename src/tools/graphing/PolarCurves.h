@@ -1,13 +1,14 @@
 #pragma once
 // The polar curves r = a + b sin(c t) and r = a + b cos(c t) as the polar graph draws them:
 // 360 points for t = 1 to 360 degrees and one range for both axes.
+#include "tools/graphing/GraphCalc.h"
+
 #include <QString>
-#include <QVector>
 #include <cstdint>
 
 namespace polar {
 
-using Grid = QVector<QVector<double>>;
+using Grid = graphing::ChartGrid;
 
 inline constexpr int kRows = 360;
 

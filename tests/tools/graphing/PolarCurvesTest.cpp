@@ -88,7 +88,8 @@ TEST(PolarCurves, RangeRoundsHalvesToEven)
 TEST(PolarCurves, OverflowIsRaised)
 {
     EXPECT_EQ(errorOf([] { polar::range(30000, 0); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { polar::range(21845, 0); }), 0);
+    EXPECT_EQ(errorOf([] { polar::range(21844, 0); }), 0);
+    EXPECT_EQ(errorOf([] { polar::range(21845, 0); }), rt::ErrOverflow); // 32767.5 goes to 32768
     EXPECT_EQ(errorOf([] { polar::curve(Form::Sin, 0, 1, 1e308); }), rt::ErrOverflow);
     EXPECT_EQ(errorOf([] { polar::curve(Form::Cos, 1e308, 1e308, 0); }), rt::ErrOverflow);
 }

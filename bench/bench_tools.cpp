@@ -1,0 +1,51 @@
+// Opens every built tool in one main window, as the menu does, and prints how long each took
+// to open and the process's resident memory with all of them open.
+#include "shell/Catalogue.h"
+#include "shell/Shell.h"
+#include "shell/mdiTri.h"
+#include "tools/RegisterTools.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    registerAllTools();
+    mdiTri window;
+    window.showMaximized();
+    window.start();
+    QCoreApplication::processEvents();
+    const long before = residentKiB();
+    double slowest = 0;
+    int opened = 0;
+    for (const ModuleRow& row : ModuleTable()) {
+        if (!isModuleBuilt(row.number)) continue;
+        QElapsedTimer timer;
+        timer.start();
+        OpenModule(row.number);
+        QCoreApplication::processEvents();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        slowest = std::max(slowest, ms);
+        ++opened;
+        std::printf("module %2d  %-55s %7.2f ms\n", row.number, qPrintable(row.tagTitles.first()), ms);
+    }
+    std::printf("%d tools open; slowest %.2f ms; resident memory %ld KiB before, %ld KiB after\n", opened,
+                slowest, before, residentKiB());
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "tools/graphing/GraphChart.h"
+
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+
+#include <QChart>
+
+using graphing::InequalityKind;
+
+namespace {
+
+const QColor kPlot(255, 255, 192);
+const QColor kFirst = Qt::red;
+const QColor kSecond = Qt::blue;
+const QColor kInside(0, 192, 0);
+constexpr qreal kLineWidth = 2;
+
+// Asks for one coordinate; Cancel, an empty or a non-numeric answer raises Type mismatch.
+double askCoordinate(const char* axis)
+{
+    const QString name = QString::fromLatin1(axis);
+    const std::optional<QString> answer =
+        rt::dialogs().inputBox(QStringLiteral("Enter '%1' coordinate of test point").arg(name),
+                               QStringLiteral("%1 coordinate").arg(name), QStringLiteral("0"));
+    return rt::toDouble(answer.value_or(QString()));
+}
+
+} // namespace
+
+GraphChart::GraphChart(QWidget* parent, SecondSeries second) : rt::ChartControl(parent)
+{
+    setSeriesPen(0, kFirst, kLineWidth);
+    if (second == SecondLine) {
+        setSeriesPen(1, kSecond, kLineWidth);
+    } else {
+        // Only the test point shows, and only once a test has placed it.
+        setSeriesPen(1, kSecond, kLineWidth, Qt::NoPen);
+        setSeriesMarker(1, Marker::None);
+    }
+    chart()->setPlotAreaBackgroundVisible(true);
+    // Major grid lines at the ten divisions, no minor grid.
+    setGridVisible(true);
+}
+
+void GraphChart::draw(const graphing::ChartGrid& data, const graphing::AxisRange& axes, Show when)
+{
+    if (when == ShowFirst) show();
+    chart()->setPlotAreaBackgroundBrush(kPlot);
+    m_data = data;
+    m_axes = axes;
+    setData(m_data);
+    // A test may have left the curve dotted.
+    SeriesStyle first = seriesStyle(0);
+    first.line = Qt::SolidLine;
+    setSeriesStyle(0, first);
+    setAxisRange(Axis::X, axes.xmin, axes.xmax, 10);
+    setAxisLabels(Axis::X, 6, Qt::black);
+    setAxisLabels(Axis::Y, 6, Qt::black);
+    setAxisRange(Axis::Y, axes.ymin, axes.ymax, 10);
+    if (when == ShowLast) show();
+}
+
+void GraphChart::setCell(int row, int column, const QString& text)
+{
+    if (row < 1 || row > m_data.size() || column < 1 || column > m_data[row - 1].size()) rt::raise(rt::ErrInvalidCall);
+    m_data[row - 1][column - 1] = rt::toDouble(text);
+    setData(m_data);
+}
+
+void GraphChart::inequalityTest(const std::function<double(double)>& curve)
+{
+    try {
+        const std::optional<QString> answer = rt::dialogs().inputBox(
+            graphing::inequalityKindPrompt(), QStringLiteral("Type of inequality"), QString());
+        if (!answer || answer->isEmpty()) return;
+        const std::optional<InequalityKind> kind = graphing::parseInequalityKind(*answer);
+        if (!kind) {
+            rt::dialogs().msgBox(QStringLiteral("Must choose between LT, LE, GT or GE only"));
+            return;
+        }
+        const double x = askCoordinate("x");
+        const double y = askCoordinate("y");
+        const double yc = curve(x);
+        if (y == yc) {
+            rt::dialogs().msgBox(QString::fromLatin1(graphing::kOnTheLine), rt::vbInformation,
+                                 QStringLiteral("Error in test point"));
+            return;
+        }
+        const bool shaded = graphing::inShadedArea(*kind, y, yc);
+        rt::dialogs().msgBox(graphing::inequalityVerdict(*kind, x, y, shaded), rt::vbOKOnly,
+                             graphing::inequalityTitle(*kind));
+
+        SeriesStyle point = seriesStyle(1);
+        point.line = Qt::NoPen;
+        point.marker = Marker::Circle;
+        if (shaded) point.markerFill = kInside;
+        point.markerHollow = !shaded;
+        point.markerOutline = Qt::black;
+        point.markerOutlineWidth = rt::twipsToPixels(kMarkerOutline);
+        setSeriesStyle(1, point);
+        SeriesStyle curveStyle = seriesStyle(0);
+        curveStyle.line = graphing::dottedCurve(*kind) ? Qt::DotLine : Qt::SolidLine;
+        setSeriesStyle(0, curveStyle);
+        point.markerSize = rt::twipsToPixels(kMarkerSize);
+        setSeriesStyle(1, point);
+
+        setCell(2, 3, rt::str(x));
+        setCell(2, 4, rt::str(y));
+    } catch (const rt::RuntimeError& error) {
+        rt::dialogs().msgBox(error.description());
+    }
+}

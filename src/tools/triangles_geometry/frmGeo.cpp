@@ -1,0 +1,163 @@
+#include "tools/triangles_geometry/frmGeo.h"
+
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "shell/Module1.h"
+#include "tools/triangles_geometry/LabelClick.h"
+#include "tools/triangles_geometry/Shapes.h"
+#include "tools/triangles_geometry/frmGeoForms.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace geo;
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+}
+
+frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Functions"))
+{
+    setObjectName(QStringLiteral("frmGeo"));
+    setWindowTitle(QStringLiteral("   Geometry"));
+    setDesignSize(8040, 5160);
+
+    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Choose Shape"));
+    lstShape = new QListWidget(this);
+    lstShape->setObjectName(QStringLiteral("lstShape"));
+    for (const ShapeSpec& spec : shapeTable()) lstShape->addItem(spec.listText);
+    lstShape->setCurrentRow(-1);
+    nameBy(lstShape, Label1);
+    place(Label1, 240, 180, 2760, 285);
+    place(lstShape, 240, 480, 2760, 3720);
+
+    lblData = addLabel(QStringLiteral("lblData"), QStringLiteral("Enter Values"));
+    lblData->hide();
+    place(lblData, 3240, 180, 2160, 285);
+    for (int i = 0; i < 5; ++i) {
+        lblIn[i] = addLabel(QStringLiteral("lblIn_%1").arg(i), QString());
+        txtIn[i] = addNumericBox(QStringLiteral("txtIn_%1").arg(i),
+                                 {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
+        txtIn[i]->setFilter(&frmGeo::NumOnly);
+        txtIn[i]->setEditStateOnFocus(true);
+        lblIn[i]->setBuddy(txtIn[i]);
+        lblIn[i]->hide();
+        txtIn[i]->hide();
+        place(lblIn[i], 3240, 480 + i * 660, 2160, 255);
+        place(txtIn[i], 3240, 735 + i * 660, 2160, 330);
+        connect(txtIn[i], &QLineEdit::textChanged, this, &frmGeo::txtIn_Change);
+    }
+
+    cmdCalc = addButton(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
+    cmdCalc->setToolTip(QStringLiteral(" Generate results "));
+    cmdShoFml = addButton(QStringLiteral("cmdShoFml"), QStringLiteral("&Formulas"));
+    cmdShoFml->setToolTip(QStringLiteral(" Show formulas used in calculations "));
+    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    place(cmdCalc, 5880, 480, 1920, 420);
+    place(cmdShoFml, 5880, 1080, 1920, 420);
+    place(cmdPrint, 5880, 1680, 1920, 420);
+    setDefaultButton(cmdCalc);
+
+    lblOutput = addLabel(QStringLiteral("lblOutput"), QString());
+    lblOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOutput->setWordWrap(true);
+    lblOutput->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    place(lblOutput, 240, 4200, 7560, 660);
+    lblMore = addLabel(QStringLiteral("lblMore"), QStringLiteral("Click for more results"));
+    lblMore->setToolTip(QStringLiteral(" Click for additional calculated values  "));
+    onLabelClick(lblMore, [this] { lblMore_Click(); });
+    lblMore->hide();
+    place(lblMore, 5880, 3780, 1920, 285);
+
+    for (int i = 0; i < 4; ++i) setTabOrder(txtIn[i], txtIn[i + 1]);
+    setTabOrder(txtIn[4], cmdCalc);
+    setTabOrder(cmdCalc, cmdShoFml);
+    setTabOrder(cmdShoFml, cmdPrint);
+    setTabOrder(cmdPrint, lstShape);
+    setTabOrder(lstShape, lblMore);
+
+    // A click on the chosen shape starts it over too, as a change of choice does.
+    connect(lstShape, &QListWidget::currentRowChanged, this, &frmGeo::lstShape_Click);
+    connect(lstShape, &QListWidget::itemClicked, this, &frmGeo::lstShape_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &frmGeo::cmdCalc_Click);
+    connect(cmdShoFml, &QPushButton::clicked, this, &frmGeo::cmdShoFml_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);
+}
+
+void frmGeo::NumOnly(int& keyAscii)
+{
+    const bool slashOrDigit = keyAscii >= 47 && keyAscii <= 57;
+    if (!slashOrDigit && keyAscii != '.' && keyAscii != 8 && keyAscii != 'e' && keyAscii != 'E' && keyAscii != '-')
+        keyAscii = 0;
+}
+
+void frmGeo::ClearInputs()
+{
+    for (NumericBox* box : txtIn) box->clear();
+    lblOutput->clear();
+    lblMore->hide();
+}
+
+void frmGeo::lstShape_Click()
+{
+    ClearInputs();
+    const QListWidgetItem* item = lstShape->currentItem();
+    const ShapeSpec* spec = item ? findShape(item->text()) : nullptr;
+    if (!spec) return;
+    const int used = int(spec->boxes.size());
+    for (int i = 0; i < 5; ++i) lblIn[i]->setVisible(i < used);
+    for (int i = 0; i < 5; ++i) txtIn[i]->setVisible(i < used);
+    for (int i = 0; i < 5; ++i) {
+        const ShapeBox box = i < used ? spec->boxes[i] : ShapeBox{};
+        lblIn[i]->setText(box.caption);
+        lblIn[i]->setToolTip(box.tooltip);
+        nameBy(txtIn[i], box.caption);
+    }
+    txtIn[0]->setFocus();
+    lblData->show();
+    lblOutput->setToolTip(QString());
+}
+
+void frmGeo::txtIn_Change()
+{
+    lblOutput->clear();
+    lblMore->hide();
+    strMoreInfo.clear();
+}
+
+void frmGeo::cmdCalc_Click()
+{
+    QString result = kLineBreak;
+    for (NumericBox* box : txtIn) {
+        if (!box->isHidden() && box->text().isEmpty()) {
+            errorBox(QStringLiteral("Missing Data"));
+            box->setFocus();
+            return;
+        }
+    }
+    const QListWidgetItem* item = lstShape->currentItem();
+    if (const ShapeSpec* spec = item ? findShape(item->text()) : nullptr) {
+        try {
+            std::vector<double> dims;
+            for (std::size_t i = 0; i < spec->boxes.size(); ++i) dims.push_back(rt::toDouble(txtIn[i]->text()));
+            if (const auto refusal = checkDimensions(spec->shape, dims)) {
+                errorBox(refusal->message);
+                txtIn[refusal->box]->setFocus();
+                return;
+            }
+            const ShapeResult shape = computeShape(spec->shape, dims);
+            result += shape.firstLine + kLineBreak + shape.secondLine;
+            strMoreInfo = shape.moreInfo.join(kLineBreak + kLineBreak);
+            lblMore->show();
+        } catch (const rt::RuntimeError& error) {
+            reportError(error);
+            return;
+        }
+    }
+    lblOutput->setText(result);
+}
+
+void frmGeo::lblMore_Click() { showMoreInfo(strMoreInfo); }
+
+void frmGeo::cmdShoFml_Click() { frmGeoForms::showFormulas(); }

@@ -1,0 +1,267 @@
+// The shared routines: numeric helpers by table, window routines against a fake main window.
+#include "kit/Kit.h"
+#include "platform/RuntimeError.h"
+#include "shell/Module1.h"
+#include "shell/ShellHost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class Module1Test : public ::testing::Test {
+protected:
+    kit::ScriptedDialogs dialogs;
+    rt::DialogService* previous = nullptr;
+    void SetUp() override { previous = rt::setDialogs(&dialogs); }
+    void TearDown() override { rt::setDialogs(previous); }
+};
+
+struct FractCase {
+    const char* text;
+    double value;
+    const char* message;  // "" when none
+    bool zeroDenom;
+    bool valid;
+};
+
+TEST_F(Module1Test, FractValReadsNumbersAndFractions)
+{
+    const FractCase cases[] = {
+        {"", 0, "", false, true},
+        {"7", 7, "", false, true},
+        {" 1/2", 0.5, "", false, true},
+        {"1 / 2 ", 0.5, "", false, true},
+        {"-3/4", -0.75, "", false, true},
+        {"1.5/0.5", 3, "", false, true},
+        {"1/2/3", 0, "Invalid fraction", false, false},
+        {"5/0", 0, "Denominator of fraction can't = 0", true, false},
+        {"0/0", 0, "Denominator of fraction can't = 0", true, false},
+    };
+    for (const FractCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs.clear();
+        blnZeroDenom = !c.zeroDenom;
+        bool valid = !c.valid;
+        EXPECT_DOUBLE_EQ(FractVal(QString::fromUtf8(c.text), &valid), c.value);
+        EXPECT_EQ(blnZeroDenom, c.zeroDenom);
+        EXPECT_EQ(valid, c.valid);
+        if (*c.message) {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(dialogs.lastMessage().title, "Error");
+            EXPECT_EQ(dialogs.lastMessage().icon(), rt::vbExclamation);
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty());
+        }
+    }
+}
+
+TEST_F(Module1Test, FractValRaisesConversionErrorsToTheCaller)
+{
+    for (const char* text : {"3/", "/4", "abc", "1/x", "1e"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(errorOf([&] { FractVal(QString::fromUtf8(text)); }), rt::ErrTypeMismatch);
+    }
+    EXPECT_EQ(errorOf([] { FractVal("1E300/1E-300"); }), rt::ErrOverflow);
+}
+
+TEST(Module1Numbers, FormatNumRoundsOrWritesScientific)
+{
+    struct Case {
+        double x;
+        int n;
+        const char* text;
+    };
+    const Case cases[] = {
+        {123456.789, 5, "1.23457E+5"}, {200000, 5, "2.0E+5"},  {100000, 5, "100000"},
+        {100000.1, 5, "1.0E+5"},       {3.14159265, 5, "3.14159"}, {0.001, 5, "0.001"},
+        {0.00099, 5, "9.9E-4"},        {0.000123, 5, "1.23E-4"}, {0, 5, "0"},
+        {0.125, 2, "0.12"},            {-0.0005, 2, "-5.0E-4"},  {2.5, 0, "2"},
+        {-0.0001, 0, "-1.0E-4"},       {1234567, 1, "1.2E+6"},   {-0.004, 2, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(FormatNum(c.x, int16_t(c.n)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(Module1Numbers, RoundNumRoundsHalvesAwayFromZeroAndWritesBack)
+{
+    struct Case {
+        double x;
+        int32_t result;
+    };
+    const Case cases[] = {{2.5, 3}, {-2.5, -3}, {-0.5, -1}, {2.4999, 2}, {0.49999, 0}, {7, 7}, {-7.6, -8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        double x = c.x;
+        EXPECT_EQ(RoundNum(x), c.result);
+        EXPECT_EQ(x, double(c.result));
+    }
+    double huge = 3e9;
+    EXPECT_EQ(errorOf([&] { RoundNum(huge); }), rt::ErrOverflow);
+}
+
+TEST(Module1Numbers, FactorialUpTo170)
+{
+    EXPECT_EQ(Factorial(0), 1);
+    EXPECT_EQ(Factorial(-4), 1);
+    EXPECT_EQ(Factorial(5), 120);
+    EXPECT_NEAR(Factorial(170) / 7.257415615307994e306, 1.0, 1e-15);
+    EXPECT_EQ(errorOf([] { Factorial(171); }), rt::ErrOverflow);
+}
+
+TEST(Module1Numbers, InverseFunctionsInDegrees)
+{
+    // The 15-digit pi constant puts these a hair above the exact angles.
+    EXPECT_GT(ArcCosD(0), 90.0);
+    EXPECT_NEAR(ArcCosD(0), 90.00000000000009, 1e-13);
+    EXPECT_GT(ArcSinD(0.5), 30.0);
+    EXPECT_NEAR(ArcTanD(1), 45.0, 1e-12);
+    // Exactly 1 and -1 give the exact angles instead of dividing by zero.
+    EXPECT_EQ(ArcSinD(1), 90.0);
+    EXPECT_EQ(ArcSinD(-1), -90.0);
+    EXPECT_EQ(ArcCosD(1), 0.0);
+    EXPECT_EQ(ArcCosD(-1), 180.0);
+    for (double x : {1.0000001, -2.0}) {
+        EXPECT_EQ(errorOf([&] { ArcSinD(x); }), rt::ErrInvalidCall);
+        EXPECT_EQ(errorOf([&] { ArcCosD(x); }), rt::ErrInvalidCall);
+    }
+}
+
+TEST(Module1Numbers, KeyFilters)
+{
+    for (int key : std::initializer_list<int>{'0', '5', '9', '.', 8}) {
+        int k = key;
+        DigitsOnly(k);
+        EXPECT_EQ(k, key);
+    }
+    for (int key : std::initializer_list<int>{'-', 'e', 'E', '/', '+', 13, ' '}) {
+        int k = key;
+        DigitsOnly(k);
+        EXPECT_EQ(k, 0) << char(key);
+    }
+    int dot = '.';
+    OneDecPt(dot, "3.5");
+    EXPECT_EQ(dot, 0);
+    dot = '.';
+    OneDecPt(dot, "35");
+    EXPECT_EQ(dot, '.');
+    int digit = '4';
+    OneDecPt(digit, "3.5");
+    EXPECT_EQ(digit, '4');
+}
+
+TEST(Module1Numbers, VersionLine)
+{
+    EXPECT_EQ(VersionLine(), "Tallyquad   (V.67.67.6)   by Pelko Quennford");
+}
+
+// A main window with one child area 900 x 600.
+class FakeHost : public ShellHost {
+public:
+    QString status;
+    QWidget* active = nullptr;
+    int visible = 1;
+    QList<int> arrangements;
+    QPoint moved{-1, -1};
+    bool minimized = false;
+    std::optional<bool> cutCopy, paste;
+
+    void setStatusMessage(const QString& text) override { status = text; }
+    QWidget* activeChild() const override { return active; }
+    int visibleWindowCount() const override { return visible; }
+    void arrange(int index) override { arrangements << index; }
+    QSize screenSize() const override { return {900, 600}; }
+    QSize frameSize(QWidget*) const override { return {300, 150}; }
+    void moveFrame(QWidget*, QPoint topLeft) override { moved = topLeft; }
+    bool isMinimized(QWidget*) const override { return minimized; }
+    void setCutCopyEnabled(bool enabled) override { cutCopy = enabled; }
+    void setPasteEnabled(bool enabled) override { paste = enabled; }
+};
+
+class Module1WindowTest : public ::testing::Test {
+protected:
+    FakeHost host;
+    ShellHost* previous = shellHost();
+    void SetUp() override { setShellHost(&host); }
+    void TearDown() override { setShellHost(previous); }
+};
+
+TEST_F(Module1WindowTest, ArrangeFormsCentresTheOnlyToolAndCascadesMore)
+{
+    ModuleWindow tool(53, "Ohm's Law, Power");
+    host.active = &tool;
+    host.visible = 2;
+    ArrangeForms();
+    EXPECT_EQ(host.moved, QPoint(300, 150));
+    EXPECT_TRUE(host.arrangements.isEmpty());
+
+    host.moved = {-1, -1};
+    host.visible = 3;
+    ArrangeForms();
+    EXPECT_EQ(host.arrangements, QList<int>{0});
+    EXPECT_EQ(host.moved, QPoint(-1, -1));
+}
+
+TEST_F(Module1WindowTest, CenterFormLeavesMinimisedAndMissingWindowsAlone)
+{
+    CenterForm();  // no active window: nothing, no failure
+    EXPECT_EQ(host.moved, QPoint(-1, -1));
+    ModuleWindow tool(1, "Pythagorean Theorem");
+    host.active = &tool;
+    host.minimized = true;
+    CenterForm();
+    EXPECT_EQ(host.moved, QPoint(-1, -1));
+    host.minimized = false;
+    CenterForm();
+    EXPECT_EQ(host.moved, QPoint(300, 150));
+}
+
+TEST_F(Module1WindowTest, TagAndVersionLineReplaceEachOther)
+{
+    ModuleWindow tool(53, "Ohm's Law, Power");
+    host.active = &tool;
+    ShowFormTag();
+    EXPECT_EQ(host.status, "Mod 53   (0011 0101)   Ohm's Law, Power");
+    ShowVersionMsg();
+    EXPECT_EQ(host.status, VersionLine());
+}
+
+TEST_F(Module1WindowTest, SetEditStateFollowsSelectionAndClipboard)
+{
+    ModuleWindow tool(1, "Pythagorean Theorem");
+    auto* box = new QLineEdit("345", &tool);
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    box->setFocus();
+    host.active = &tool;
+
+    QApplication::clipboard()->setText("");
+    box->setSelection(0, 0);
+    SetEditState();
+    EXPECT_EQ(host.cutCopy, false);
+    EXPECT_EQ(host.paste, false);
+
+    QApplication::clipboard()->setText("12");
+    box->setSelection(0, 2);
+    SetEditState();
+    EXPECT_EQ(host.cutCopy, true);
+    EXPECT_EQ(host.paste, true);
+}
+
+} // namespace

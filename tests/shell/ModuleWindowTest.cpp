@@ -1,0 +1,170 @@
+// The common tool window and its number boxes, driven through the kit with a small test tool.
+#include "kit/Kit.h"
+#include "platform/Settings.h"
+#include "shell/Catalogue.h"
+#include "shell/Module1.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A tool with two boxes (the standard pipeline), a default button and a setting.
+class SampleTool : public ModuleWindow {
+public:
+    SampleTool() : ModuleWindow(61, "RGB Color Values")
+    {
+        setObjectName("frmRGB");
+        setWindowTitle("   Sample");
+        setDesignSize(4000, 2000);
+        auto* first = addNumericBox("txtFirst");
+        place(first, 120, 120, 1500, 300);
+        auto* second = addNumericBox("txtSecond");
+        place(second, 120, 600, 1500, 300);
+        auto* calc = addButton("cmdCalc", "&Calculate");
+        place(calc, 2000, 120, 1500, 400);
+        result = addLabel("lblResult", "");
+        place(result, 2000, 700, 1500, 300);
+        connect(calc, &QPushButton::clicked, this, [this] { result->setText("pressed"); });
+        auto* print = addButton("cmdPrint", "&Print");
+        place(print, 2000, 1200, 900, 400);
+        connect(print, &QPushButton::clicked, this, &SampleTool::printWindow);
+        auto* info = addButton("cmdInfo", "&Info");
+        place(info, 3000, 1200, 900, 400);
+        connect(info, &QPushButton::clicked, this, [] { showMoreInfo("first line\r\nsecond line", 12); });
+        setDefaultButton(calc);
+        setTabOrder(first, second);
+        first->setText(rt::GetSetting("Sample", "First", ""));
+    }
+    void saveSettings() override { rt::SaveSetting("Sample", "First", findChild<QLineEdit*>("txtFirst")->text()); }
+    QLabel* result;
+};
+
+class ModuleWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!isWindowBuilt("frmRGB")) registerWindow("frmRGB", [] { return new SampleTool; });
+    }
+};
+
+TEST_F(ModuleWindowTest, TagCarriesNumberInBinary)
+{
+    EXPECT_EQ(ModuleWindow::makeTag(53, "Ohm's Law, Power"), "Mod 53   (0011 0101)   Ohm's Law, Power");
+    EXPECT_EQ(ModuleWindow::makeTag(6, "Multiplication of Polynomials", 1),
+              "Mod 6 (0000 0110)   Multiplication of Polynomials");
+}
+
+TEST_F(ModuleWindowTest, KeyPipelineFiltersTypedKeys)
+{
+    struct Case {
+        const char* keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"12.5", "12.5"},
+        {"1.2.3", "1.23"},   // a second point is refused
+        {"1e5", "15"},       // "e" becomes "E", which the digits filter then drops
+        {"-3", "3"},
+        {"4*2", "42"},       // "*" sends "E", dropped by the digits filter too
+    };
+    kit::App app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ModuleWindow* w = app.open(61);
+        kit::type(w, "txtFirst", c.keys);
+        EXPECT_EQ(kit::text(w, "txtFirst"), c.text);
+    }
+}
+
+TEST_F(ModuleWindowTest, PlusMovesToTheNextBoxAndEnterPressesTheDefaultButton)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    kit::type(w, "txtFirst", "7+8");
+    EXPECT_EQ(kit::text(w, "txtFirst"), "7");
+    EXPECT_EQ(kit::text(w, "txtSecond"), "8");
+    kit::type(w, "txtSecond", "{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblResult"), "pressed");
+}
+
+TEST_F(ModuleWindowTest, FocusSelectsTheWholeText)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    kit::type(w, "txtFirst", "123");
+    kit::type(w, "txtSecond", "1");
+    kit::type(w, "txtFirst", "9");  // focus selects all, so the typed key replaces it
+    EXPECT_EQ(kit::text(w, "txtFirst"), "9");
+}
+
+TEST_F(ModuleWindowTest, ActivationShowsTagAndClosingRestoresVersionLine)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    EXPECT_EQ(app.status(), "Mod 61   (0011 1101)   RGB Color Values");
+    kit::type(w, "txtFirst", "42");
+    w->frame()->close();
+    kit::settle();
+    EXPECT_EQ(app.status(), VersionLine());
+    EXPECT_EQ(rt::GetSetting("Sample", "First", ""), "42");
+    // The next copy starts from the saved value.
+    ModuleWindow* again = app.open(61);
+    EXPECT_EQ(kit::text(again, "txtFirst"), "42");
+}
+
+TEST_F(ModuleWindowTest, DoubleClickOnBackgroundCentresTheWindow)
+{
+    kit::App app;
+    app.open(61);
+    ModuleWindow* w = app.open(61);  // two windows: cascaded
+    QWidget* frame = w->frame();
+    const QSize screen = app.main().area()->viewport()->size();
+    const QPoint centred((screen.width() - frame->width()) / 2, (screen.height() - frame->height()) / 3);
+    frame->move(0, 0);
+    kit::doubleClick(w, "lblResult");  // a control: nothing moves
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    kit::doubleClick(w, "frmRGB");
+    EXPECT_EQ(frame->pos(), centred);
+}
+
+TEST_F(ModuleWindowTest, PrintWindowRecordsTheImageAndCancelPrintsNothing)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    app.dialogs().printerAnswers = {false, true};
+    kit::click(w, "cmdPrint");
+    EXPECT_EQ(app.dialogs().printerDialogs, 1);
+    EXPECT_TRUE(app.dialogs().printedImages.empty());
+    EXPECT_TRUE(app.dialogs().messages.empty());
+    kit::click(w, "cmdPrint");
+    ASSERT_EQ(app.dialogs().printedImages.size(), 1u);
+    EXPECT_EQ(app.dialogs().printedImages[0].size(), w->size() * w->devicePixelRatio());
+}
+
+TEST_F(ModuleWindowTest, MoreInfoShowsThisCallsTextAndPrintsWithoutButtons)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    QString shown;
+    int pointSize = 0;
+    bool buttonsBack = false;
+    app.dialogs().modalScripts.push_back([&](QWidget* info) {
+        shown = kit::text(info, "txtInfo");
+        pointSize = kit::find(info, "txtInfo")->font().pointSize();
+        kit::click(info, "cmdPrint");
+        buttonsBack = kit::visible(info, "cmdClose") && kit::visible(info, "cmdPrint");
+        kit::click(info, "cmdClose");
+    });
+    kit::click(w, "cmdInfo");
+    EXPECT_EQ(app.dialogs().modalWindows, std::vector<QString>{"frmMoreInfo"});
+    EXPECT_EQ(shown, "first line\nsecond line");
+    EXPECT_EQ(pointSize, 12);
+    EXPECT_TRUE(buttonsBack);
+    ASSERT_EQ(app.dialogs().printedImages.size(), 1u);
+}
+
+} // namespace

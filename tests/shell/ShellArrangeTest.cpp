@@ -1,0 +1,161 @@
+// Arranging the child windows: the four arrangements from the menu and the toolbar, Center Form,
+// Minimize All and Restore All. Tool windows keep their size throughout.
+#include "ShellFakeTools.h"
+#include "shell/Arrange.h"
+
+#include <QAction>
+
+using namespace shelltest;
+
+namespace {
+
+class ShellArrange : public ShellTest {
+protected:
+    // Two or three tools open, returned in the order they were opened.
+    static QList<QMdiSubWindow*> openTools(kit::App& app, int count)
+    {
+        for (int i = 1; i <= count; ++i) app.open(i);
+        return toolFrames(app);
+    }
+    static void trigger(kit::App& app, const QString& name)
+    {
+        app.main().action(name)->trigger();
+        kit::settle();
+    }
+    static QSize area(kit::App& app) { return app.main().area()->viewport()->size(); }
+};
+
+} // namespace
+
+TEST_F(ShellArrange, TilingFromMenuAndToolbar)
+{
+    struct Case {
+        const char* how;
+        bool button;
+        bool sideBySide;
+    };
+    const Case cases[] = {
+        {"mnuWinArr_2", false, true},  // Tile Windows Vertically
+        {"horiz", true, true},
+        {"mnuWinArr_1", false, false}, // Tile Windows Horizontally
+        {"vert", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        kit::App app;
+        const QList<QMdiSubWindow*> frames = openTools(app, 2);
+        const QSize size = frames[0]->size();
+        if (c.button)
+            kit::click(&app.main(), c.how);
+        else
+            trigger(app, c.how);
+        const QSize free = area(app);
+        EXPECT_EQ(frames[0]->pos(), QPoint(0, 0));
+        EXPECT_EQ(frames[1]->pos(), c.sideBySide ? QPoint(free.width() / 2, 0) : QPoint(0, free.height() / 2));
+        EXPECT_EQ(frames[0]->size(), size);
+        EXPECT_EQ(frames[1]->size(), size);
+    }
+}
+
+TEST_F(ShellArrange, CascadeStepsAndNeverResizes)
+{
+    kit::App app;
+    QList<QMdiSubWindow*> frames = openTools(app, 3);
+    const QSize size = frames[0]->size();
+    app.main().area()->setActiveSubWindow(frames[0]);
+    kit::settle();
+    for (const char* how : {"mnuWinArr_0", "casc"}) {
+        SCOPED_TRACE(how);
+        frames[1]->move(300, 10);
+        if (QString(how) == "casc")
+            kit::click(&app.main(), how);
+        else
+            trigger(app, how);
+        // In stacking order: the active window ends on top, last in the run.
+        EXPECT_EQ(frames[1]->pos(), QPoint(0, 0));
+        const QPoint step = frames[2]->pos();
+        EXPECT_GT(step.x(), 0);
+        EXPECT_EQ(step.x(), step.y());
+        EXPECT_EQ(frames[0]->pos(), step * 2);
+        for (QMdiSubWindow* frame : frames) EXPECT_EQ(frame->size(), size);
+        EXPECT_EQ(app.active(), frames[0]->widget());
+    }
+}
+
+TEST_F(ShellArrange, ArrangeIconsLinesMinimisedWindowsAlongTheBottom)
+{
+    kit::App app;
+    QList<QMdiSubWindow*> frames = openTools(app, 3);
+    trigger(app, "mnuWinMin");
+    for (QMdiSubWindow* frame : frames) EXPECT_TRUE(frame->isMinimized());
+    frames[1]->move(200, 30);
+    trigger(app, "mnuWinArr_3");
+    const int bottom = area(app).height();
+    int x = 0;
+    for (QMdiSubWindow* frame : frames) {
+        EXPECT_EQ(frame->pos(), QPoint(x, bottom - frame->height()));
+        x += frame->width();
+    }
+}
+
+TEST_F(ShellArrange, MinimizeAllAndRestoreAll)
+{
+    kit::App app;
+    QList<QMdiSubWindow*> frames = openTools(app, 2);
+    const QSize size = frames[0]->size();
+    trigger(app, "mnuWinMin");
+    for (QMdiSubWindow* frame : frames) EXPECT_TRUE(frame->isMinimized());
+    EXPECT_FALSE(app.main().isMinimized());
+    trigger(app, "mnuWinRes");
+    for (QMdiSubWindow* frame : frames) {
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(frame->size(), size);
+    }
+    EXPECT_TRUE(app.main().isMaximized());
+}
+
+TEST_F(ShellArrange, CenterFormCentresTheActiveWindowUnlessMinimised)
+{
+    kit::App app;
+    QList<QMdiSubWindow*> frames = openTools(app, 2);
+    frames[1]->move(5, 5);
+    trigger(app, "mnuWinCenter");
+    EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
+
+    frames[1]->move(7, 7);
+    kit::click(&app.main(), "cent");
+    EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
+
+    frames[1]->showMinimized();
+    kit::settle();
+    const QPoint iconAt = frames[1]->pos();
+    app.main().area()->setActiveSubWindow(frames[1]);
+    trigger(app, "mnuWinCenter");
+    EXPECT_EQ(frames[1]->pos(), iconAt);
+
+    // With no child window, the maximised main window stays put.
+    trigger(app, "mnuFileCAll");
+    const QPoint mainAt = app.main().pos();
+    trigger(app, "mnuWinCenter");
+    EXPECT_EQ(app.main().pos(), mainAt);
+    EXPECT_TRUE(app.dialogs().messages.empty());
+}
+
+TEST_F(ShellArrange, OpeningCentresTheOnlyToolAndCascadesMore)
+{
+    kit::App app;
+    ModuleWindow* first = app.open(1);
+    EXPECT_EQ(first->frame()->pos(), centred(app, first->frame()));
+    ModuleWindow* second = app.open(1);
+    EXPECT_NE(first, second);
+    const QPoint step = second->frame()->pos() - first->frame()->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+}
+
+TEST(ArrangeGeometry, CascadeStartsAgainWhenAWindowWouldLeaveTheArea)
+{
+    const QVector<QPoint> positions = arrange::cascade(QSize(300, 200), {QSize(200, 150), QSize(200, 150),
+                                                                         QSize(200, 150), QSize(400, 400)}, 30);
+    EXPECT_EQ(positions, (QVector<QPoint>{QPoint(0, 0), QPoint(30, 30), QPoint(0, 0), QPoint(0, 0)}));
+}

@@ -1,0 +1,73 @@
+// Degrees, minutes and seconds to decimal degrees and back.
+#include "platform/RuntimeError.h"
+#include "tools/triangles_geometry/Dms.h"
+
+#include <gtest/gtest.h>
+
+using namespace sct;
+
+namespace {
+
+QString dms(const char* text)
+{
+    QString s = QString::fromUtf8(text);
+    s.replace(u'@', kDegreeSign);
+    return s;
+}
+
+} // namespace
+
+TEST(Dms, DecimalToDegreesMinutesSeconds)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {30.5, "30@ 30' 0\""},
+        {45.123456, "45@ 7' 24.442\""},
+        {-29.75, "-30@ 15' 0\""},  // only the degrees carry the sign
+        {0, "0@ 0' 0\""},
+        {-0.0, "0@ 0' 0\""},
+        {1e20, "1E+20@ 0' 0\""},
+        // Seconds that round to 60 carry into the minutes, and minutes into the degrees.
+        {30.2, "30@ 12' 0\""},
+        {59.9999999, "60@ 0' 0\""},
+        {-0.00000001, "0@ 0' 0\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToDMS(c.value), dms(c.text)) << c.value;
+}
+
+TEST(Dms, TextToDecimalDegrees)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"30@ 15' 20\"", 30.25555556},
+        {"30@ 15' 20", 30.25055556},  // the last character is never read
+        {"30@ 15' 20x", 30.25555556},
+        {"-30@ 15' 0\"", -29.75},
+        {"@ ' 0\"", 0},
+        {"30@ 0' \"", 30},
+        {"45@ 7' 24.442\"", 45.12345611},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ToDec(dms(c.text)), c.value) << c.text;
+}
+
+TEST(Dms, TextWithoutItsSignsRaises)
+{
+    for (const char* text : {"30", "30@ 15", "30' 15@ 2\"", "30@' 2\"", "30@ 15' ", "30@ 15'", ""}) {
+        try {
+            ToDec(dms(text));
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::ErrInvalidCall) << text;
+        }
+    }
+}
+
+TEST(Dms, RoundTripKeepsTheValueToEightPlaces)
+{
+    for (double v : {0.1, 12.3456, 30.2, 89.99999, 179.5, -45.5, 359.0001})
+        EXPECT_NEAR(ToDec(ToDMS(v)), v, 5e-7) << v;
+}

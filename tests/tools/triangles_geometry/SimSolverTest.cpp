@@ -1,0 +1,91 @@
+#include "TriangleTestSupport.h"
+#include "tools/triangles_geometry/SimSolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace tritest;
+
+namespace {
+
+struct SimCase {
+    QStringList given;     // A1, B1, C1, A2, B2, C2
+    QString code;
+    QStringList expected;  // as written back; "" where the box is left alone
+    QString computed;
+};
+
+class SimSolves : public testing::TestWithParam<SimCase> {};
+
+TEST_P(SimSolves, TheTwelveCases)
+{
+    const SimCase& c = GetParam();
+    const tri::Solution solution = solveSim(c.given);
+    ASSERT_TRUE(solution.solved()) << solution.refusal.toStdString();
+    EXPECT_EQ(solution.code.toStdString(), c.code.toStdString());
+    EXPECT_EQ(joined(written(solution, 2)), joined(c.expected));
+    EXPECT_EQ(computedMask(solution).toStdString(), c.computed.toStdString());
+}
+
+// Pair sides 2 and 5, the single side 3: the result is 3 / 2 * 5 or 3 / 5 * 2.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimSolves,
+    testing::Values(SimCase{{"2", "5", "", "3", "", ""}, "ss-s ab", {"2", "5", "", "3", "7.5", ""}, "000010"},
+                    SimCase{{"2", "5", "", "", "3", ""}, "ss-s ab", {"2", "5", "", "1.2", "3", ""}, "000100"},
+                    SimCase{{"2", "", "5", "3", "", ""}, "ss-s ac", {"2", "", "5", "3", "", "7.5"}, "000001"},
+                    SimCase{{"2", "", "5", "", "", "3"}, "ss-s ac", {"2", "", "5", "1.2", "", "3"}, "000100"},
+                    SimCase{{"", "2", "5", "", "3", ""}, "ss-s bc", {"", "2", "5", "", "3", "7.5"}, "000001"},
+                    SimCase{{"", "2", "5", "", "", "3"}, "ss-s bc", {"", "2", "5", "", "1.2", "3"}, "000010"},
+                    SimCase{{"3", "", "", "2", "5", ""}, "s-ss ab", {"3", "7.5", "", "2", "5", ""}, "010000"},
+                    SimCase{{"", "3", "", "2", "5", ""}, "s-ss ab", {"1.2", "3", "", "2", "5", ""}, "100000"},
+                    SimCase{{"3", "", "", "2", "", "5"}, "s-ss ac", {"3", "", "7.5", "2", "", "5"}, "001000"},
+                    SimCase{{"", "", "3", "2", "", "5"}, "s-ss ac", {"1.2", "", "3", "2", "", "5"}, "100000"},
+                    SimCase{{"", "3", "", "", "2", "5"}, "s-ss bc", {"", "3", "7.5", "", "2", "5"}, "001000"},
+                    SimCase{{"", "", "3", "", "2", "5"}, "s-ss bc", {"", "1.2", "3", "", "2", "5"}, "010000"},
+                    // The examples: 2 places, halves to even; the full typed value is used.
+                    SimCase{{"3", "4", "", "6", "", ""}, "ss-s ab", {"3", "4", "", "6", "8", ""}, "000010"},
+                    SimCase{{"", "", "6.5", "5", "", "13"}, "s-ss ac", {"2.5", "", "6.5", "5", "", "13"}, "100000"},
+                    SimCase{{"3", "1", "", "1", "", ""}, "ss-s ab", {"3", "1", "", "1", "0.33", ""}, "000010"},
+                    SimCase{{"3.14159", "4", "", "6", "", ""}, "ss-s ab", {"3.14", "4", "", "6", "7.64", ""}, "000010"},
+                    SimCase{{"0.125", "1", "", "1", "", ""}, "ss-s ab", {"0.12", "1", "", "1", "8", ""}, "000010"},
+                    // No side is tested for sign or size.
+                    SimCase{{"3", "4", "", "0", "", ""}, "ss-s ab", {"3", "4", "", "0", "0", ""}, "000010"}));
+
+const QString kCounts = QStringLiteral("You must have two sides in one triangle\r\nand one corresponding side in the other.");
+
+TEST(SimRefuses, CountsAndCorrespondence)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"", "", "", "", "", ""}, kCounts},
+        {{"3", "", "", "6", "", ""}, kCounts},
+        {{"3", "4", "", "6", "8", ""}, kCounts},
+        {{"3", "4", "5", "6", "8", "10"}, kCounts},
+        {{"3", "4", "5", "6", "", ""}, kCounts},
+        {{"3", "4", "", "", "", "6"}, "Not a corresponding side"},
+        {{"", "", "6", "3", "4", ""}, "Not a corresponding side"},
+    };
+    for (const auto& [texts, message] : cases)
+        EXPECT_EQ(solveSim(texts).refusal.toStdString(), message.toStdString()) << texts.join('|').toStdString();
+}
+
+TEST(SimErrors, RaiseTheRuntimeErrors)
+{
+    EXPECT_EQ(errorOf([] { solveSim({"0", "4", "", "6", "", ""}); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(errorOf([] { solveSim({"0", "4", "", "0", "", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(errorOf([] { solveSim({".", "4", "", "6", "", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(errorOf([] { solveSim({"3", "4", "", " ", "", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(errorOf([] { solveSim({"1E-300", "1E300", "", "1E300", "", ""}); }), rt::ErrOverflow);
+    // The pair is read before the correspondence is tested.
+    EXPECT_EQ(errorOf([] { solveSim({".", "4", "", "", "", "6"}); }), rt::ErrTypeMismatch);
+}
+
+TEST(SimHelp, SevenLines)
+{
+    const QStringList lines = simHelpText().split("\r\n");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "The correct given information is:");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[3], "-or-");
+    EXPECT_EQ(lines[6], "The one side must be corresponding to one of the two");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Shared pieces of the triangle tests: what a solution writes, and the run-time error it raises.
+#include "platform/RuntimeError.h"
+#include "tools/triangles_geometry/TriangleSolution.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tritest {
+
+// The text every box receives ("" where the box is left alone) and a mask of computed boxes.
+inline QStringList written(const tri::Solution& solution, int sidePlaces = 3)
+{
+    QStringList texts;
+    for (const tri::BoxValue& box : solution.boxes) texts << tri::boxText(box, sidePlaces);
+    return texts;
+}
+
+inline QString computedMask(const tri::Solution& solution)
+{
+    QString mask;
+    for (const tri::BoxValue& box : solution.boxes) mask += box.computed ? QLatin1Char('1') : QLatin1Char('0');
+    return mask;
+}
+
+// Box texts joined by "|", readable in a failure message.
+inline std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
+
+// The number of the run-time error a call raises; 0 when it raises none.
+inline int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const rt::RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+inline QString deg(const char* text) { return QString::fromUtf8(text) + tri::degreeSign(); }
+
+} // namespace tritest
