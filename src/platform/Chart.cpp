@@ -19,7 +19,7 @@ namespace rt {
 
 namespace {
 
-// Marker shapes other than the circle are drawn as images that QtCharts stamps on each point.
+// Markers are images that QtCharts stamps on each point at the marker size.
 QImage markerImage(const ChartControl::SeriesStyle& style)
 {
     const ChartControl::Marker marker = style.marker;

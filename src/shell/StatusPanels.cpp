@@ -67,8 +67,9 @@ void StatusPanels::refreshClock()
     const QTime now = QTime::currentTime();
     m_date->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     m_time->setText(locale.toString(now, QLocale::ShortFormat));
-    // Wake just after the next minute begins.
-    m_clock.start((60 - now.second()) * 1000 - now.msec() + 50);
+    // Wake just after the next second or minute begins, as the time format shows it.
+    const bool seconds = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('s'));
+    m_clock.start(seconds ? 1000 - now.msec() + 20 : (60 - now.second()) * 1000 - now.msec() + 20);
 }
 
 bool StatusPanels::isOn(Indicator which) const { return m_keys[which]->isEnabled(); }

@@ -341,13 +341,8 @@ void drawShape(QPainter& p, Shape shape, const QColor& tile)
     case Shape::Vectors:
         for (QLineF arrow : {QLineF(5, 19, 19, 14), QLineF(5, 19, 10, 5)}) {
             p.drawLine(arrow);
-            QLineF head = arrow;
-            head.setLength(4);
-            head.setP1(arrow.p2());
-            head.setAngle(arrow.angle() + 150);
-            p.drawLine(head);
-            head.setAngle(arrow.angle() - 150);
-            p.drawLine(head);
+            for (qreal turn : {150.0, -150.0})
+                p.drawLine(QLineF::fromPolar(4.5, arrow.angle() + turn).translated(arrow.p2()));
         }
         break;
     case Shape::Wave: {
@@ -374,12 +369,10 @@ void drawShape(QPainter& p, Shape shape, const QColor& tile)
     case Shape::Trajectory: {
         p.drawLine(QPointF(3, 20), QPointF(21, 20));
         QPainterPath path(QPointF(4, 20));
-        path.quadTo(QPointF(11, 0), QPointF(19, 19));
-        p.setPen(QPen(Qt::white, 1.4, Qt::DashLine));
+        path.quadTo(QPointF(11, 0), QPointF(18, 17));
         p.drawPath(path);
-        p.setPen(white);
         p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(19, 18), 1.8, 1.8);
+        p.drawEllipse(QPointF(18.5, 17.5), 2, 2);
         break;
     }
     case Shape::Circular:
@@ -441,19 +434,14 @@ void drawShape(QPainter& p, Shape shape, const QColor& tile)
     }
 }
 
-void paintPicture(QPainter& p, const QRect& rect, const Picture& picture, QIcon::Mode mode)
+void paintPicture(QPainter& p, const QRect& rect, const Picture& picture)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(rect.topLeft());
     p.scale(rect.width() / 24.0, rect.height() / 24.0);
-    QColor tile = familyColour(picture.family);
-    if (mode == QIcon::Disabled) {
-        const int grey = qGray(tile.rgb());
-        tile = QColor(grey, grey, grey);
-        p.setOpacity(0.55);
-    }
+    const QColor tile = familyColour(picture.family);
     QLinearGradient shade(0, 0, 0, 24);
     shade.setColorAt(0, tile.lighter(125));
     shade.setColorAt(1, tile.darker(115));
@@ -486,7 +474,27 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        paintPicture(*painter, rect, *m_picture, mode);
+        if (mode != QIcon::Disabled) {
+            paintPicture(*painter, rect, *m_picture);
+            return;
+        }
+        // Disabled: the same picture in faded grey, whatever colours it has.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter inner(&image);
+        paintPicture(inner, QRect(QPoint(0, 0), rect.size()), *m_picture);
+        inner.end();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(line[x]) / 2;
+                const int grey = qGray(qUnpremultiply(line[x])) / 2 + 96;
+                line[x] = qPremultiply(qRgba(grey, grey, grey, alpha));
+            }
+        }
+        painter->drawImage(rect, image);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,6 +94,17 @@ void mdiTri::start()
     showSplash();
     setStatusMessage(VersionLine());
     runCommandLine(m_commandLine);
+    m_settling = true;
+    qApp->installEventFilter(this);
+}
+
+void mdiTri::placeStartupWindows()
+{
+    centreSplash();
+    if (m_commandLineTiled)
+        arrange(2);
+    else if (activeChild())
+        ArrangeForms();
 }
 
 QString mdiTri::statusMessage() const { return m_panels->message()->text(); }
@@ -111,6 +123,13 @@ QMdiSubWindow* mdiTri::addChild(QWidget* content, bool splash)
     QMdiSubWindow* sub = m_area->addSubWindow(content, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(content->windowTitle());
+    // Ctrl+W tiles the windows side by side; the child's own menu must not claim it for Close.
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* item : menu->actions()) {
+            QList<QKeySequence> keys = item->shortcuts();
+            if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0) item->setShortcuts(keys);
+        }
+    }
     return sub;
 }
 
@@ -163,6 +182,7 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
 
 ModuleWindow* mdiTri::openModule(int number)
 {
+    m_settling = false;
     closeSplash();
     if (!isModuleBuilt(number)) return nullptr;
     ModuleWindow* window = openWindow(windowClassToOpen(number));
@@ -178,6 +198,7 @@ void mdiTri::runCommandLine(const QString& text)
         rt::dialogs().msgBox(commandLineFormatMessage(), rt::vbCritical, QStringLiteral("Command Line Error"));
         return;
     }
+    m_commandLineTiled = line.items.size() == 2;
     for (const CommandLineItem& item : line.items) {
         // A module whose window is not built yet is not one the program can open.
         if (item.valid && isModuleBuilt(item.number))
@@ -185,7 +206,7 @@ void mdiTri::runCommandLine(const QString& text)
         else
             rt::dialogs().msgBox(notAModuleMessage(item), rt::vbInformation, QStringLiteral("Error"));
     }
-    if (line.items.size() == 2) arrange(2);
+    if (m_commandLineTiled) arrange(2);
 }
 
 void mdiTri::refreshModules()
@@ -209,11 +230,21 @@ QToolBar* mdiTri::toolbar(int number) const { return number == 1 ? m_toolbar1 : 
 
 void mdiTri::setStatusMessage(const QString& text) { m_panels->message()->setText(text); }
 
+QMdiSubWindow* mdiTri::activeFrame() const
+{
+    // The current child, also while the program is not the active application, and the last
+    // active one while the focus is outside the area (on a toolbar button, say).
+    if (QMdiSubWindow* sub = m_area->currentSubWindow(); sub && sub->isVisible()) return sub;
+    const QList<QMdiSubWindow*> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if ((*it)->isVisible()) return *it;
+    return nullptr;
+}
+
 QWidget* mdiTri::activeChild() const
 {
-    // The current child, also while the program itself is not the active application.
-    QMdiSubWindow* sub = m_area->currentSubWindow();
-    return sub && sub->isVisible() ? sub->widget() : nullptr;
+    QMdiSubWindow* sub = activeFrame();
+    return sub ? sub->widget() : nullptr;
 }
 
 int mdiTri::visibleWindowCount() const
@@ -258,10 +289,15 @@ void mdiTri::setPasteEnabled(bool enabled)
 
 bool mdiTri::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_settling && event->spontaneous()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        m_settling = false;
+        qApp->removeEventFilter(this);
+    }
     if (watched == m_area->viewport()) {
         // A click on the empty background dismisses the splash window.
         if (event->type() == QEvent::MouseButtonRelease) closeSplash();
-        if (event->type() == QEvent::Resize) centreSplash();
+        if (event->type() == QEvent::Resize && m_settling) placeStartupWindows();
     }
     return QMainWindow::eventFilter(watched, event);
 }

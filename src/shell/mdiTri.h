@@ -104,6 +104,8 @@ private:
     QList<QMdiSubWindow*> children(bool minimised) const;
 
     QMdiSubWindow* addChild(QWidget* content, bool splash = false);
+    QMdiSubWindow* activeFrame() const;
+    void placeStartupWindows();
     void showSplash();
     void centreSplash();
     void shutdown();
@@ -119,4 +121,8 @@ private:
     QPointer<QMdiSubWindow> m_splash;
     uint32_t m_backColour = 0;
     bool m_shutDown = false;
+    // Until the user first acts, start-up placement follows the area to its final size (a
+    // window manager maximises the window after start-up has placed the children).
+    bool m_settling = false;
+    bool m_commandLineTiled = false;
 };

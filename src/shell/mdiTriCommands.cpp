@@ -72,7 +72,7 @@ QWidget* mdiTri::activeControl() const
 
 void mdiTri::mnuFileClose_Click()
 {
-    if (QMdiSubWindow* sub = m_area->currentSubWindow(); sub && sub->isVisible()) sub->close();
+    if (QMdiSubWindow* sub = activeFrame()) sub->close();
 }
 
 void mdiTri::mnuFileCAll_Click() { m_area->closeAllSubWindows(); }

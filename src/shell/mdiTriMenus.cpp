@@ -149,7 +149,7 @@ void mdiTri::fillWindowList()
         QAction* item = m_windowMenu->addAction(number + title);
         item->setObjectName(QStringLiteral("mnuWinList_%1").arg(i));
         item->setCheckable(true);
-        item->setChecked(sub == m_area->currentSubWindow());
+        item->setChecked(sub == activeFrame());
         QPointer<QMdiSubWindow> target(sub);
         connect(item, &QAction::triggered, this, [this, target] {
             if (!target) return;

@@ -183,7 +183,6 @@ void type(QWidget* window, const QString& box, const QString& keys)
     QWidget* control = find(window, box);
     if (!control) return;
     focus(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->end(false);
     for (const KeyToken& token : tokens(keys)) sendKey(token);
 }
 

@@ -119,8 +119,9 @@ T* find(QWidget* window, const QString& name)
     return qobject_cast<T*>(find(window, name));
 }
 
-// Focuses the box as a click would (select-all runs), then types each character as a real key
-// press. Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}".
+// Focuses the box as a click would (when it did not have the focus, select-all runs and the
+// typed text replaces the old), then types each character as a real key press.
+// Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}".
 void type(QWidget* window, const QString& box, const QString& keys);
 // Empties the box (as select-all + delete) and types the text.
 void retype(QWidget* window, const QString& box, const QString& keys);

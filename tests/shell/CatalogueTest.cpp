@@ -1,3 +1,28 @@
+// The catalogue of the 67 tools, row by row, and the saved choice of the three variant pairs.
+#include "kit/Kit.h"
+#include "platform/Settings.h"
+#include "shell/Catalogue.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct ExpectedRow {
+    int number;
+    const char* menu;
+    const char* item;
+    const char* control;
+    std::vector<const char*> windows;
+    const char* toolbar;
+    const char* key;
+    const char* picture;
+    const char* tooltip;
+    std::vector<const char*> tags;
+};
+
+const std::vector<ExpectedRow> kExpected = {
     {1, "&Triangles", "&Pythagorean", "mnuOpenPyth", {"frmPyth"}, "Toolbar2", "pyt", "pyt", " Pythagorean ",
      {"Mod 1   (0000 0001)   Pythagorean Theorem"}},
     {2, "&Triangles", "&Trigonometry", "mnuOpenTrig", {"frmTrig"}, "Toolbar2", "trg", "trg", " Trigonometry ",

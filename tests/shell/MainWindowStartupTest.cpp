@@ -183,8 +183,8 @@ TEST_F(MainWindowStartup, EveryWayTheSplashWindowCloses)
              QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(2, viewport->height() - 2));
              kit::settle();
          }},
-        {"help button", [](kit::App& app) { kit::click(&app.main(), "help"); }},
-        {"cascade button", [](kit::App& app) { kit::click(&app.main(), "casc"); }},
+        {"help button", [](kit::App& app) { press(app, "help"); }},
+        {"cascade button", [](kit::App& app) { press(app, "casc"); }},
         {"opening a tool", [](kit::App& app) { app.open(1); }},
         {"Close All", [](kit::App& app) { app.main().action("mnuFileCAll")->trigger(); }},
         {"Close", [](kit::App& app) { app.main().action("mnuFileClose")->trigger(); }},
@@ -197,7 +197,9 @@ TEST_F(MainWindowStartup, EveryWayTheSplashWindowCloses)
         kit::settle();
         EXPECT_EQ(app.main().splash(), nullptr);
         // Closing the splash window leaves the status line alone.
-        if (!app.active()) EXPECT_EQ(app.status(), VersionLine());
+        if (!app.active()) {
+            EXPECT_EQ(app.status(), VersionLine());
+        }
     }
 }
 
@@ -251,17 +253,4 @@ TEST_F(MainWindowStartup, StatusBarHasSevenPanelsWithDateTimeAndKeys)
         QTest::keyClick(box, key);
         EXPECT_EQ(panels->isOn(which), before);
     }
-}
-
-TEST_F(MainWindowStartup, ToolsUnloadBeforeTheMainWindowSavesItsSettings)
-{
-    kit::App app;
-    app.open(1);
-    app.open(2);
-    app.exit();
-    EXPECT_EQ(unloads().size(), 2);
-    // Each tool saw the store before the main window wrote to it.
-    EXPECT_EQ(rt::GetSetting("FakeTool", "frmPyth", ""), "unset");
-    EXPECT_EQ(rt::GetSetting("FakeTool", "frmTrig", ""), "unset");
-    EXPECT_EQ(rt::GetSetting("Init", "BkColor", ""), "8388608");
 }

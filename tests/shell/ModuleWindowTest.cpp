@@ -49,6 +49,7 @@ protected:
     {
         if (!isWindowBuilt("frmRGB")) registerWindow("frmRGB", [] { return new SampleTool; });
     }
+    void SetUp() override { kit::clearSettings(); }
 };
 
 TEST_F(ModuleWindowTest, TagCarriesNumberInBinary)

@@ -4,6 +4,7 @@
 #include "shell/Arrange.h"
 
 #include <QAction>
+#include <QTest>
 
 using namespace shelltest;
 
@@ -46,7 +47,7 @@ TEST_F(ShellArrange, TilingFromMenuAndToolbar)
         const QList<QMdiSubWindow*> frames = openTools(app, 2);
         const QSize size = frames[0]->size();
         if (c.button)
-            kit::click(&app.main(), c.how);
+            press(app, c.how);
         else
             trigger(app, c.how);
         const QSize free = area(app);
@@ -68,7 +69,7 @@ TEST_F(ShellArrange, CascadeStepsAndNeverResizes)
         SCOPED_TRACE(how);
         frames[1]->move(300, 10);
         if (QString(how) == "casc")
-            kit::click(&app.main(), how);
+            press(app, how);
         else
             trigger(app, how);
         // In stacking order: the active window ends on top, last in the run.
@@ -105,7 +106,7 @@ TEST_F(ShellArrange, MinimizeAllAndRestoreAll)
     const QSize size = frames[0]->size();
     trigger(app, "mnuWinMin");
     for (QMdiSubWindow* frame : frames) EXPECT_TRUE(frame->isMinimized());
-    EXPECT_FALSE(app.main().isMinimized());
+    EXPECT_FALSE(app.main().QWidget::isMinimized());
     trigger(app, "mnuWinRes");
     for (QMdiSubWindow* frame : frames) {
         EXPECT_FALSE(frame->isMinimized());
@@ -123,7 +124,7 @@ TEST_F(ShellArrange, CenterFormCentresTheActiveWindowUnlessMinimised)
     EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
 
     frames[1]->move(7, 7);
-    kit::click(&app.main(), "cent");
+    press(app, "cent");
     EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
 
     frames[1]->showMinimized();
@@ -151,6 +152,29 @@ TEST_F(ShellArrange, OpeningCentresTheOnlyToolAndCascadesMore)
     const QPoint step = second->frame()->pos() - first->frame()->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y());
+}
+
+TEST_F(ShellArrange, ShortcutsWorkWhileTypingInABox)
+{
+    struct Case {
+        QKeyCombination key;
+        bool sideBySide;
+    };
+    for (const Case& c : {Case{Qt::CTRL | Qt::Key_W, true}, Case{Qt::CTRL | Qt::Key_H, false}}) {
+        kit::App app;
+        const QList<QMdiSubWindow*> frames = openTools(app, 2);
+        kit::type(frames[1]->widget(), "txtA", "12");
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(c.key));
+        kit::settle();
+        const QSize free = area(app);
+        EXPECT_EQ(frames[1]->pos(), c.sideBySide ? QPoint(free.width() / 2, 0) : QPoint(0, free.height() / 2));
+        EXPECT_EQ(kit::text(frames[1]->widget(), "txtA"), "12");
+
+        frames[1]->move(3, 3);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        kit::settle();
+        EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
+    }
 }
 
 TEST(ArrangeGeometry, CascadeStartsAgainWhenAWindowWouldLeaveTheArea)

@@ -42,7 +42,7 @@ TEST_F(ShellCommands, CloseClosesTheActiveWindowOnly)
     EXPECT_EQ(unloads(), QStringList{"frmTrig"});
     // The remaining window shows its tag once it is active again.
     EXPECT_EQ(app.status(), tagOf("frmPyth"));
-    kit::click(&app.main(), "close");
+    press(app, "close");
     EXPECT_TRUE(toolClasses(app).isEmpty());
     EXPECT_EQ(app.status(), VersionLine());
 }
@@ -61,13 +61,13 @@ TEST_F(ShellCommands, CloseAllClosesEveryChildEachSavingItsSettings)
     EXPECT_TRUE(app.main().isVisible());
 
     app.open(4);
-    kit::click(&app.main(), "closeall");
+    press(app, "closeall");
     EXPECT_TRUE(toolClasses(app).isEmpty());
 }
 
 TEST_F(ShellCommands, ExitAndTheExitButtonEndTheProgramSavingInOrder)
 {
-    for (const char* how : {"mnuFileExit", "exit"}) {
+    for (const char* how : {"mnuFileExit", "exit", "close box"}) {
         SCOPED_TRACE(how);
         kit::clearSettings();
         unloads().clear();
@@ -75,7 +75,9 @@ TEST_F(ShellCommands, ExitAndTheExitButtonEndTheProgramSavingInOrder)
         app.open(1);
         app.open(2);
         if (QString(how) == "exit")
-            kit::click(&app.main(), how);
+            press(app, how);
+        else if (QString(how) == "close box")
+            app.exit();
         else
             trigger(app, how);
         EXPECT_FALSE(app.main().isVisible());
@@ -156,7 +158,7 @@ TEST_F(ShellCommands, HelpStartsTheFirstViewerFoundOrSaysNoneIs)
         qputenv("PATH", dir.path().toLocal8Bit());
         kit::App app;
         trigger(app, "mnuHelpOpenTQ");
-        kit::click(&app.main(), "help");
+        press(app, "help");
         qputenv("PATH", path);
         if (c.started) {
             ASSERT_EQ(app.dialogs().startedPrograms.size(), 2u);
@@ -180,8 +182,8 @@ TEST_F(ShellCommands, EveryOpenPathOpensANewWindow)
 {
     kit::App app;
     app.open(3);
-    kit::click(&app.main(), "any");     // Toolbar2
-    kit::click(&app.main(), "rays1");   // Toolbar1
+    press(app, "any");     // Toolbar2
+    press(app, "rays1");   // Toolbar1
     app.main().openModule(3);
     EXPECT_EQ(toolClasses(app), (QStringList{"frmTri", "frmTri", "frmVector", "frmTri"}));
     EXPECT_EQ(app.status(), tagOf("frmTri"));
@@ -198,8 +200,8 @@ TEST_F(ShellCommands, AFailingToolIsReportedAndTheProgramGoesOn)
     };
     const Case cases[] = {
         {"menu", [](kit::App& app) { app.main().action("mnuOpenAny")->trigger(); }},
-        {"Toolbar2", [](kit::App& app) { kit::click(&app.main(), "any"); }},
-        {"Toolbar1", [](kit::App& app) { kit::click(&app.main(), "rays1"); }},
+        {"Toolbar2", [](kit::App& app) { press(app, "any"); }},
+        {"Toolbar1", [](kit::App& app) { press(app, "rays1"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -243,7 +245,7 @@ TEST_F(ShellCommands, VariantItemsOpenTheWindowLastChosen)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), c.opens);
         // Its button opens the same window as the item.
-        kit::click(&app.main(), findModule(c.module)->key);
+        press(app, findModule(c.module)->key);
         EXPECT_EQ(app.active()->objectName(), c.opens);
     }
 }

@@ -55,14 +55,15 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
         kit::App app;
         QLineEdit* box = prepare(app, c.typed, c.start, c.length);
         QApplication::clipboard()->setText(c.clipboardBefore);
-        for (const char* name : {"mnuEditCut", "mnuEditCopy"}) app.main().action(name)->setEnabled(true);
-        app.main().action("mnuEditPaste")->setEnabled(false);
+        app.main().setCutCopyEnabled(true);
+        app.main().setPasteEnabled(false);
         run(app, c.command);
         EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
         EXPECT_EQ(box->text(), c.boxAfter);
         for (const char* name : {"mnuEditCut", "mnuEditCopy", "cut", "copy"}) EXPECT_EQ(on(app, name), c.cutCopyOn) << name;
-        if (QString(c.command) != "mnuEditPaste")
+        if (QString(c.command) != "mnuEditPaste") {
             for (const char* name : {"mnuEditPaste", "paste"}) EXPECT_EQ(on(app, name), c.pasteOn) << name;
+        }
         EXPECT_TRUE(app.dialogs().messages.empty());
     }
 }
@@ -72,15 +73,15 @@ TEST_F(ShellEdit, ToolbarButtonsRunTheSameCommands)
     kit::App app;
     QLineEdit* box = prepare(app, "678", 0, 3);
     app.main().action("copy")->setEnabled(true);
-    kit::click(&app.main(), "copy");
+    press(app, "copy");
     EXPECT_EQ(QApplication::clipboard()->text(), "678");
     EXPECT_TRUE(kit::enabled(&app.main(), "paste"));
     box->setSelection(0, 1);
     app.main().action("cut")->setEnabled(true);
-    kit::click(&app.main(), "cut");
+    press(app, "cut");
     EXPECT_EQ(box->text(), "78");
     box->setSelection(0, 2);
-    kit::click(&app.main(), "paste");
+    press(app, "paste");
     EXPECT_EQ(box->text(), "6");
     EXPECT_FALSE(kit::enabled(&app.main(), "cut"));
 }

@@ -5,7 +5,9 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
+#include "shell/Shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -87,6 +89,16 @@ protected:
         QStringList names;
         for (QMdiSubWindow* sub : toolFrames(app)) names << sub->widget()->objectName();
         return names;
+    }
+    // A click on a toolbar button. On a small screen the button may sit in the toolbar's overflow
+    // menu, so the test presses it as that menu would.
+    static void press(kit::App& app, const QString& key)
+    {
+        QAction* button = app.main().action(key);
+        ASSERT_NE(button, nullptr) << key.toStdString();
+        ASSERT_TRUE(button->isEnabled()) << key.toStdString();
+        button->trigger();
+        kit::settle();
     }
     // Where CenterForm puts a frame in the visible area.
     static QPoint centred(kit::App& app, QWidget* frame)

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 
 #include <QChart>
+#include <QValueAxis>
 
 using graphing::InequalityKind;
 
@@ -43,6 +44,9 @@ GraphChart::GraphChart(QWidget* parent, SecondSeries second) : rt::ChartControl(
     chart()->setPlotAreaBackgroundVisible(true);
     // Major grid lines at the ten divisions, no minor grid.
     setGridVisible(true);
+    // Whole-number bounds read best without a trailing ".0".
+    for (QAbstractAxis* axis : chart()->axes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setLabelFormat(QStringLiteral("%g"));
 }
 
 void GraphChart::draw(const graphing::ChartGrid& data, const graphing::AxisRange& axes, Show when)

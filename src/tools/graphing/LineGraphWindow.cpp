@@ -58,6 +58,7 @@ NumericBox* LineGraphWindow::addBox(QWidget* frame, const QString& name, const Q
 {
     NumericBox* box = addNumericBox(name, graphing::fractionPipeline());
     box->setParent(frame);
+    box->show();
     box->setFilter(&graphing::NumOnly);
     box->setText(text);
     box->setToolTip(kBoxTip);
@@ -71,6 +72,7 @@ QLabel* LineGraphWindow::addFrameLabel(QWidget* frame, const QString& name, cons
 {
     QLabel* label = addLabel(name, text);
     label->setParent(frame);
+    label->show();
     place(label, left, top, width, 300);
     return label;
 }

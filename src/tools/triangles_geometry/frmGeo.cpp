@@ -30,7 +30,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     lstShape->setCurrentRow(-1);
     nameBy(lstShape, Label1);
     place(Label1, 240, 180, 2760, 285);
-    place(lstShape, 240, 480, 2760, 3720);
+    place(lstShape, 240, 480, 2760, 3480);
 
     lblData = addLabel(QStringLiteral("lblData"), QStringLiteral("Enter Values"));
     lblData->hide();
@@ -63,12 +63,15 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     lblOutput->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOutput->setWordWrap(true);
     lblOutput->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place(lblOutput, 240, 4200, 7560, 660);
+    place(lblOutput, 240, 4080, 5400, 780);
     lblMore = addLabel(QStringLiteral("lblMore"), QStringLiteral("Click for more results"));
     lblMore->setToolTip(QStringLiteral(" Click for additional calculated values  "));
     onLabelClick(lblMore, [this] { lblMore_Click(); });
+    QFont link = lblMore->font();
+    link.setUnderline(true);
+    lblMore->setFont(link);
     lblMore->hide();
-    place(lblMore, 5880, 3780, 1920, 285);
+    place(lblMore, 5880, 4440, 1920, 285);
 
     for (int i = 0; i < 4; ++i) setTabOrder(txtIn[i], txtIn[i + 1]);
     setTabOrder(txtIn[4], cmdCalc);

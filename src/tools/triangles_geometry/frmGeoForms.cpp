@@ -48,7 +48,7 @@ public:
         m_variable = m_text;
         m_variable.setItalic(true);
         m_small = m_text;
-        m_small.setPixelSize(pixelSize * 2 / 3);
+        m_small.setPixelSize(std::max(8, pixelSize * 7 / 10));
         m_label = m_text;
         m_label.setBold(true);
     }
@@ -66,7 +66,9 @@ public:
             const QChar c = expr[i];
             if ((c == u'^' || c == u'_') && i + 1 < expr.size()) {
                 const qreal shift = QFontMetricsF(m_text).ascent() * (c == u'^' ? -0.42 : 0.25);
-                width += run(expr.mid(i + 1, 1), m_small, p, x + width, y + shift);
+                // Clear of the slant of an italic letter before it.
+                const qreal kern = i > 0 && expr[i - 1].isLetter() ? 1.5 : 0.5;
+                width += kern + run(expr.mid(i + 1, 1), m_small, p, x + width + kern, y + shift);
                 i += 2;
             } else if (c == u'{') {
                 const qsizetype close = expr.indexOf(u'}', i);
@@ -108,8 +110,8 @@ private:
             p->setPen(QPen(p->pen().color(), 1));
             p->drawLine(QPointF(x + 1, bar), QPointF(x + width - 1, bar));
             p->restore();
-            run(top, m_small, p, x + (width - small.horizontalAdvance(top)) / 2, bar - 2);
-            run(bottom, m_small, p, x + (width - small.horizontalAdvance(bottom)) / 2, bar + small.ascent());
+            run(top, m_small, p, x + (width - small.horizontalAdvance(top)) / 2, bar - 1.5);
+            run(bottom, m_small, p, x + (width - small.horizontalAdvance(bottom)) / 2, bar + 1.5 + small.capHeight());
         }
         return width + 1;
     }

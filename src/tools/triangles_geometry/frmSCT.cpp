@@ -62,6 +62,9 @@ frmSCT::frmSCT() : ModuleWindow(5, QStringLiteral("Trigonometric Functions"))
     lblMore = addLabel(QStringLiteral("lblMore"), QStringLiteral("Click for more results"));
     lblMore->setToolTip(QStringLiteral(" Click to see other results "));
     lblMore->setAlignment(Qt::AlignCenter);
+    QFont link = lblMore->font();
+    link.setUnderline(true);
+    lblMore->setFont(link);
     onLabelClick(lblMore, [this] { lblMore_Click(); });
     lblMore->hide();
     place(lblMore, 240, 2400, 7080, 315);

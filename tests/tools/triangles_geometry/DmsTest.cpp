@@ -3,6 +3,10 @@
 #include "tools/triangles_geometry/Dms.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show the text itself.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace sct;
 

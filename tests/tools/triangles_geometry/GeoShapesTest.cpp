@@ -4,6 +4,10 @@
 #include "tools/triangles_geometry/Shapes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show the text itself.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace geo;
 

@@ -4,6 +4,10 @@
 #include "tools/triangles_geometry/TrigFunctions.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show the text itself.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace sct;
 
@@ -98,9 +102,9 @@ TEST(SCTCalc, TangentIsInfiniteOnlyAtOddMultiplesOfNinety)
         {-540, " The Tangent of -540@ = 0",
          "-540@ = -180@||CoSecant (CSC) = 1/SIN = Undefined||Secant (SEC) = 1/COS = -1||CoTangent (COT) = 1/TAN = Undefined"},
         {89.5, " The Tangent of 89.5@ = 114.5887",
-         "89.5@||CoSecant (CSC) = 1/SIN = 1||Secant (SEC) = 1/COS = 114.5931||CoTangent (COT) = 1/TAN = 0.0087"},
+         "89.5@||CoSecant (CSC) = 1/SIN = 1||Secant (SEC) = 1/COS = 114.593||CoTangent (COT) = 1/TAN = 0.0087"},
         {90.5, " The Tangent of 90.5@ = -114.5887",
-         "90.5@||CoSecant (CSC) = 1/SIN = 1||Secant (SEC) = 1/COS = -114.5931||CoTangent (COT) = 1/TAN = -0.0087"},
+         "90.5@||CoSecant (CSC) = 1/SIN = 1||Secant (SEC) = 1/COS = -114.593||CoTangent (COT) = 1/TAN = -0.0087"},
         {89.4, " The Tangent of 89.4@ = 95.4895",
          "89.4@||CoSecant (CSC) = 1/SIN = 1.0001||Secant (SEC) = 1/COS = 95.4947||CoTangent (COT) = 1/TAN = 0.0105"},
     };

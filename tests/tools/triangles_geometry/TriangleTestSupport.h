@@ -42,3 +42,27 @@ inline int errorOf(const std::function<void()>& call)
 inline QString deg(const char* text) { return QString::fromUtf8(text) + tri::degreeSign(); }
 
 } // namespace tritest
+
+#include "kit/Kit.h"
+
+namespace tritest {
+
+inline const QColor kInput = kit::bgr(0xC0E0FF);
+inline const QColor kComputed = kit::bgr(0xFFFF);
+
+// Types each box's text (boxes given as name, text, name, text ...) and presses Calculate.
+inline void calculate(QWidget* window, const QStringList& typed)
+{
+    for (int i = 0; i + 1 < typed.size(); i += 2) kit::retype(window, typed[i], typed[i + 1]);
+    kit::click(window, QStringLiteral("cmdCalc"));
+}
+
+// Texts of the named boxes, joined by "|".
+inline std::string texts(QWidget* window, const QStringList& boxes)
+{
+    QStringList out;
+    for (const QString& box : boxes) out << kit::text(window, box);
+    return joined(out);
+}
+
+} // namespace tritest

@@ -1,0 +1,97 @@
+// The chart adapter: series from a grid in both layouts, styles kept across data, axis ranges
+// fixed and automatic, the degenerate range, and points that cannot be drawn.
+#include "platform/Chart.h"
+#include "platform/RuntimeError.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Chart = rt::ChartControl;
+using Axis = rt::ChartControl::Axis;
+
+TEST(Chart, XYPairsMakeOneSeriesPerColumnPair)
+{
+    Chart chart;
+    chart.setData({{0, 0, 1, 1, 9}, {3, 4, 5, 6, 9}});  // the odd last column is ignored
+    ASSERT_EQ(chart.seriesCount(), 2);
+    EXPECT_EQ(chart.points(0), QList<QPointF>({{0, 0}, {3, 4}}));
+    EXPECT_EQ(chart.points(1), QList<QPointF>({{1, 1}, {5, 6}}));
+    EXPECT_TRUE(chart.points(2).isEmpty());
+
+    // New data replaces the points and removes series that are no longer there.
+    chart.setData({{7, 8}});
+    ASSERT_EQ(chart.seriesCount(), 1);
+    EXPECT_EQ(chart.points(0), QList<QPointF>({{7, 8}}));
+    chart.clear();
+    EXPECT_EQ(chart.seriesCount(), 0);
+}
+
+TEST(Chart, SharedXTakesTheFirstColumnForEverySeries)
+{
+    Chart chart;
+    chart.setData({{1, 10, 20}, {2, 11, 21}, {3, NAN, 22}}, Chart::Layout::SharedX);
+    ASSERT_EQ(chart.seriesCount(), 2);
+    EXPECT_EQ(chart.points(0), QList<QPointF>({{1, 10}, {2, 11}}));  // the NaN point is left out
+    EXPECT_EQ(chart.points(1), QList<QPointF>({{1, 20}, {2, 21}, {3, 22}}));
+}
+
+TEST(Chart, StylesSetBeforeTheDataApplyToTheSeries)
+{
+    Chart chart;
+    chart.setSeriesPen(1, Qt::red, 3, Qt::DashLine);
+    chart.setSeriesMarker(1, Chart::Marker::Square, 5);
+    chart.setSeriesVisible(0, false);
+    chart.setData({{0, 0, 0, 0}, {1, 1, 2, 2}});
+    auto series = chart.chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    auto* second = qobject_cast<QLineSeries*>(series[1]);
+    EXPECT_EQ(second->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(second->pen().widthF(), 3);
+    EXPECT_EQ(second->pen().style(), Qt::DashLine);
+    EXPECT_FALSE(second->lightMarker().isNull());
+    EXPECT_FALSE(series[0]->isVisible());
+    EXPECT_FALSE(chart.isSeriesVisible(0));
+    EXPECT_EQ(chart.seriesStyle(1).marker, Chart::Marker::Square);
+}
+
+TEST(Chart, AxisRanges)
+{
+    Chart chart;
+    chart.setData({{-3, 0.5}, {4, 2}});
+    EXPECT_TRUE(chart.isAxisAuto(Axis::X));
+    EXPECT_LE(chart.axisMin(Axis::X), -3);
+    EXPECT_GE(chart.axisMax(Axis::X), 4);
+
+    chart.setAxisRange(Axis::Y, -7.2, 7.2, 4);
+    EXPECT_EQ(chart.axisMin(Axis::Y), -7.2);
+    EXPECT_EQ(chart.axisMax(Axis::Y), 7.2);
+    auto* y = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    EXPECT_EQ(y->tickCount(), 5);
+
+    // 0 to 0 is kept as set but drawn around the value.
+    chart.setAxisRange(Axis::X, 0, 0);
+    EXPECT_EQ(chart.axisMin(Axis::X), 0);
+    EXPECT_EQ(chart.axisMax(Axis::X), 0);
+    auto* x = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+    EXPECT_LT(x->min(), x->max());
+
+    EXPECT_THROW(chart.setAxisRange(Axis::X, 0, INFINITY), rt::RuntimeError);
+    chart.setAxisAuto(Axis::Y);
+    EXPECT_TRUE(chart.isAxisAuto(Axis::Y));
+}
+
+TEST(Chart, PolarChartTakesTheSameGrid)
+{
+    Chart chart(nullptr, Chart::Kind::Polar);
+    chart.setAxisRange(Axis::X, 0, 360);
+    chart.setData({{0, 1}, {90, 2}, {180, 3}});
+    EXPECT_EQ(chart.points(0).size(), 3);
+    EXPECT_EQ(chart.axisMax(Axis::X), 360);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The straight-line tool and the two line graphs under hostile input: pasted text (which no
+// key filter sees) in every box of both layouts, every button pressed, hostile answers to the
+// inequality test. No crash, no "nan", "inf" or "-0" shown, no non-finite chart data, no dialog
+// left open.
+#include "GraphTestUtil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kHostile = {
+    "", "-", ".", "1e", "1e308", "-1e308", "1E-320", "-0", "0/0", "1/0", "1/2/3", "/", "1/", "/2",
+    "abc", "99999999999999999999", "&H7FFF", "1,5", "nan", "inf", "-inf", "3.4E+38", "1e-300/1e300",
+    "999.9999", "-999.99999999", "1000", "1/3",
+};
+
+bool looksBroken(const QString& text)
+{
+    static const QRegularExpression bad(
+        QStringLiteral(R"((^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)|(^|[^0-9A-Za-z.])-0($|[^0-9.E]))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return bad.match(text).hasMatch();
+}
+
+void expectSound(QWidget* window, const QString& context)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        EXPECT_FALSE(looksBroken(label->text()))
+            << context.toStdString() << ": " << label->objectName().toStdString() << " shows "
+            << label->text().toStdString();
+    if (auto* chart = window->findChild<GraphChart*>(QStringLiteral("Chart"))) {
+        for (const auto& row : chart->data())
+            for (double v : row) EXPECT_TRUE(std::isfinite(v)) << context.toStdString();
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->isModal()) << "a dialog was left open";
+}
+
+class GraphRobustness : public ::testing::TestWithParam<int> {};
+
+TEST_P(GraphRobustness, PastedTextEveryButtonAndHostileTestAnswers)
+{
+    kit::App app;
+    QPointer<ModuleWindow> window = app.open(GetParam());
+    ASSERT_TRUE(window);
+    for (int layout = 0; layout < 2 && window; ++layout) {
+        for (const QString& hostile : kHostile) {
+            for (QLineEdit* box : window->findChildren<QLineEdit*>())
+                if (box->isVisible()) box->setText(hostile);
+            for (int i = 0; i < 6; ++i)
+                app.dialogs().inputAnswers.push_back(i % 3 == 0 ? std::optional<QString>("LT") : hostile);
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                if (b->objectName() != "cmdType") buttons << b;
+            for (const QPointer<QAbstractButton>& button : buttons) {
+                if (!window || !button || !button->isVisible() || !button->isEnabled()) continue;
+                button->click();
+                kit::settle();
+            }
+            // The hand-off may have opened another graph: it must be sound too.
+            for (QMdiSubWindow* frame : app.main().area()->subWindowList())
+                expectSound(frame->widget(), hostile);
+            app.dialogs().inputAnswers.clear();
+        }
+        if (window) kit::click(window, "cmdType");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineTools, GraphRobustness, ::testing::Values(29, 30, 31));
+
+} // namespace

@@ -1,0 +1,83 @@
+// The parabola and polar graphs under hostile input: pasted text (which no key filter sees) in
+// every box, hostile answers to every input box, every button and the vertex-form label pressed.
+// No crash, no "nan", "inf" or "-0" shown, no non-finite chart data or axis, no dialog left open.
+#include "GraphTestUtil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kHostile = {
+    "", "-", ".", "-.", "1e", "1e308", "-1e308", "1E-320", "-0", "0", "0/0", "1/0", "-0/5", "1/2/3", "/",
+    "1/", "/2", "abc", "99999999999999999999", "&H7FFF", "&O", "1,5", "nan", "inf", "3.4E+38", "1e-300/1e300",
+    "21845", "-21844.5", "32767", "999.9999", "-1/3", " 2 ", "\t", QString(200, '9'),
+};
+
+bool shownBroken(const QString& text)
+{
+    static const QRegularExpression bad(QStringLiteral(R"(\b(nan|inf)|(^|[^\w.])-0(?![\d.]))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return bad.match(text).hasMatch();
+}
+
+void expectSound(QWidget* window, const QString& context)
+{
+    const std::string where = context.toStdString();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        EXPECT_FALSE(shownBroken(label->text())) << where << ": " << label->objectName().toStdString() << " "
+                                                 << label->text().toStdString();
+    GraphChart* chart = window->findChild<GraphChart*>(QStringLiteral("Chart"));
+    ASSERT_TRUE(chart);
+    for (int s = 0; s < chart->seriesCount(); ++s)
+        for (const QPointF& p : chart->points(s))
+            ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << where;
+    using Axis = rt::ChartControl::Axis;
+    for (Axis axis : {Axis::X, Axis::Y})
+        EXPECT_TRUE(std::isfinite(chart->axisMin(axis)) && std::isfinite(chart->axisMax(axis))) << where;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->isModal()) << where << ": a dialog was left open";
+}
+
+class QuadPolarRobustness : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuadPolarRobustness, HostileTextEveryButtonAndHostileAnswers)
+{
+    kit::clearSettings();
+    kit::App app;
+    QPointer<ModuleWindow> window = app.open(GetParam());
+    ASSERT_TRUE(window);
+    const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 3);
+    for (const QString& hostile : kHostile) {
+        for (int box = 0; box < boxes.size(); ++box) {
+            // The hostile text in one box with sound values in the others, then in all of them.
+            for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(i == box ? hostile : QStringLiteral("1"));
+            if (box == 2)
+                for (QLineEdit* b : boxes) b->setText(hostile);
+            // Answers for the vertex-form entry and the inequality test, good and hostile.
+            app.dialogs().inputAnswers = {hostile, QString("2"), hostile, QString("GE"), hostile, hostile,
+                                          QString("lt"), QString("1"), hostile};
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                button->click();
+                kit::settle();
+                ASSERT_TRUE(window);
+            }
+            kit::click(window, "lblYeq");
+            kit::click(window, "cmdGraph");
+            kit::settle();
+            expectSound(window, hostile);
+            for (QLineEdit* b : boxes) EXPECT_FALSE(shownBroken(b->text()) && b->text() != hostile) << b->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ParabolaAndPolar, QuadPolarRobustness, ::testing::Values(32, 66));
+
+} // namespace

@@ -1,0 +1,120 @@
+// Hostile text in every box of the trigonometric-functions and shapes windows, and every button
+// pressed: nothing crashes, no control shows "nan", "inf" or "-0", no dialog stays open.
+#include "kit/Kit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kHostile = {"1e309", "-", ".", "1/0", "1/2/3", "abc", "99999999999999999999",
+                              "-0", "1e-320", "", "0"};
+
+// The texts a user would read in a window: boxes, labels, buttons, text areas. A box that still
+// starts with the pasted text holds the user's own typing, not something the program wrote.
+QStringList textsOf(QWidget* window, const QString& pasted)
+{
+    QStringList texts;
+    for (auto* c : window->findChildren<QLineEdit*>()) {
+        if (pasted.isEmpty() || !c->text().startsWith(pasted)) texts << c->text();
+    }
+    for (auto* c : window->findChildren<QLabel*>()) texts << c->text();
+    for (auto* c : window->findChildren<QAbstractButton*>()) texts << c->text();
+    for (auto* c : window->findChildren<QTextEdit*>()) texts << c->toPlainText();
+    return texts;
+}
+
+void expectReadable(QWidget* window, const QString& context, const QString& pasted = {})
+{
+    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|(?<![\\w.])-0(?![\\d.,])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : textsOf(window, pasted))
+        EXPECT_FALSE(bad.match(text).hasMatch()) << context.toStdString() << ": " << text.toStdString();
+}
+
+void expectNoDialogOpen(const QString& context)
+{
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << context.toStdString();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(top) && top->isVisible()) << context.toStdString();
+}
+
+class SCTGeoRobustness : public testing::Test {
+protected:
+    kit::App app;
+
+    // Pasting is not filtered, so every text reaches the box.
+    static void paste(QWidget* w, const QString& box, const QString& text)
+    {
+        auto* edit = kit::find<QLineEdit>(w, box);
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(text);
+        kit::settle();
+    }
+
+    // Presses a button (or the More Info label while it shows) and checks what is left.
+    void press(QWidget* w, const QString& name, const QString& context, const QString& pasted)
+    {
+        QWidget* control = kit::find(w, name);
+        if (!control || !control->isVisible() || !control->isEnabled()) return;
+        // Whatever modal window opens is read as well before it closes.
+        app.dialogs().modalScripts.push_back([context](QWidget* modal) { expectReadable(modal, context); });
+        kit::click(w, name);
+        app.dialogs().modalScripts.clear();
+        expectReadable(w, context + " " + name, pasted);
+        expectNoDialogOpen(context + " " + name);
+    }
+};
+
+} // namespace
+
+TEST_F(SCTGeoRobustness, TrigonometricFunctions)
+{
+    ModuleWindow* w = app.open(5);
+    const QStringList buttons = {"cmdCalc", "lblMore", "cmdDMS", "cmdDD", "cmdD_0", "cmdD_1", "cmdD_2",
+                                 "cmdPrint", "cmdClear"};
+    QStringList inputs = kHostile;
+    inputs << "1e308" << "-1e308" << "1e305" << QString::fromUtf8("1e309° 1e309' 1e309\"")
+           << QString::fromUtf8("-0° -0' -0\"") << "90" << "-180" << "1e16" << "4.5e15";
+    for (const QString& text : inputs) {
+        for (const QString& button : buttons) {
+            paste(w, "txtInput", text);
+            press(w, button, "\"" + text + "\"", text);
+            // A second press works on what the first one left.
+            press(w, "cmdCalc", "\"" + text + "\" then", text);
+            press(w, "lblMore", "\"" + text + "\" then", text);
+        }
+    }
+}
+
+TEST_F(SCTGeoRobustness, GeometricShapes)
+{
+    ModuleWindow* w = app.open(34);
+    auto* list = kit::find<QListWidget>(w, "lstShape");
+    ASSERT_TRUE(list);
+    const QStringList buttons = {"cmdCalc", "lblMore", "cmdShoFml", "cmdPrint"};
+    for (int row = 0; row < list->count(); ++row) {
+        const QString shape = list->item(row)->text();
+        kit::choose(w, "lstShape", shape);
+        int boxes = 0;
+        while (boxes < 5 && kit::find(w, QStringLiteral("txtIn_%1").arg(boxes))->isVisibleTo(w)) ++boxes;
+        ASSERT_GT(boxes, 0) << shape.toStdString();
+        for (const QString& text : kHostile) {
+            // The hostile text in each box with sound values in the others, then in all of them.
+            for (int target = -1; target < boxes; ++target) {
+                for (int i = 0; i < boxes; ++i)
+                    paste(w, QStringLiteral("txtIn_%1").arg(i), target < 0 || i == target ? text : QStringLiteral("3"));
+                const QString context = shape + " box " + QString::number(target) + " \"" + text + "\"";
+                for (const QString& button : buttons) press(w, button, context, text);
+            }
+        }
+    }
+}

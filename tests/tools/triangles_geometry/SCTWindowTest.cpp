@@ -1,0 +1,233 @@
+// The trigonometric-functions window driven as a user drives it.
+#include "kit/Kit.h"
+#include "shell/Module1.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show the text itself.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kDeg(QChar(0xB0));
+
+QString t(const char* text) { return QString::fromUtf8(text).replace(u'@', kDeg); }
+
+class SCTWindow : public testing::Test {
+protected:
+    kit::App app;
+    ModuleWindow* w = app.open(5);
+
+    // Pasted text is not filtered, so a fraction or a DMS text can reach the box.
+    void paste(const QString& text)
+    {
+        auto* box = kit::find<QLineEdit>(w, "txtInput");
+        box->setFocus();
+        box->selectAll();
+        box->insert(text);
+        kit::settle();
+    }
+    void expectCaptions()
+    {
+        const char* captions[] = {" Sine", " Cosine", " Tangent", " ArcSine", " ArcCosine", " ArcTangent"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("lblValue_%1").arg(i)), captions[i]) << i;
+        EXPECT_EQ(kit::text(w, "lblRads"), "Radians");
+        EXPECT_FALSE(kit::visible(w, "lblMore"));
+    }
+    // The More Info window's text for the next click on lblMore.
+    QString moreInfoShown()
+    {
+        QString shown;
+        app.dialogs().modalScripts.push_back([&](QWidget* info) { shown = kit::text(info, "txtInfo"); });
+        kit::click(w, "lblMore");
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(SCTWindow, OpensWithCaptionsColoursAndTooltips)
+{
+    EXPECT_EQ(w->windowTitle(), "   Trigonometric Functions");
+    EXPECT_EQ(app.status(), "Mod 5   (0000 0101)   Trigonometric Functions");
+    EXPECT_EQ(kit::text(w, "txtInput"), "");
+    expectCaptions();
+    for (int i = 0; i < 6; ++i) {
+        const QString label = QStringLiteral("lblValue_%1").arg(i);
+        EXPECT_EQ(kit::background(w, label), kit::bgr(0xC0FFC0));
+        EXPECT_EQ(kit::foreground(w, label), kit::bgr(i < 3 ? 0x4000 : 0xC0));
+    }
+    EXPECT_EQ(kit::tooltip(w, "cmdD_0"), t(" add deg symb @ "));
+    EXPECT_EQ(kit::tooltip(w, "cmdD_1"), " add min symb ' ");
+    EXPECT_EQ(kit::tooltip(w, "cmdD_2"), " add sec symb \" ");
+    EXPECT_EQ(kit::tooltip(w, "cmdDD"), t(" -> Decimal Deg  Should be in form of x@ y' z\" "));
+    EXPECT_EQ(kit::tooltip(w, "lblMore"), " Click to see other results ");
+}
+
+TEST_F(SCTWindow, AngleGivesSentencesAndMoreInfo)
+{
+    kit::type(w, "txtInput", "30{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblRads"), "Pi / 6  ( 0.5236 )   Radians");
+    EXPECT_EQ(kit::text(w, "lblValue_0"), t(" The Sine of 30@ = 0.5"));
+    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 30@ = 0.5774"));
+    EXPECT_EQ(kit::text(w, "lblValue_3"), " ArcSine");
+    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is 30 = 88.0908@"));
+    ASSERT_TRUE(kit::visible(w, "lblMore"));
+    EXPECT_EQ(moreInfoShown().remove(u'\r'),
+              t("30@\n\nCoSecant (CSC) = 1/SIN = 2\n\nSecant (SEC) = 1/COS = 1.1547\n\nCoTangent (COT) = 1/TAN = 1.7321"));
+
+    // Any edit returns the window to its first state.
+    kit::type(w, "txtInput", "{BS}");
+    expectCaptions();
+    EXPECT_TRUE(strMoreInfo.isEmpty());
+}
+
+TEST_F(SCTWindow, TangentNearNinetyAndAtOneEighty)
+{
+    kit::type(w, "txtInput", "89.5");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 89.5@ = 114.5887"));
+    kit::retype(w, "txtInput", "180");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 180@ = 0"));
+    EXPECT_TRUE(moreInfoShown().contains("CoSecant (CSC) = 1/SIN = Undefined"));
+    kit::retype(w, "txtInput", "-270");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of any multiple of 90@ approaches infinity"));
+}
+
+TEST_F(SCTWindow, RatioAndExactRatios)
+{
+    kit::type(w, "txtInput", "-0.5");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblRads"), "-0.00873   Radians");
+    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is -0.5 = -30@"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is -0.5 = 120@"));
+    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is -0.5 = -26.5651@"));
+    EXPECT_EQ(kit::text(w, "lblValue_0"), " Sine");
+    EXPECT_FALSE(kit::visible(w, "lblMore"));
+    EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
+
+    kit::retype(w, "txtInput", "-1");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is -1 = -90@"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is -1 = 180@"));
+    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is -1 = -45@"));
+    EXPECT_EQ(kit::text(w, "lblValue_1"), " Cosine");
+
+    paste(QStringLiteral("1/4"));
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is 0.25 = 14.4775@"));
+}
+
+TEST_F(SCTWindow, EmptyInputGivesTheResultsForZero)
+{
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblRads"), "0   Radians");
+    EXPECT_EQ(kit::text(w, "lblValue_1"), t(" The Cosine of 0@ = 1"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is 0 = 90@"));
+    EXPECT_TRUE(kit::visible(w, "lblMore"));
+}
+
+TEST_F(SCTWindow, KeyFilterDropsEverythingButNumberKeys)
+{
+    kit::type(w, "txtInput", "3a/+*x0..5 e-'\"E");
+    EXPECT_EQ(kit::text(w, "txtInput"), "30..5 e-'\"E");
+}
+
+TEST_F(SCTWindow, FractionMessagesStopCalculate)
+{
+    const struct {
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {"1/0", "Denominator of fraction can't = 0"},
+        {"1/2/3", "Invalid fraction"},
+    };
+    for (const auto& c : cases) {
+        paste(QString::fromUtf8(c.input));
+        app.dialogs().clear();
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(app.dialogs().messageTexts(), QStringList{c.message}) << c.input;
+        expectCaptions();
+        EXPECT_EQ(kit::text(w, "txtInput"), c.input);
+    }
+}
+
+TEST_F(SCTWindow, SignButtonsBuildDmsTextAndConvertBothWays)
+{
+    kit::type(w, "txtInput", "30");
+    kit::click(w, "cmdD_0");
+    kit::type(w, "txtInput", "15");
+    kit::click(w, "cmdD_1");
+    kit::type(w, "txtInput", "20");
+    kit::click(w, "cmdD_2");
+    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 15' 20\""));
+    auto* box = kit::find<QLineEdit>(w, "txtInput");
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), box->text().size());
+
+    kit::click(w, "cmdDD");
+    EXPECT_EQ(kit::text(w, "txtInput"), "30.25555556");
+    kit::click(w, "cmdDMS");
+    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 15' 20\""));
+
+    // Seconds that round to 60 carry into the minutes.
+    kit::retype(w, "txtInput", "30.2");
+    kit::click(w, "cmdDMS");
+    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 12' 0\""));
+}
+
+TEST_F(SCTWindow, ConversionErrors)
+{
+    paste(QStringLiteral("1/2"));
+    kit::click(w, "cmdDMS");
+    auto m = app.dialogs().lastMessage();
+    EXPECT_EQ(m.text, "Wrong input for this function, should be decimal value");
+    EXPECT_EQ(m.title, "DMS Error");
+    EXPECT_EQ(m.icon(), 48);
+    EXPECT_EQ(kit::text(w, "txtInput"), "1/2");
+
+    kit::retype(w, "txtInput", "30");
+    kit::click(w, "cmdDD");
+    m = app.dialogs().lastMessage();
+    EXPECT_EQ(m.text, t("Wrong input for this function, should be in the form of x@ y' z\""));
+    EXPECT_EQ(m.title, "DD Error");
+    EXPECT_EQ(kit::text(w, "txtInput"), "30");
+}
+
+TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
+{
+    paste(t("30@ 15' 20\""));
+    kit::click(w, "cmdCalc");
+    const auto m = app.dialogs().lastMessage();
+    EXPECT_EQ(m.text, "There is a problem with your entry!");
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.icon(), 48);
+    EXPECT_EQ(kit::text(w, "txtInput"), "30.25555556");
+    EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblValue_0"), t(" The Sine of 30.2556@ = 0.5039"));
+
+    // Neither a number nor a DMS text: both messages, the text stays.
+    paste(QStringLiteral("1/"));
+    app.dialogs().clear();
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app.dialogs().messageTexts(),
+              (QStringList{"There is a problem with your entry!",
+                           t("Wrong input for this function, should be in the form of x@ y' z\"")}));
+    EXPECT_EQ(kit::text(w, "txtInput"), "1/");
+}
+
+TEST_F(SCTWindow, ClearEmptiesTheInputAndTheResults)
+{
+    kit::type(w, "txtInput", "45");
+    kit::click(w, "cmdCalc");
+    kit::click(w, "cmdClear");
+    EXPECT_EQ(kit::text(w, "txtInput"), "");
+    expectCaptions();
+    EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
+}

@@ -1,0 +1,69 @@
+#include "TriangleTestSupport.h"
+#include "shell/Module1.h"
+#include "tools/triangles_geometry/SimSolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace tritest;
+
+namespace {
+
+const QStringList kBoxes = {"txtA1", "txtB1", "txtC1", "txtA2", "txtB2", "txtC2"};
+const QColor kUsed = kit::bgr(0xFFFF00);
+
+class SimWindow : public testing::Test {
+protected:
+    kit::App app;
+    ModuleWindow* w = app.open(4);
+};
+
+TEST_F(SimWindow, MarksTheGivenSidesItUsed)
+{
+    EXPECT_EQ(kit::background(w, "lblGiven"), kUsed);
+    calculate(w, {"txtA2", "5", "txtC2", "13", "txtC1", "6.5"});
+    EXPECT_EQ(texts(w, kBoxes), "2.5||6.5|5||13");
+    EXPECT_EQ(kit::background(w, "txtA1"), kComputed);
+    EXPECT_EQ(kit::background(w, "lblPA1"), kComputed);
+    for (const char* marker : {"lblPA2", "lblPC2", "lblPC1"}) EXPECT_EQ(kit::background(w, marker), kUsed) << marker;
+    for (const char* marker : {"lblPB1", "lblPB2"}) EXPECT_EQ(kit::background(w, marker), kInput) << marker;
+    for (const char* box : {"txtA2", "txtC2", "txtC1"}) EXPECT_EQ(kit::background(w, box), kInput) << box;
+
+    // Reset Calcd keeps the marks and the legend; Reset All clears them.
+    kit::click(w, "cmdRstClc");
+    EXPECT_EQ(texts(w, kBoxes), "||6.5|5||13");
+    EXPECT_EQ(kit::background(w, "lblPC1"), kUsed);
+    EXPECT_TRUE(kit::visible(w, "lblGiven"));
+    kit::click(w, "cmdReset");
+    for (const char* marker : {"lblPA2", "lblPC2", "lblPC1", "lblPA1"}) EXPECT_EQ(kit::background(w, marker), kInput);
+}
+
+TEST_F(SimWindow, TwoPlacesAndTheTypedValueInFull)
+{
+    calculate(w, {"txtA1", "3.14159", "txtB1", "4", "txtA2", "6"});
+    EXPECT_EQ(texts(w, kBoxes), "3.14|4||6|7.64|");
+}
+
+TEST_F(SimWindow, Refusals)
+{
+    calculate(w, {"txtA1", "3", "txtB1", "4", "txtC2", "6"});
+    EXPECT_EQ(app.dialogs().lastMessage().text, "Not a corresponding side");
+    EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
+    EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+
+    kit::click(w, "cmdReset");
+    calculate(w, {"txtA1", ".", "txtB1", "4", "txtA2", "6"});
+    EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+    EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+    EXPECT_EQ(texts(w, kBoxes), ".|4||6||");
+    EXPECT_FALSE(kit::visible(w, "lblCalc"));
+}
+
+TEST_F(SimWindow, EnterGivenExplains)
+{
+    EXPECT_EQ(kit::tooltip(w, "lblEnter"), " Click for Info ");
+    kit::click(w, "lblEnter");
+    ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
+    EXPECT_EQ(strMoreInfo, simHelpText());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "TriangleTestSupport.h"
+#include "shell/Module1.h"
+#include "tools/triangles_geometry/TriSolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace tritest;
+
+namespace {
+
+const QStringList kBoxes = {"txtA", "txtB", "txtC", "txtAA", "txtAB", "txtAC"};
+
+class TriWindow : public testing::Test {
+protected:
+    kit::App app;
+    ModuleWindow* w = app.open(3);
+
+    void expectError(const QString& message)
+    {
+        EXPECT_EQ(app.dialogs().lastMessage().text.toStdString(), message.toStdString());
+        EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
+        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+    }
+};
+
+TEST_F(TriWindow, DegreeLabelsAndHelpLabel)
+{
+    for (const char* label : {"Label1", "Label2", "Label3"}) EXPECT_EQ(kit::text(w, label), tri::degreeSign());
+    EXPECT_EQ(kit::text(w, "lblEnter"), "Enter Given");
+    kit::click(w, "lblEnter");
+    ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
+    EXPECT_EQ(app.dialogs().modalWindows[0], "frmMoreInfo");
+    EXPECT_EQ(strMoreInfo, triHelpText());
+}
+
+TEST_F(TriWindow, PatternNotAcceptedShowsTheHelpListAndChangesNothing)
+{
+    calculate(w, {"txtA", "3", "txtB", "4"});
+    EXPECT_EQ(app.dialogs().modalWindows.size(), 1u);
+    EXPECT_TRUE(app.dialogs().messages.empty());
+    EXPECT_EQ(texts(w, kBoxes), "3|4||||");
+    EXPECT_FALSE(kit::visible(w, "lblCalc"));
+}
+
+TEST_F(TriWindow, ObtuseAngleFoundByTheArcsine)
+{
+    calculate(w, {"txtA", "10", "txtC", "1", "txtAB", "30"});
+    EXPECT_EQ(texts(w, kBoxes), "10|9.148|1|146.87|30|3.13");
+    for (const char* box : {"txtB", "txtAA", "txtAC"}) EXPECT_EQ(kit::background(w, box), kComputed);
+    for (const char* marker : {"lblPSB", "lblPAA", "lblPAC"}) EXPECT_EQ(kit::background(w, marker), kComputed);
+}
+
+TEST_F(TriWindow, RefusalsAndTrappedErrors)
+{
+    calculate(w, {"txtA", "5", "txtAA", "100", "txtAB", "100"});
+    expectError(deg("The two angles must add up to less than 180"));
+    EXPECT_EQ(texts(w, kBoxes), "5|||100|100|");
+
+    kit::click(w, "cmdReset");
+    calculate(w, {"txtAA", "50", "txtAB", "60", "txtAC", "71"});
+    expectError(deg("The angles must add up to exactly 180"));
+
+    kit::click(w, "cmdReset");
+    calculate(w, {"txtA", "1", "txtB", "1", "txtC", "2"});
+    expectError("That combination of values is not possible");
+
+    kit::retype(w, "txtC", ".");
+    kit::click(w, "cmdCalc");
+    expectError("That combination of values is not possible");
+    EXPECT_EQ(texts(w, kBoxes), "1|1|.|||");
+    EXPECT_EQ(kit::background(w, "txtAA"), kInput);
+}
+
+} // namespace
