@@ -2,6 +2,7 @@
 #include "tools/RegisterTools.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     registerAllTools();
     QStringList args = app.arguments().mid(1);
     mdiTri window(args.join(QLatin1Char(' ')));
+    // Without a window manager a maximised window keeps its default size: start at full size.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     window.start();
     // Start-up timing: quit as soon as the event loop runs.

@@ -13,8 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-ModuleWindow::ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent)
-    : QWidget(parent), m_module(moduleNumber), m_tag(makeTag(moduleNumber, tagTitle))
+ModuleWindow::ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent, int blanksAfterNumber)
+    : QWidget(parent), m_module(moduleNumber), m_tag(makeTag(moduleNumber, tagTitle, blanksAfterNumber))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);

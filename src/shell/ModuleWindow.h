@@ -20,8 +20,9 @@ class RuntimeError;
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
-    // title: the tag title; the tag reads "Mod N   (bbbb bbbb)   title".
-    ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent = nullptr);
+    // title: the tag title; the tag reads "Mod N   (bbbb bbbb)   title" (one window has a single
+    // blank after the number).
+    ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent = nullptr, int blanksAfterNumber = 3);
 
     int moduleNumber() const { return m_module; }
     const QString& tag() const { return m_tag; }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -154,14 +155,15 @@ const Picture* findPicture(const QString& key)
 // Text fitted into a box, as large as it fits.
 void drawGlyph(QPainter& p, const QRectF& box, const QString& text)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setBold(true);
-    qreal size = box.height();
-    for (; size > 4; size -= 0.5) {
-        font.setPixelSize(int(size));
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() * 0.8 <= box.height()) break;
-    }
+    // Measured once at the box's height, then scaled down to fit.
+    font.setPixelSize(std::max(1, int(box.height())));
+    const QFontMetricsF metrics(font);
+    const qreal fit = std::min({1.0, box.width() / std::max<qreal>(1, metrics.horizontalAdvance(text)),
+                                box.height() / std::max<qreal>(1, metrics.height() * 0.8)});
+    font.setPixelSize(std::max(4, int(box.height() * fit)));
     p.setFont(font);
     p.drawText(box, Qt::AlignCenter, text);
 }

@@ -122,6 +122,7 @@ void mdiTri::mnuToolMain_Click() { setToolbarShown(1, m_toolbar1->isHidden()); }
 
 void mdiTri::toolbarButtonClick(const QString& key)
 {
+    endSettling();
     closeSplash();
     if (const ModuleRow* row = findModuleByKey(key)) {
         openModule(row->number);

@@ -67,6 +67,10 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
         if (auto* window = qobject_cast<ModuleWindow*>(sub->widget())) window->activated();
     });
     m_area->viewport()->installEventFilter(this);
+    // A box copies and cuts its own Ctrl+C / Ctrl+X; Paste then has text to paste all the same.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (!QApplication::clipboard()->text().isEmpty()) setPasteEnabled(true);
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &mdiTri::shutdown);
     g_main = this;
     setShellHost(this);
@@ -74,6 +78,7 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
 
 mdiTri::~mdiTri()
 {
+    endSettling();
     if (g_main == this) g_main = nullptr;
     if (shellHost() == this) setShellHost(nullptr);
 }
@@ -96,6 +101,13 @@ void mdiTri::start()
     runCommandLine(m_commandLine);
     m_settling = true;
     qApp->installEventFilter(this);
+}
+
+void mdiTri::endSettling()
+{
+    if (!m_settling) return;
+    m_settling = false;
+    qApp->removeEventFilter(this);
 }
 
 void mdiTri::placeStartupWindows()
@@ -182,7 +194,7 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
 
 ModuleWindow* mdiTri::openModule(int number)
 {
-    m_settling = false;
+    endSettling();
     closeSplash();
     if (!isModuleBuilt(number)) return nullptr;
     ModuleWindow* window = openWindow(windowClassToOpen(number));
@@ -290,10 +302,8 @@ void mdiTri::setPasteEnabled(bool enabled)
 bool mdiTri::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_settling && event->spontaneous()
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
-        m_settling = false;
-        qApp->removeEventFilter(this);
-    }
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        endSettling();
     if (watched == m_area->viewport()) {
         // A click on the empty background dismisses the splash window.
         if (event->type() == QEvent::MouseButtonRelease) closeSplash();

@@ -38,6 +38,8 @@ public:
     void refreshModules();
     // Opens the modules a "/m a,b" command line names, reporting what it cannot open.
     void runCommandLine(const QString& text);
+    // Ends the start-up phase in which the children's placement follows the area's size.
+    void endSettling();
 
     // The splash window while it is open, else null; closing it when it is open.
     QWidget* splash() const;

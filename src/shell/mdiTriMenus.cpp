@@ -35,9 +35,11 @@ const std::vector<ToolMenu> kToolMenus = {
     {"mnuMisc", "Misc", {61}},
 };
 
-QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption)
+QMenu* addMenu(mdiTri* main, QMenuBar* bar, const QString& name, const QString& caption)
 {
     QMenu* menu = bar->addMenu(caption);
+    // Once the user has chosen anything, start-up placement no longer follows the area.
+    QObject::connect(menu, &QMenu::triggered, main, &mdiTri::endSettling);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name + QStringLiteral("_menu"));
     return menu;
@@ -58,7 +60,7 @@ void mdiTri::buildMenus()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menus"));
 
-    QMenu* file = addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("Fi&le"));
+    QMenu* file = addMenu(this, bar, QStringLiteral("mnuFile"), QStringLiteral("Fi&le"));
     connect(addItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close")), &QAction::triggered, this,
             &mdiTri::mnuFileClose_Click);
     connect(addItem(file, QStringLiteral("mnuFileCAll"), QStringLiteral("Close &All")), &QAction::triggered, this,
@@ -67,7 +69,7 @@ void mdiTri::buildMenus()
     connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &mdiTri::mnuFileExit_Click);
 
-    QMenu* edit = addMenu(bar, QStringLiteral("mnuEdit"), QStringLiteral("E&dit"));
+    QMenu* edit = addMenu(this, bar, QStringLiteral("mnuEdit"), QStringLiteral("E&dit"));
     connect(addItem(edit, QStringLiteral("mnuEditCut"), QStringLiteral("&Cut"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &mdiTri::mnuEditCut_Click);
     connect(addItem(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("C&opy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -75,7 +77,7 @@ void mdiTri::buildMenus()
     connect(addItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)),
             &QAction::triggered, this, &mdiTri::mnuEditPaste_Click);
 
-    QMenu* tools = addMenu(bar, QStringLiteral("mnuTool"), QStringLiteral("T&oolbars"));
+    QMenu* tools = addMenu(this, bar, QStringLiteral("mnuTool"), QStringLiteral("T&oolbars"));
     QAction* prog = addItem(tools, QStringLiteral("mnuToolProg"), QStringLiteral("Elementary"));
     QAction* main = addItem(tools, QStringLiteral("mnuToolMain"), QStringLiteral("Advanced"));
     for (QAction* item : {prog, main}) {
@@ -86,9 +88,9 @@ void mdiTri::buildMenus()
     connect(prog, &QAction::triggered, this, &mdiTri::mnuToolProg_Click);
     connect(main, &QAction::triggered, this, &mdiTri::mnuToolMain_Click);
 
-    for (const ToolMenu& spec : kToolMenus) {
-        QMenu* menu = addMenu(bar, QLatin1String(spec.name), QLatin1String(spec.caption));
-        for (int number : spec.modules) {
+    for (const ToolMenu& toolMenu : kToolMenus) {
+        QMenu* menu = addMenu(this, bar, QLatin1String(toolMenu.name), QLatin1String(toolMenu.caption));
+        for (int number : toolMenu.modules) {
             if (number == 0) {
                 menu->addSeparator();
                 continue;
@@ -100,7 +102,7 @@ void mdiTri::buildMenus()
         }
     }
 
-    m_windowMenu = addMenu(bar, QStringLiteral("mnuWin"), QStringLiteral("&Window"));
+    m_windowMenu = addMenu(this, bar, QStringLiteral("mnuWin"), QStringLiteral("&Window"));
     const char* arrangements[4] = {"Cascade Windows", "Tile Windows Horizontally", "Tile Windows Vertically",
                                    "Arrange Windows"};
     const QKeySequence arrangeKeys[4] = {{}, QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_W), {}};
@@ -126,7 +128,7 @@ void mdiTri::buildMenus()
             &QAction::triggered, this, &mdiTri::mnuWinRstBkC_Click);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &mdiTri::fillWindowList);
 
-    QMenu* help = addMenu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    QMenu* help = addMenu(this, bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     connect(addItem(help, QStringLiteral("mnuHelpOpenTQ"), QStringLiteral("Open Tallyquad Help"), QKeySequence(Qt::Key_F1)),
             &QAction::triggered, this, &mdiTri::mnuHelpOpenTQ_Click);
 }

@@ -208,7 +208,8 @@ void click(QWidget* window, const QString& name)
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setFocus(Qt::MouseFocusReason);
+        // A mouse click focuses the buttons that take focus from clicks (toolbar buttons do not).
+        if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
         button->click();
     } else {
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());

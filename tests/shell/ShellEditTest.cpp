@@ -3,6 +3,7 @@
 #include "ShellFakeTools.h"
 
 #include <QAction>
+#include <QTest>
 
 using namespace shelltest;
 
@@ -84,6 +85,20 @@ TEST_F(ShellEdit, ToolbarButtonsRunTheSameCommands)
     press(app, "paste");
     EXPECT_EQ(box->text(), "6");
     EXPECT_FALSE(kit::enabled(&app.main(), "cut"));
+}
+
+TEST_F(ShellEdit, KeyboardCopyInABoxEnablesPaste)
+{
+    for (QKeySequence keys : {QKeySequence::Copy, QKeySequence::Cut}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        kit::App app;
+        QLineEdit* box = prepare(app, "4567", 1, 2);
+        QTest::keySequence(box, keys);
+        kit::settle();
+        EXPECT_EQ(QApplication::clipboard()->text(), "56");
+        EXPECT_TRUE(on(app, "mnuEditPaste"));
+        EXPECT_TRUE(on(app, "paste"));
+    }
 }
 
 TEST_F(ShellEdit, MessagesWhenThereIsNothingToWorkOn)

@@ -3,124 +3,54 @@
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
-#include "shell/ToolbarIcons.h"
 #include "shell/frmMoreInfo.h"
 #include "tools/graphing/GraphChart.h"
 #include "tools/graphing/GraphInput.h"
+#include "tools/graphing/Parabola.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 
-namespace {
-const QString kBoxTip = QStringLiteral(" Enter a number or fraction ");
-}
-
-frmQuad::frmQuad() : ModuleWindow(32, QStringLiteral("Graph a Parabolic Function"))
+frmQuad::frmQuad()
+    : CurveGraphWindow(32, QStringLiteral("Graph a Parabolic Function"), QStringLiteral("frmQuad"),
+                       QStringLiteral("   Graphing Quadratic Eqns (y=ax^2+bx+c)"))
 {
-    setObjectName(QStringLiteral("frmQuad"));
-    setWindowTitle(QStringLiteral("   Graphing Quadratic Eqns (y=ax^2+bx+c)"));
-    setDesignSize(7200, 7500);
+    setDesignSize(kWidth, 7500);
 
-    buildEquationRow();
-    buildButtons();
+    lblYeq = addLabel(QStringLiteral("lblYeq"), QStringLiteral("Y = "));
+    lblYeq->installEventFilter(this);
+    place(lblYeq, 120, kLabelTop, 480, 300);
+    addCoefficientBoxes({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}, {600, 2160, 3720});
+    struct Fixed {
+        const char* name;
+        const char* text;
+        int left, top;
+    } fixed[] = {
+        {"Label2", "X", 1530, kLabelTop}, {"Label8", "2", 1710, kLabelTop - 150}, {"Label7", "+", 1920, kLabelTop},
+        {"Label9", "X", 3090, kLabelTop}, {"Label6", "+", 3450, kLabelTop},
+    };
+    for (const auto& f : fixed) place(addLabel(QString::fromLatin1(f.name), QString::fromLatin1(f.text)), f.left, f.top, 200, 300);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.75);
+    findChild<QLabel*>(QStringLiteral("Label8"))->setFont(small);
 
-    Chart = new GraphChart(this);
-    Chart->setObjectName(QStringLiteral("Chart"));
-    place(Chart, 120, 1380, 6960, 5400);
+    cmdVert = addButton(QStringLiteral("cmdVert"), QStringLiteral("&y=a(x+h)^2+k"));
+    cmdVert->setToolTip(QStringLiteral(" Convert from Vertex form "));
+    connect(cmdVert, &QPushButton::clicked, this, &frmQuad::cmdVert_Click);
+    cmdInEq = addButton(QStringLiteral("cmdInEq"), QStringLiteral("&Inequality"));
+    cmdInEq->setToolTip(QStringLiteral(" Work with Inequality "));
+    connect(cmdInEq, &QPushButton::clicked, this, &frmQuad::cmdInEq_Click);
+    addButtonsAndChart(QStringLiteral("IMG56"), 4920, {cmdVert, cmdInEq}, 5400);
 
     lblXInt = addLabel(QStringLiteral("lblXInt"), QString());
     place(lblXInt, 240, 6900, 3600, 300);
     lblVertex = addLabel(QStringLiteral("lblVertex"), QString());
     place(lblVertex, 3960, 6900, 3000, 300);
 
-    setTabOrder(txtAN, txtBN);
-    setTabOrder(txtBN, txtCN);
-    setTabOrder(txtCN, cmdGraph);
-    setTabOrder(cmdGraph, cmdVert);
-    setTabOrder(cmdVert, cmdInEq);
-    setTabOrder(cmdInEq, cmdReset);
-    setTabOrder(cmdReset, cmdPrint);
-
     // The window opens showing y = x^2.
     cmdGraph_Click();
-}
-
-void frmQuad::buildEquationRow()
-{
-    lblYeq = addLabel(QStringLiteral("lblYeq"), QStringLiteral("Y = "));
-    lblYeq->installEventFilter(this);
-    place(lblYeq, 120, 420, 480, 300);
-
-    struct Coefficient {
-        NumericBox*& box;
-        const char* name;
-        const char* text;
-        const char* letter;
-        const char* letterName;
-        const char* letterTip;
-        int left;
-    } coefficients[] = {
-        {txtAN, "txtAN", "1", "a", "Label3", " coefficient a ", 600},
-        {txtBN, "txtBN", "0", "b", "Label4", " coefficient b ", 2160},
-        {txtCN, "txtCN", "0", "c", "Label5", "coefficient c ", 3720},
-    };
-    for (const auto& c : coefficients) {
-        c.box = addNumericBox(QString::fromLatin1(c.name), graphing::fractionPipeline());
-        c.box->setFilter(&graphing::NumOnly);
-        c.box->setText(QString::fromLatin1(c.text));
-        c.box->setToolTip(kBoxTip);
-        place(c.box, c.left, 360, 900, 360);
-        QLabel* letter = addLabel(QString::fromLatin1(c.letterName), QString::fromLatin1(c.letter));
-        letter->setToolTip(QString::fromLatin1(c.letterTip));
-        letter->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        place(letter, c.left, 90, 900, 260);
-        nameBy(c.box, QStringLiteral("coefficient ") + QString::fromLatin1(c.letter));
-        connect(c.box, &QLineEdit::textChanged, this, &frmQuad::inputChanged);
-    }
-
-    struct Fixed {
-        const char* name;
-        const char* text;
-        int left, top;
-    } fixed[] = {
-        {"Label2", "X", 1530, 420}, {"Label8", "2", 1740, 300}, {"Label7", "+", 1920, 420},
-        {"Label9", "X", 3090, 420}, {"Label6", "+", 3450, 420},
-    };
-    for (const auto& f : fixed) {
-        QLabel* label = addLabel(QString::fromLatin1(f.name), QString::fromLatin1(f.text));
-        place(label, f.left, f.top, 200, 300);
-    }
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.75);
-    findChild<QLabel*>(QStringLiteral("Label8"))->setFont(small);
-}
-
-void frmQuad::buildButtons()
-{
-    cmdGraph = addButton(QStringLiteral("cmdGraph"), QString());
-    cmdGraph->setIcon(toolbarIcon(QStringLiteral("IMG56")));
-    cmdGraph->setIconSize(QSize(32, 32));
-    cmdGraph->setAccessibleName(QStringLiteral("Graph"));
-    place(cmdGraph, 4920, 180, 720, 720);
-    setDefaultButton(cmdGraph);
-    connect(cmdGraph, &QPushButton::clicked, this, &frmQuad::cmdGraph_Click);
-
-    cmdVert = addButton(QStringLiteral("cmdVert"), QStringLiteral("&y=a(x+h)^2+k"));
-    cmdVert->setToolTip(QStringLiteral(" Convert from Vertex form "));
-    cmdInEq = addButton(QStringLiteral("cmdInEq"), QStringLiteral("&Inequality"));
-    cmdInEq->setToolTip(QStringLiteral(" Work with Inequality "));
-    cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    place(cmdVert, 120, 900, 1800, 375);
-    place(cmdInEq, 2040, 900, 1440, 375);
-    place(cmdReset, 3600, 900, 1080, 375);
-    place(cmdPrint, 4800, 900, 1080, 375);
-    connect(cmdVert, &QPushButton::clicked, this, &frmQuad::cmdVert_Click);
-    connect(cmdInEq, &QPushButton::clicked, this, &frmQuad::cmdInEq_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmQuad::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 }
 
 void frmQuad::inputChanged()
@@ -187,9 +117,7 @@ void frmQuad::cmdVert_Click()
             if (!graphing::readFraction(answer.value_or(QString()), values[i])) return;
         }
         const parabola::Coefficients q = parabola::fromVertexForm(values[0], values[1], values[2]);
-        txtAN->setText(q.a);
-        txtBN->setText(q.b);
-        txtCN->setText(q.c);
+        setCoefficientTexts(q.a, q.b, q.c);
         cmdGraph->setFocus();
     } catch (const rt::RuntimeError& error) {
         reportError(error);
@@ -204,9 +132,7 @@ void frmQuad::cmdInEq_Click()
 
 void frmQuad::cmdReset_Click()
 {
-    txtAN->setText(QStringLiteral("1"));
-    txtBN->setText(QStringLiteral("0"));
-    txtCN->setText(QStringLiteral("0"));
+    setCoefficientTexts(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"));
     inputChanged();
 }
 

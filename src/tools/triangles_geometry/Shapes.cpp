@@ -132,10 +132,10 @@ ShapeResult pyramid(double B, double h)
 
 } // namespace
 
-const std::vector<ShapeSpec>& shapeTable()
+const std::vector<ShapeRow>& shapeTable()
 {
     static const ShapeBox radius{QStringLiteral("Radius (r)"), QStringLiteral(" Radius = 1/2 Diameter ")};
-    static const std::vector<ShapeSpec> table = {
+    static const std::vector<ShapeRow> table = {
         {Shape::Circle, QStringLiteral("2D - Circle"), {radius}},
         {Shape::Square, QStringLiteral("2D - Square"), {{QStringLiteral("Side (s)"), QStringLiteral(" Length of one side ")}}},
         {Shape::Rectangle, QStringLiteral("2D - Rectangle"),
@@ -180,10 +180,10 @@ const std::vector<ShapeSpec>& shapeTable()
     return table;
 }
 
-const ShapeSpec* findShape(const QString& listText)
+const ShapeRow* findShape(const QString& listText)
 {
-    for (const ShapeSpec& spec : shapeTable()) {
-        if (spec.listText == listText) return &spec;
+    for (const ShapeRow& row : shapeTable()) {
+        if (row.listText == listText) return &row;
     }
     return nullptr;
 }

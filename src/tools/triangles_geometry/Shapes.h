@@ -19,16 +19,16 @@ struct ShapeBox {
     QString tooltip;
 };
 
-struct ShapeSpec {
+struct ShapeRow {
     Shape shape;
     QString listText;
     std::vector<ShapeBox> boxes;  // in box order; one to five
 };
 
 // The fifteen shapes in list order.
-const std::vector<ShapeSpec>& shapeTable();
+const std::vector<ShapeRow>& shapeTable();
 // The row whose list text this is, or null.
-const ShapeSpec* findShape(const QString& listText);
+const ShapeRow* findShape(const QString& listText);
 
 struct ShapeResult {
     QString firstLine;

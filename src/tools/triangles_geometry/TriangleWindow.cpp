@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/TriangleDrawing.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -80,6 +81,9 @@ QLabel* TriangleWindow::addHelpInstruction(const QString& text, const QString& t
     m_help->setCursor(Qt::WhatsThisCursor);
     m_help->setToolTip(tooltip);
     m_help->adjustSize();
+    // Reachable from the keyboard too: last in tab order, Space or Enter shows the help.
+    m_help->setFocusPolicy(Qt::TabFocus);
+    m_help->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     m_help->installEventFilter(this);
     return m_help;
 }
@@ -147,6 +151,7 @@ void TriangleWindow::finishLayout()
     };
     for (const Pair& pair : m_pairs) chain(pair.box);
     for (QPushButton* button : m_buttons) chain(button);
+    if (m_help) chain(m_help);
 }
 
 void TriangleWindow::calculationFailed(const rt::RuntimeError& error) { reportError(error); }
@@ -215,11 +220,19 @@ void TriangleWindow::cmdRstClc_Click()
 
 bool TriangleWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_help && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && m_help->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        showHelp();
-        return true;
+    if (watched == m_help && m_help) {
+        bool pressed = false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pressed = mouse->button() == Qt::LeftButton && m_help->rect().contains(mouse->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            pressed = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        if (pressed) {
+            showHelp();
+            return true;
+        }
     }
     return ModuleWindow::eventFilter(watched, event);
 }

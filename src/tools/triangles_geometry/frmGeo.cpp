@@ -26,7 +26,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Choose Shape"));
     lstShape = new QListWidget(this);
     lstShape->setObjectName(QStringLiteral("lstShape"));
-    for (const ShapeSpec& spec : shapeTable()) lstShape->addItem(spec.listText);
+    for (const ShapeRow& row : shapeTable()) lstShape->addItem(row.listText);
     lstShape->setCurrentRow(-1);
     nameBy(lstShape, Label1);
     place(Label1, 240, 180, 2760, 285);
@@ -106,13 +106,13 @@ void frmGeo::lstShape_Click()
 {
     ClearInputs();
     const QListWidgetItem* item = lstShape->currentItem();
-    const ShapeSpec* spec = item ? findShape(item->text()) : nullptr;
-    if (!spec) return;
-    const int used = int(spec->boxes.size());
+    const ShapeRow* row = item ? findShape(item->text()) : nullptr;
+    if (!row) return;
+    const int used = int(row->boxes.size());
     for (int i = 0; i < 5; ++i) lblIn[i]->setVisible(i < used);
     for (int i = 0; i < 5; ++i) txtIn[i]->setVisible(i < used);
     for (int i = 0; i < 5; ++i) {
-        const ShapeBox box = i < used ? spec->boxes[i] : ShapeBox{};
+        const ShapeBox box = i < used ? row->boxes[i] : ShapeBox{};
         lblIn[i]->setText(box.caption);
         lblIn[i]->setToolTip(box.tooltip);
         nameBy(txtIn[i], box.caption);
@@ -140,16 +140,16 @@ void frmGeo::cmdCalc_Click()
         }
     }
     const QListWidgetItem* item = lstShape->currentItem();
-    if (const ShapeSpec* spec = item ? findShape(item->text()) : nullptr) {
+    if (const ShapeRow* row = item ? findShape(item->text()) : nullptr) {
         try {
             std::vector<double> dims;
-            for (std::size_t i = 0; i < spec->boxes.size(); ++i) dims.push_back(rt::toDouble(txtIn[i]->text()));
-            if (const auto refusal = checkDimensions(spec->shape, dims)) {
+            for (std::size_t i = 0; i < row->boxes.size(); ++i) dims.push_back(rt::toDouble(txtIn[i]->text()));
+            if (const auto refusal = checkDimensions(row->shape, dims)) {
                 errorBox(refusal->message);
                 txtIn[refusal->box]->setFocus();
                 return;
             }
-            const ShapeResult shape = computeShape(spec->shape, dims);
+            const ShapeResult shape = computeShape(row->shape, dims);
             result += shape.firstLine + kLineBreak + shape.secondLine;
             strMoreInfo = shape.moreInfo.join(kLineBreak + kLineBreak);
             lblMore->show();

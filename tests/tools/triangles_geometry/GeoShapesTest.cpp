@@ -94,7 +94,7 @@ TEST(GeoShapes, TableHasFifteenShapesWithTheirBoxes)
     ASSERT_EQ(table.size(), 15u);
     EXPECT_EQ(table.front().listText, "2D - Circle");
     EXPECT_EQ(table.back().listText, "3D - Square Pyramid");
-    const ShapeSpec* trapezoid = findShape(QStringLiteral("2D - Trapezoid"));
+    const ShapeRow* trapezoid = findShape(QStringLiteral("2D - Trapezoid"));
     ASSERT_TRUE(trapezoid);
     ASSERT_EQ(trapezoid->boxes.size(), 5u);
     EXPECT_EQ(trapezoid->boxes[1].tooltip, " Lenght of Top base ");

@@ -145,7 +145,9 @@ TEST_F(GeoWindow, RefusedInputsShowTheirMessages)
         EXPECT_EQ(m.text, c.message);
         EXPECT_EQ(m.flags, c.flags) << c.message;
         EXPECT_EQ(m.title, c.title) << c.message;
-        if (c.focus >= 0) EXPECT_TRUE(kit::find(w, box(c.focus))->hasFocus()) << c.message;
+        if (c.focus >= 0) {
+            EXPECT_TRUE(kit::find(w, box(c.focus))->hasFocus()) << c.message;
+        }
         expectNoResult();
     }
 }

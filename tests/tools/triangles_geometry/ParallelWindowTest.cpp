@@ -2,8 +2,10 @@
 // moved columns, the reset on a key, Clear, the messages and the letters' relation boxes.
 #include "kit/Kit.h"
 #include "platform/Twips.h"
+#include "shell/Catalogue.h"
 #include "tools/triangles_geometry/frmParallel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -46,6 +48,7 @@ protected:
 
 TEST_F(ParallelWindow, OpensEmptyAndPerpendicular)
 {
+    EXPECT_TRUE(app.main().findChild<QAction*>(findModule(35)->itemControl)->isEnabled());
     EXPECT_EQ(w->windowTitle(), "   Parallel Lines / Transversal");
     EXPECT_EQ(w->tag(), "Mod 35   (0010 0011)   Parallel Lines Cut By A Transversal");
     EXPECT_EQ(texts(), QStringList(8, QString()));

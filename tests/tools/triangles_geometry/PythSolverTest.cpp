@@ -13,6 +13,8 @@ struct PythCase {
     QString angleA, angleB, computed;
 };
 
+void PrintTo(const PythCase& c, std::ostream* out) { *out << joined(c.given); }
+
 class PythSolves : public testing::TestWithParam<PythCase> {};
 
 TEST_P(PythSolves, WritesRoundedSidesAndAngles)
@@ -42,6 +44,8 @@ struct PythRefusal {
     QStringList given;
     QString message;
 };
+
+void PrintTo(const PythRefusal& c, std::ostream* out) { *out << joined(c.given); }
 
 class PythRefuses : public testing::TestWithParam<PythRefusal> {};
 

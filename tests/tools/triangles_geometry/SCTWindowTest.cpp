@@ -3,6 +3,7 @@
 #include "shell/Module1.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -230,4 +231,16 @@ TEST_F(SCTWindow, ClearEmptiesTheInputAndTheResults)
     EXPECT_EQ(kit::text(w, "txtInput"), "");
     expectCaptions();
     EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
+}
+
+TEST_F(SCTWindow, RestoredWindowStandsAtHalfTheFreeHeight)
+{
+    QMdiSubWindow* frame = w->frame();
+    ASSERT_TRUE(frame);
+    frame->showMinimized();
+    kit::settle();
+    frame->showNormal();
+    kit::settle();
+    const QSize screen = app.main().screenSize();
+    EXPECT_EQ(frame->pos(), QPoint((screen.width() - frame->width()) / 2, (screen.height() - frame->height()) / 2));
 }

@@ -14,6 +14,8 @@ struct SimCase {
     QString computed;
 };
 
+void PrintTo(const SimCase& c, std::ostream* out) { *out << joined(c.given); }
+
 class SimSolves : public testing::TestWithParam<SimCase> {};
 
 TEST_P(SimSolves, TheTwelveCases)

@@ -64,6 +64,9 @@ TEST_F(SimWindow, EnterGivenExplains)
     kit::click(w, "lblEnter");
     ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
     EXPECT_EQ(strMoreInfo, simHelpText());
+    // From the keyboard: the label follows the buttons in tab order.
+    kit::type(w, "lblEnter", " ");
+    EXPECT_EQ(app.dialogs().modalWindows.size(), 2u);
 }
 
 } // namespace

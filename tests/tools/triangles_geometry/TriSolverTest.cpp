@@ -14,6 +14,8 @@ struct TriCase {
     QString computed;
 };
 
+void PrintTo(const TriCase& c, std::ostream* out) { *out << joined(c.given); }
+
 class TriSolves : public testing::TestWithParam<TriCase> {};
 
 TEST_P(TriSolves, EachCaseAndCombination)
@@ -66,6 +68,8 @@ struct TriRefusal {
     QStringList given;
     QString message;
 };
+
+void PrintTo(const TriRefusal& c, std::ostream* out) { *out << joined(c.given); }
 
 class TriRefuses : public testing::TestWithParam<TriRefusal> {};
 

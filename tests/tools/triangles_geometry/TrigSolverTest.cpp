@@ -14,6 +14,8 @@ struct TrigCase {
     QString computed;
 };
 
+void PrintTo(const TrigCase& c, std::ostream* out) { *out << joined(c.given); }
+
 class TrigSolves : public testing::TestWithParam<TrigCase> {};
 
 TEST_P(TrigSolves, EachSideAndAngleCase)
@@ -43,6 +45,8 @@ struct TrigRefusal {
     QStringList given;
     QString message;
 };
+
+void PrintTo(const TrigRefusal& c, std::ostream* out) { *out << joined(c.given); }
 
 class TrigRefuses : public testing::TestWithParam<TrigRefusal> {};
 

@@ -77,7 +77,9 @@ TEST(VectorCalc, WorkedExamples)
     for (const auto& c : cases) {
         vec::VectorState s;
         EXPECT_EQ(vec::operate(s, c.op, c.polar, c.typed), c.text) << c.name;
-        if (c.range) EXPECT_DOUBLE_EQ(vec::chartRange(s), c.range) << c.name;
+        if (c.range) {
+            EXPECT_DOUBLE_EQ(vec::chartRange(s), c.range) << c.name;
+        }
     }
 }
 
@@ -130,7 +132,9 @@ TEST(VectorCalc, DotProductAngleAtTheEdges)
         s.A3 = 77;
         const QString text = vec::operate(s, vec::Op::Dot, false, c.typed);
         EXPECT_TRUE(text.endsWith(c.angleLine)) << c.name << ": " << text.toStdString();
-        if (c.angleLine.contains("undefined")) EXPECT_EQ(s.A3, 77) << c.name;
+        if (c.angleLine.contains("undefined")) {
+            EXPECT_EQ(s.A3, 77) << c.name;
+        }
     }
 }
 

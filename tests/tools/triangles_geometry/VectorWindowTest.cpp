@@ -3,8 +3,10 @@
 #include "kit/Kit.h"
 #include "platform/Chart.h"
 #include "platform/Settings.h"
+#include "shell/Catalogue.h"
 #include "tools/triangles_geometry/frmVector.h"
 
+#include <QAction>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ protected:
 TEST_F(VectorWindow, OpensInPolarModeWithTheChartHidden)
 {
     frmVector* w = open();
+    EXPECT_TRUE(app->main().findChild<QAction*>(findModule(36)->itemControl)->isEnabled());
     EXPECT_EQ(w->windowTitle(), "   Vector Math");
     EXPECT_EQ(w->tag(), "Mod 36   (0010 0100)   Calculations with Vectors");
     EXPECT_TRUE(w->isPolar());
@@ -226,7 +229,9 @@ TEST_F(VectorWindow, FailuresReportAndHideTheChart)
         EXPECT_EQ(m.text, c.message) << c.button;
         EXPECT_EQ(m.flags, 0) << c.button;
         EXPECT_EQ(m.title, c.title.isEmpty() ? rt::appTitle() : c.title) << c.button;
-        if (c.focus) EXPECT_EQ(focused(), c.focus) << c.button;
+        if (c.focus) {
+            EXPECT_EQ(focused(), c.focus) << c.button;
+        }
         EXPECT_FALSE(kit::visible(w, "Chart")) << c.button;
     }
 }
