@@ -3,6 +3,8 @@
 // corners. Positions are in twips from the frame's top left corner.
 #include <QFrame>
 #include <QLine>
+#include <QPoint>
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -36,5 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The six markers lblPSA, lblPSB, lblPSC, lblPAA, lblPAB, lblPAC at these places.
+    TriangleMarkers addMarkers(const std::array<QPoint, 6>& at);
+
     std::vector<QLine> m_lines;
 };

@@ -65,10 +65,6 @@ frmVector::frmVector() : ModuleWindow(36, QStringLiteral("Calculations with Vect
         });
         m_boxes[i] = box;
     }
-    nameBy(m_boxes[R1], QStringLiteral("Vector 1 first value"));
-    nameBy(m_boxes[A1], QStringLiteral("Vector 1 second value"));
-    nameBy(m_boxes[R2], QStringLiteral("Vector 2 first value"));
-    nameBy(m_boxes[A2], QStringLiteral("Vector 2 second value"));
 
     struct ButtonDef {
         const char* name;
@@ -157,6 +153,12 @@ void frmVector::setMode(bool polar)
     const uint32_t captions = polar ? kBlue : kGreen;
     for (QLabel* label : {m_lblLen, m_lblAng, m_lblV1, m_lblV2}) rt::setForeColor(label, captions);
     rt::setForeColor(m_lblOut, polar ? kGreen : kBlue);
+    // Each box is named by its row and column captions, which change with the mode.
+    for (int i = 0; i < 4; ++i) {
+        const QLabel* row = i < 2 ? m_lblV1 : m_lblV2;
+        const QLabel* column = i % 2 == 0 ? m_lblLen : m_lblAng;
+        nameBy(m_boxes[i], row->text() + QLatin1Char(' ') + column->text());
+    }
 }
 
 void frmVector::clrChart()
@@ -193,6 +195,8 @@ void frmVector::operate(vec::Op op)
             drawChart();
         }
     } catch (const rt::RuntimeError& error) {
+        // A chart that failed part-way would show the previous vectors.
+        clrChart();
         reportError(error);
     }
 }

@@ -7,26 +7,12 @@ using namespace tritest;
 
 namespace {
 
-struct SimCase {
-    QStringList given;     // A1, B1, C1, A2, B2, C2
-    QString code;
-    QStringList expected;  // as written back; "" where the box is left alone
-    QString computed;
-};
-
-void PrintTo(const SimCase& c, std::ostream* out) { *out << joined(c.given); }
+// given: A1, B1, C1, A2, B2, C2
+using SimCase = SolverCase;
 
 class SimSolves : public testing::TestWithParam<SimCase> {};
 
-TEST_P(SimSolves, TheTwelveCases)
-{
-    const SimCase& c = GetParam();
-    const tri::Solution solution = solveSim(c.given);
-    ASSERT_TRUE(solution.solved()) << solution.refusal.toStdString();
-    EXPECT_EQ(solution.code.toStdString(), c.code.toStdString());
-    EXPECT_EQ(joined(written(solution, 2)), joined(c.expected));
-    EXPECT_EQ(computedMask(solution).toStdString(), c.computed.toStdString());
-}
+TEST_P(SimSolves, TheTwelveCases) { expectSolution(solveSim(GetParam().given), GetParam(), 2); }
 
 // Pair sides 2 and 5, the single side 3: the result is 3 / 2 * 5 or 3 / 5 * 2.
 INSTANTIATE_TEST_SUITE_P(

@@ -7,26 +7,12 @@ using namespace tritest;
 
 namespace {
 
-struct TriCase {
-    QStringList given;     // a, b, c, A, B, C
-    QString code;
-    QStringList expected;  // all six as written back
-    QString computed;
-};
-
-void PrintTo(const TriCase& c, std::ostream* out) { *out << joined(c.given); }
+// given: a, b, c, A, B, C
+using TriCase = SolverCase;
 
 class TriSolves : public testing::TestWithParam<TriCase> {};
 
-TEST_P(TriSolves, EachCaseAndCombination)
-{
-    const TriCase& c = GetParam();
-    const tri::Solution solution = solveTri(c.given);
-    ASSERT_TRUE(solution.solved()) << solution.refusal.toStdString();
-    EXPECT_EQ(solution.code.toStdString(), c.code.toStdString());
-    EXPECT_EQ(joined(written(solution)), joined(c.expected));
-    EXPECT_EQ(computedMask(solution).toStdString(), c.computed.toStdString());
-}
+TEST_P(TriSolves, EachCaseAndCombination) { expectSolution(solveTri(GetParam().given), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeSides, TriSolves,

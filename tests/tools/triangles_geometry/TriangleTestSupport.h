@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace tritest {
@@ -37,6 +38,25 @@ inline int errorOf(const std::function<void()>& call)
         return error.number();
     }
     return 0;
+}
+
+// One row of a solver table: the typed texts, the case chosen, every box as written back ("" where
+// the box is left alone) and the mask of computed boxes.
+struct SolverCase {
+    QStringList given;
+    QString code;
+    QStringList expected;
+    QString computed;
+};
+
+inline void PrintTo(const SolverCase& c, std::ostream* out) { *out << joined(c.given); }
+
+inline void expectSolution(const tri::Solution& solution, const SolverCase& c, int sidePlaces = 3)
+{
+    ASSERT_TRUE(solution.solved()) << solution.refusal.toStdString();
+    EXPECT_EQ(solution.code.toStdString(), c.code.toStdString());
+    EXPECT_EQ(joined(written(solution, sidePlaces)), joined(c.expected));
+    EXPECT_EQ(computedMask(solution).toStdString(), c.computed.toStdString());
 }
 
 inline QString deg(const char* text) { return QString::fromUtf8(text) + tri::degreeSign(); }

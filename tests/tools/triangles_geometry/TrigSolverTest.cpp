@@ -7,26 +7,12 @@ using namespace tritest;
 
 namespace {
 
-struct TrigCase {
-    QStringList given;     // a, b, c, A, B
-    QString code;
-    QStringList expected;  // all five as written back
-    QString computed;
-};
-
-void PrintTo(const TrigCase& c, std::ostream* out) { *out << joined(c.given); }
+// given: a, b, c, A, B
+using TrigCase = SolverCase;
 
 class TrigSolves : public testing::TestWithParam<TrigCase> {};
 
-TEST_P(TrigSolves, EachSideAndAngleCase)
-{
-    const TrigCase& c = GetParam();
-    const tri::Solution solution = solveTrig(c.given);
-    ASSERT_TRUE(solution.solved()) << solution.refusal.toStdString();
-    EXPECT_EQ(solution.code.toStdString(), c.code.toStdString());
-    EXPECT_EQ(joined(written(solution)), joined(c.expected));
-    EXPECT_EQ(computedMask(solution).toStdString(), c.computed.toStdString());
-}
+TEST_P(TrigSolves, EachSideAndAngleCase) { expectSolution(solveTrig(GetParam().given), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrigSolves,

@@ -38,11 +38,13 @@ void expectSound(ModuleWindow* w, const QString& context)
                                                  << " shows \"" << label->text().toStdString() << "\"";
     if (auto* parallel = qobject_cast<frmParallel*>(w)) {
         // Once solved, every box holds a value the window wrote.
-        if (!kit::enabled(w, "cmdCalc"))
-            for (QLineEdit* box : w->findChildren<QLineEdit*>())
+        if (!kit::enabled(w, "cmdCalc")) {
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
                 EXPECT_FALSE(looksBroken(box->text()) || box->text().isEmpty())
                     << context.toStdString() << ": " << box->objectName().toStdString() << " shows \""
                     << box->text().toStdString() << "\"";
+            }
+        }
         const par::Drawing& d = parallel->drawing();
         for (float v : {d.transversal.x1, d.transversal.y1, d.transversal.x2, d.transversal.y2, d.lowerGuideX,
                         d.upperGuideX})
