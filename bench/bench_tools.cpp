@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <cstdio>
 
 namespace {
@@ -31,6 +33,19 @@ int main(int argc, char** argv)
     window.showMaximized();
     window.start();
     QCoreApplication::processEvents();
+    // Baseline: the same area showing an empty child window.
+    double bare = 0;
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QWidget* empty = new QWidget;
+        empty->setFixedSize(400, 300);
+        window.area()->addSubWindow(empty)->show();
+        QCoreApplication::processEvents();
+        bare = timer.nsecsElapsed() / 1e6;
+        window.area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
     const long before = residentKiB();
     double slowest = 0;
     int opened = 0;
@@ -43,7 +58,8 @@ int main(int argc, char** argv)
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
         ++opened;
-        std::printf("module %2d  %-55s %7.2f ms\n", row.number, qPrintable(row.tagTitles.first()), ms);
+        std::printf("module %2d  %-55s %7.2f ms  (%.1fx an empty child window)\n", row.number,
+                    qPrintable(row.tagTitles.first()), ms, ms / bare);
     }
     std::printf("%d tools open; slowest %.2f ms; resident memory %ld KiB before, %ld KiB after\n", opened,
                 slowest, before, residentKiB());

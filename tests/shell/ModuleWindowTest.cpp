@@ -24,6 +24,12 @@ public:
         place(first, 120, 120, 1500, 300);
         auto* second = addNumericBox("txtSecond");
         place(second, 120, 600, 1500, 300);
+        // A box whose own filter also admits the exponent mark and a sign.
+        auto* exponent = addNumericBox("txtExp", NumericBox::standardPipeline(NumericBox::Filter));
+        exponent->setFilter([](int& key) {
+            if (!QChar(key).isDigit() && key != '.' && key != 'E' && key != '-' && key != 8) key = 0;
+        });
+        place(exponent, 120, 1100, 1500, 300);
         auto* calc = addButton("cmdCalc", "&Calculate");
         place(calc, 2000, 120, 1500, 400);
         result = addLabel("lblResult", "");
@@ -79,6 +85,16 @@ TEST_F(ModuleWindowTest, KeyPipelineFiltersTypedKeys)
         kit::type(w, "txtFirst", c.keys);
         EXPECT_EQ(kit::text(w, "txtFirst"), c.text);
     }
+}
+
+TEST_F(ModuleWindowTest, StarTypesAnExponentMarkWhereTheFilterAdmitsIt)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    kit::type(w, "txtExp", "1.5*3");
+    EXPECT_EQ(kit::text(w, "txtExp"), "1.5E3");
+    kit::retype(w, "txtExp", "2e-4x");
+    EXPECT_EQ(kit::text(w, "txtExp"), "2E-4");
 }
 
 TEST_F(ModuleWindowTest, PlusMovesToTheNextBoxAndEnterPressesTheDefaultButton)

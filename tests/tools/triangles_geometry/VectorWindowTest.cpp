@@ -73,6 +73,7 @@ TEST_F(VectorWindow, TypeSwitchesModeAndKeepsTheBoxes)
     EXPECT_FALSE(w->isPolar());
     EXPECT_EQ(kit::text(w, "lblLen"), "X component");
     EXPECT_EQ(kit::text(w, "lblAng"), "Y component");
+    EXPECT_EQ(kit::find(w, "txtA2")->accessibleName(), "Vector 2 Y component");
     EXPECT_EQ(kit::foreground(w, "lblV2"), kit::bgr(0x8000));
     EXPECT_EQ(kit::foreground(w, "lblOut"), kit::bgr(0xFF0000));
     EXPECT_EQ(kit::text(w, "txtR1"), "3");
