@@ -1,4 +1,5 @@
 // The shared routines: numeric helpers by table, window routines against a fake main window.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
@@ -11,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class Module1Test : public ::testing::Test {
 protected:
@@ -74,9 +65,9 @@ TEST_F(Module1Test, FractValRaisesConversionErrorsToTheCaller)
 {
     for (const char* text : {"3/", "/4", "abc", "1/x", "1e"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(errorOf([&] { FractVal(QString::fromUtf8(text)); }), rt::ErrTypeMismatch);
+        EXPECT_EQ(kit::errorOf([&] { FractVal(QString::fromUtf8(text)); }), rt::ErrTypeMismatch);
     }
-    EXPECT_EQ(errorOf([] { FractVal("1E300/1E-300"); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { FractVal("1E300/1E-300"); }), rt::ErrOverflow);
 }
 
 TEST(Module1Numbers, FormatNumRoundsOrWritesScientific)
@@ -113,7 +104,7 @@ TEST(Module1Numbers, RoundNumRoundsHalvesAwayFromZeroAndWritesBack)
         EXPECT_EQ(x, double(c.result));
     }
     double huge = 3e9;
-    EXPECT_EQ(errorOf([&] { RoundNum(huge); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([&] { RoundNum(huge); }), rt::ErrOverflow);
 }
 
 TEST(Module1Numbers, FactorialUpTo170)
@@ -122,7 +113,7 @@ TEST(Module1Numbers, FactorialUpTo170)
     EXPECT_EQ(Factorial(-4), 1);
     EXPECT_EQ(Factorial(5), 120);
     EXPECT_NEAR(Factorial(170) / 7.257415615307994e306, 1.0, 1e-15);
-    EXPECT_EQ(errorOf([] { Factorial(171); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { Factorial(171); }), rt::ErrOverflow);
 }
 
 TEST(Module1Numbers, InverseFunctionsInDegrees)
@@ -138,8 +129,8 @@ TEST(Module1Numbers, InverseFunctionsInDegrees)
     EXPECT_EQ(ArcCosD(1), 0.0);
     EXPECT_EQ(ArcCosD(-1), 180.0);
     for (double x : {1.0000001, -2.0}) {
-        EXPECT_EQ(errorOf([&] { ArcSinD(x); }), rt::ErrInvalidCall);
-        EXPECT_EQ(errorOf([&] { ArcCosD(x); }), rt::ErrInvalidCall);
+        EXPECT_EQ(kit::errorOf([&] { ArcSinD(x); }), rt::ErrInvalidCall);
+        EXPECT_EQ(kit::errorOf([&] { ArcCosD(x); }), rt::ErrInvalidCall);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/HandOff.h"
+#include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "shell/frmMoreInfo.h"
 #include "tools/graphing/EslCalc.h"
@@ -13,8 +14,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using graphing::readFraction;
@@ -41,10 +40,8 @@ frmESL::frmESL() : ModuleWindow(29, QStringLiteral("Determine the Equation of a 
     lblMore = addLabel(QStringLiteral("lblMore"), QStringLiteral("Click for more info"));
     lblMore->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     lblMore->setAlignment(Qt::AlignCenter);
-    lblMore->setCursor(Qt::PointingHandCursor);
     // Reachable from the keyboard too: Tab to it, then Enter or Space.
-    lblMore->setFocusPolicy(Qt::TabFocus);
-    lblMore->installEventFilter(this);
+    onLabelClick(lblMore, [this] { lblMore_Click(); });
     place(lblMore, 120, 2520, 4800, 420);
     lblMore->hide();
 
@@ -229,20 +226,6 @@ void frmESL::cmdGraph_Click()
 }
 
 void frmESL::lblMore_Click() { frmMoreInfo::showInfo(); }
-
-bool frmESL::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblMore) {
-        const bool clicked = event->type() == QEvent::MouseButtonRelease
-                             && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
-        if (clicked || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            lblMore_Click();
-            return true;
-        }
-    }
-    return ModuleWindow::eventFilter(watched, event);
-}
 
 void frmESL::saveSettings()
 {

@@ -23,7 +23,6 @@ public:
 
 protected:
     void saveSettings() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrames();

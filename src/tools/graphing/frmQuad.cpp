@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
+#include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "shell/frmMoreInfo.h"
 #include "tools/graphing/GraphChart.h"
@@ -9,7 +10,6 @@
 #include "tools/graphing/Parabola.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 
@@ -20,7 +20,7 @@ frmQuad::frmQuad()
     setDesignSize(kWidth, 7500);
 
     lblYeq = addLabel(QStringLiteral("lblYeq"), QStringLiteral("Y = "));
-    lblYeq->installEventFilter(this);
+    onLabelClick(lblYeq, [] { frmMoreInfo::showInfo(); });
     place(lblYeq, 120, kLabelTop, 480, 300);
     addCoefficientBoxes({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}, {600, 2160, 3720});
     struct Fixed {
@@ -43,6 +43,7 @@ frmQuad::frmQuad()
     cmdInEq->setToolTip(QStringLiteral(" Work with Inequality "));
     connect(cmdInEq, &QPushButton::clicked, this, &frmQuad::cmdInEq_Click);
     addButtonsAndChart(QStringLiteral("IMG56"), 4920, {cmdVert, cmdInEq}, 5400);
+    setTabOrder(cmdPrint, lblYeq);
 
     lblXInt = addLabel(QStringLiteral("lblXInt"), QString());
     place(lblXInt, 240, 6900, 3600, 300);
@@ -134,15 +135,4 @@ void frmQuad::cmdReset_Click()
 {
     setCoefficientTexts(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"));
     inputChanged();
-}
-
-bool frmQuad::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblYeq && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && lblYeq->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        frmMoreInfo::showInfo();
-        return true;
-    }
-    return ModuleWindow::eventFilter(watched, event);
 }

@@ -15,7 +15,6 @@ public:
 
 protected:
     void inputChanged() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The coefficients as the last graph press read them; the inequality test uses these.

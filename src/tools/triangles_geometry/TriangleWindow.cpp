@@ -3,11 +3,10 @@
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/RuntimeError.h"
+#include "shell/LabelClick.h"
 #include "tools/triangles_geometry/TriangleDrawing.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -81,10 +80,8 @@ QLabel* TriangleWindow::addHelpInstruction(const QString& text, const QString& t
     m_help->setCursor(Qt::WhatsThisCursor);
     m_help->setToolTip(tooltip);
     m_help->adjustSize();
-    // Reachable from the keyboard too: last in tab order, Space or Enter shows the help.
-    m_help->setFocusPolicy(Qt::TabFocus);
-    m_help->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
-    m_help->installEventFilter(this);
+    // Reachable from the keyboard too: last in tab order (finishLayout), Space or Enter shows the help.
+    onLabelClick(m_help, [this] { showHelp(); });
     return m_help;
 }
 
@@ -216,23 +213,4 @@ void TriangleWindow::cmdRstClc_Click()
         pair.box->clear();
     }
     resetCalcdExtras();
-}
-
-bool TriangleWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_help && m_help) {
-        bool pressed = false;
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            pressed = mouse->button() == Qt::LeftButton && m_help->rect().contains(mouse->position().toPoint());
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            pressed = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-        }
-        if (pressed) {
-            showHelp();
-            return true;
-        }
-    }
-    return ModuleWindow::eventFilter(watched, event);
 }

@@ -63,8 +63,6 @@ protected:
     void cmdReset_Click();
     void cmdRstClc_Click();
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Pair {
         NumericBox* box;

@@ -2,8 +2,8 @@
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/LabelClick.h"
 #include "shell/Module1.h"
-#include "tools/triangles_geometry/LabelClick.h"
 #include "tools/triangles_geometry/Shapes.h"
 #include "tools/triangles_geometry/frmGeoForms.h"
 

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
+#include "shell/LabelClick.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,7 +78,7 @@ frmParallel::frmParallel()
         rt::setForeColor(label, kLetterColour);
         label->setToolTip(QStringLiteral(" Click for information "));
         label->setCursor(Qt::WhatsThisCursor);
-        label->installEventFilter(this);
+        onLabelClick(label, [this, i] { lblAng_Click(i); });
         m_lblAng[i] = label;
 
         NumericBox* box = addNumericBox(QStringLiteral("txtAng_%1").arg(i), {NumericBox::OneDecPoint, NumericBox::Digits});
@@ -107,6 +108,7 @@ frmParallel::frmParallel()
 
     QList<QWidget*> order(m_txtAng.begin(), m_txtAng.end());
     order << m_cmdCalc << cmdClear << cmdPrint;
+    for (QLabel* letter : m_lblAng) order << letter;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -194,11 +196,6 @@ bool frmParallel::eventFilter(QObject* watched, QEvent* event)
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
                 txtAng_KeyDown(i);
-        } else if (watched == m_lblAng[i] && event->type() == QEvent::MouseButtonRelease
-                   && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-                   && m_lblAng[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            lblAng_Click(i);
-            return true;
         }
     }
     return ModuleWindow::eventFilter(watched, event);

@@ -3,10 +3,10 @@
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "shell/ShellHost.h"
 #include "tools/triangles_geometry/Dms.h"
-#include "tools/triangles_geometry/LabelClick.h"
 #include "tools/triangles_geometry/TrigFunctions.h"
 
 #include <QEvent>

@@ -3,15 +3,14 @@
 // inequality test. No crash, no "nan", "inf" or "-0" shown, no non-finite chart data, no dialog
 // left open.
 #include "GraphTestUtil.h"
+#include "kit/Checks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -23,20 +22,9 @@ const QStringList kHostile = {
     "999.9999", "-999.99999999", "1000", "1/3",
 };
 
-bool looksBroken(const QString& text)
-{
-    static const QRegularExpression bad(
-        QStringLiteral(R"((^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)|(^|[^0-9A-Za-z.])-0($|[^0-9.E]))"),
-        QRegularExpression::CaseInsensitiveOption);
-    return bad.match(text).hasMatch();
-}
-
 void expectSound(QWidget* window, const QString& context)
 {
-    for (QLabel* label : window->findChildren<QLabel*>())
-        EXPECT_FALSE(looksBroken(label->text()))
-            << context.toStdString() << ": " << label->objectName().toStdString() << " shows "
-            << label->text().toStdString();
+    kit::expectNothingBroken(window, context);
     if (auto* chart = window->findChild<GraphChart*>(QStringLiteral("Chart"))) {
         for (const auto& row : chart->data())
             for (double v : row) EXPECT_TRUE(std::isfinite(v)) << context.toStdString();

@@ -1,4 +1,5 @@
 // The polar curves' own calculations, without a window.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/graphing/PolarCurves.h"
 
@@ -8,16 +9,6 @@
 namespace {
 
 using polar::Form;
-
-int errorOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(PolarCurves, StoredFormOtherThanCosIsSine)
 {
@@ -87,11 +78,11 @@ TEST(PolarCurves, RangeRoundsHalvesToEven)
 
 TEST(PolarCurves, OverflowIsRaised)
 {
-    EXPECT_EQ(errorOf([] { polar::range(30000, 0); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { polar::range(21844, 0); }), 0);
-    EXPECT_EQ(errorOf([] { polar::range(21845, 0); }), rt::ErrOverflow); // 32767.5 goes to 32768
-    EXPECT_EQ(errorOf([] { polar::curve(Form::Sin, 0, 1, 1e308); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { polar::curve(Form::Cos, 1e308, 1e308, 0); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { polar::range(30000, 0); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { polar::range(21844, 0); }), 0);
+    EXPECT_EQ(kit::errorOf([] { polar::range(21845, 0); }), rt::ErrOverflow); // 32767.5 goes to 32768
+    EXPECT_EQ(kit::errorOf([] { polar::curve(Form::Sin, 0, 1, 1e308); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { polar::curve(Form::Cos, 1e308, 1e308, 0); }), rt::ErrOverflow);
 }
 
 } // namespace

@@ -1,20 +1,11 @@
 // The parabola's own calculations, without a window.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/graphing/Parabola.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int errorOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct Coeffs {
     double a, b, c;
@@ -81,9 +72,9 @@ TEST(QuadParabola, AxisBoundBeyondSixteenBitsOverflows)
 {
     parabola::Vertex v;
     v.y = 32760;
-    EXPECT_EQ(errorOf([&] { parabola::axes(v, 10); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([&] { parabola::axes(v, 10); }), rt::ErrOverflow);
     v.y = 32750;
-    EXPECT_EQ(errorOf([&] { parabola::axes(v, 10); }), 0);
+    EXPECT_EQ(kit::errorOf([&] { parabola::axes(v, 10); }), 0);
 }
 
 TEST(QuadParabola, CurveRunsFromVertexMinusTwentyInSinglePrecisionSteps)
@@ -108,8 +99,8 @@ TEST(QuadParabola, CurveRunsFromVertexMinusTwentyInSinglePrecisionSteps)
 
 TEST(QuadParabola, ParkedPointBeyondSixteenBitsOverflows)
 {
-    EXPECT_EQ(errorOf([] { parabola::curve(1, 0, 0, 0, {-10, 32760, -10, 10}); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { parabola::curve(1, 0, 0, 0, {-10, 10, -10, 32760}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { parabola::curve(1, 0, 0, 0, {-10, 32760, -10, 10}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { parabola::curve(1, 0, 0, 0, {-10, 10, -10, 32760}); }), rt::ErrOverflow);
 }
 
 TEST(QuadParabola, XIntercepts)
@@ -132,7 +123,7 @@ TEST(QuadParabola, XIntercepts)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parabola::xIntercepts(c.q.a, c.q.b, c.q.c), QString::fromLatin1(c.text));
     }
-    EXPECT_EQ(errorOf([] { parabola::xIntercepts(1e200, 0, 1e200); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { parabola::xIntercepts(1e200, 0, 1e200); }), rt::ErrOverflow);
 }
 
 TEST(QuadParabola, CoefficientsFromVertexForm)
@@ -155,7 +146,7 @@ TEST(QuadParabola, CoefficientsFromVertexForm)
         EXPECT_EQ(q.b, c.tb);
         EXPECT_EQ(q.c, c.tc);
     }
-    EXPECT_EQ(errorOf([] { parabola::fromVertexForm(1e200, 1e200, 0); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { parabola::fromVertexForm(1e200, 1e200, 0); }), rt::ErrOverflow);
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 // every box, hostile answers to every input box, every button and the vertex-form label pressed.
 // No crash, no "nan", "inf" or "-0" shown, no non-finite chart data or axis, no dialog left open.
 #include "GraphTestUtil.h"
+#include "kit/Checks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -20,19 +19,10 @@ const QStringList kHostile = {
     "21845", "-21844.5", "32767", "999.9999", "-1/3", " 2 ", "\t", QString(200, '9'),
 };
 
-bool shownBroken(const QString& text)
-{
-    static const QRegularExpression bad(QStringLiteral(R"(\b(nan|inf)|(^|[^\w.])-0(?![\d.]))"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return bad.match(text).hasMatch();
-}
-
 void expectSound(QWidget* window, const QString& context)
 {
     const std::string where = context.toStdString();
-    for (QLabel* label : window->findChildren<QLabel*>())
-        EXPECT_FALSE(shownBroken(label->text())) << where << ": " << label->objectName().toStdString() << " "
-                                                 << label->text().toStdString();
+    kit::expectNothingBroken(window, context);
     GraphChart* chart = window->findChild<GraphChart*>(QStringLiteral("Chart"));
     ASSERT_TRUE(chart);
     for (int s = 0; s < chart->seriesCount(); ++s)
@@ -73,7 +63,7 @@ TEST_P(QuadPolarRobustness, HostileTextEveryButtonAndHostileAnswers)
             kit::click(window, "cmdGraph");
             kit::settle();
             expectSound(window, hostile);
-            for (QLineEdit* b : boxes) EXPECT_FALSE(shownBroken(b->text()) && b->text() != hostile) << b->text().toStdString();
+            for (QLineEdit* b : boxes) EXPECT_FALSE(kit::looksBroken(b->text()) && b->text() != hostile) << b->text().toStdString();
         }
     }
 }

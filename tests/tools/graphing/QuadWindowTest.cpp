@@ -117,6 +117,12 @@ TEST_F(QuadWindow, VertexFormIsKeptForMoreInfo)
     ASSERT_EQ(dialogs().modalWindows.size(), 1u);
     EXPECT_EQ(dialogs().modalWindows.front(), "frmMoreInfo");
     EXPECT_EQ(shown.remove('\r'), QString(expected).remove('\r'));
+    // From the keyboard as well: Tab from Print reaches the label, Space presses it.
+    kit::type(w, "cmdPrint", "{TAB}");
+    EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "lblYeq"));
+    kit::type(w, "lblYeq", " ");
+    EXPECT_EQ(dialogs().modalWindows.size(), 2u);
+    EXPECT_EQ(kit::find(w, "lblYeq")->accessibleName(), "Y =");
 
     // An edit empties the results and the More Info text but keeps the tooltip.
     kit::retype(w, "txtCN", "4");

@@ -1,4 +1,5 @@
 // Measures of the fifteen shapes, the refused dimensions and the steps that have no answer.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Dms.h"
 #include "tools/triangles_geometry/Shapes.h"
@@ -27,16 +28,6 @@ struct ShapeCase {
     const char* second;
     const char* more;
 };
-
-int raisedBy(Shape shape, const std::vector<double>& dims)
-{
-    try {
-        computeShape(shape, dims);
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -134,13 +125,13 @@ TEST(GeoShapes, DimensionsThatDescribeNoShapeAreRefused)
 TEST(GeoShapes, StepsWithoutAnAnswerRaiseTheirErrors)
 {
     // A height longer than its side: the arcsine or square root has no value.
-    EXPECT_EQ(raisedBy(Shape::Triangle, {6, 6, 5, 5}), rt::ErrInvalidCall);
-    EXPECT_EQ(raisedBy(Shape::Trapezoid, {10, 4, 6, 5, 5}), rt::ErrInvalidCall);
-    EXPECT_EQ(raisedBy(Shape::Rhombus, {4, 5}), rt::ErrInvalidCall);
-    EXPECT_EQ(raisedBy(Shape::Parallelogram, {6, 5, 4}), rt::ErrInvalidCall);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Triangle, {6, 6, 5, 5}); }), rt::ErrInvalidCall);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Trapezoid, {10, 4, 6, 5, 5}); }), rt::ErrInvalidCall);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Rhombus, {4, 5}); }), rt::ErrInvalidCall);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Parallelogram, {6, 5, 4}); }), rt::ErrInvalidCall);
     // Too large for double precision.
-    EXPECT_EQ(raisedBy(Shape::Circle, {1e200}), rt::ErrOverflow);
-    EXPECT_EQ(raisedBy(Shape::Sphere, {1e103}), rt::ErrOverflow);
-    EXPECT_EQ(raisedBy(Shape::RectangularSolid, {1e300, 1e300, 1}), rt::ErrOverflow);
-    EXPECT_EQ(raisedBy(Shape::RegularPolygon, {1e308, 1e308}), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Circle, {1e200}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::Sphere, {1e103}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::RectangularSolid, {1e300, 1e300, 1}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { computeShape(Shape::RegularPolygon, {1e308, 1e308}); }), rt::ErrOverflow);
 }

@@ -176,6 +176,12 @@ TEST_F(ParallelWindow, LetterShowsItsRelationsAndEnablesCalculateAgain)
     EXPECT_EQ(m.text, par::relationText(0));
     EXPECT_TRUE(kit::enabled(w, "cmdCalc"));
     EXPECT_EQ(w->drawing().transversal.x1, turned.transversal.x1);  // no reset
+    // From the keyboard: the letters follow Print in tab order, Enter presses one.
+    kit::type(w, "cmdPrint", "{TAB}{TAB}");
+    EXPECT_EQ(focused(), "lblAng_1");
+    kit::type(w, "lblAng_1", "{ENTER}");
+    EXPECT_EQ(app.dialogs().lastMessage().title, "Angle B");
+    EXPECT_EQ(kit::find(w, "lblAng_1")->accessibleName(), "B");
     // Calculate again takes H, the last filled box: same values, H now red.
     kit::click(w, "cmdCalc");
     EXPECT_EQ(texts(), QStringList({"30", "150", "150", "30", "30", "150", "150", "30"}));

@@ -68,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PythErrors, RaiseTheRuntimeErrors)
 {
     // A lone point, a blank (a blank counts as a given value) and letters do not convert.
-    EXPECT_EQ(errorOf([] { solvePyth({".", "4", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solvePyth({" ", "4", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solvePyth({"3", "", "abc"}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solvePyth({".", "4", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solvePyth({" ", "4", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solvePyth({"3", "", "abc"}); }), rt::ErrTypeMismatch);
     // The squares overflow.
-    EXPECT_EQ(errorOf([] { solvePyth({"1E200", "1E200", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solvePyth({"1E200", "1E200", ""}); }), rt::ErrOverflow);
     // A leg whose ratio to the hypotenuse is 1 in single precision divides by zero.
-    EXPECT_EQ(errorOf([] { solvePyth({"1", "", "1.00000001"}); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { solvePyth({"1", "", "1.00000001"}); }), rt::ErrDivisionByZero);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Hostile text in every box of the trigonometric-functions and shapes windows, and every button
 // pressed: nothing crashes, no control shows "nan", "inf" or "-0", no dialog stays open.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -33,10 +33,8 @@ QStringList textsOf(QWidget* window, const QString& pasted)
 
 void expectReadable(QWidget* window, const QString& context, const QString& pasted = {})
 {
-    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|(?<![\\w.])-0(?![\\d.,])"),
-                                        QRegularExpression::CaseInsensitiveOption);
     for (const QString& text : textsOf(window, pasted))
-        EXPECT_FALSE(bad.match(text).hasMatch()) << context.toStdString() << ": " << text.toStdString();
+        EXPECT_FALSE(kit::looksBroken(text)) << context.toStdString() << ": " << text.toStdString();
 }
 
 void expectNoDialogOpen(const QString& context)

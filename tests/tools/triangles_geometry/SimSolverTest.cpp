@@ -57,13 +57,13 @@ TEST(SimRefuses, CountsAndCorrespondence)
 
 TEST(SimErrors, RaiseTheRuntimeErrors)
 {
-    EXPECT_EQ(errorOf([] { solveSim({"0", "4", "", "6", "", ""}); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { solveSim({"0", "4", "", "0", "", ""}); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { solveSim({".", "4", "", "6", "", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solveSim({"3", "4", "", " ", "", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solveSim({"1E-300", "1E300", "", "1E300", "", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solveSim({"0", "4", "", "6", "", ""}); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { solveSim({"0", "4", "", "0", "", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solveSim({".", "4", "", "6", "", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveSim({"3", "4", "", " ", "", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveSim({"1E-300", "1E300", "", "1E300", "", ""}); }), rt::ErrOverflow);
     // The pair is read before the correspondence is tested.
-    EXPECT_EQ(errorOf([] { solveSim({".", "4", "", "", "", "6"}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveSim({".", "4", "", "", "", "6"}); }), rt::ErrTypeMismatch);
 }
 
 TEST(SimHelp, SevenLines)

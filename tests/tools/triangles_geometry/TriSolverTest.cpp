@@ -92,11 +92,11 @@ TEST(TriPatterns, NotAcceptedShowTheHelpList)
 TEST(TriErrors, RaiseTheRuntimeErrors)
 {
     // A flat triangle and no triangle at all.
-    EXPECT_NE(errorOf([] { solveTri({"1", "1", "2", "", "", ""}); }), 0);
-    EXPECT_NE(errorOf([] { solveTri({"1", "1", "3", "", "", ""}); }), 0);
-    EXPECT_EQ(errorOf([] { solveTri({".", "4", "5", "", "", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solveTri({"1E200", "1E200", "1E200", "", "", ""}); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { solveTri({"", "", "", "1E39", "60", "60"}); }), rt::ErrOverflow);
+    EXPECT_NE(kit::errorOf([] { solveTri({"1", "1", "2", "", "", ""}); }), 0);
+    EXPECT_NE(kit::errorOf([] { solveTri({"1", "1", "3", "", "", ""}); }), 0);
+    EXPECT_EQ(kit::errorOf([] { solveTri({".", "4", "5", "", "", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveTri({"1E200", "1E200", "1E200", "", "", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solveTri({"", "", "", "1E39", "60", "60"}); }), rt::ErrOverflow);
 }
 
 TEST(TriProcedures, ArcFunctionsInDegrees)
@@ -104,8 +104,8 @@ TEST(TriProcedures, ArcFunctionsInDegrees)
     EXPECT_NEAR(tri::ArcCos(0.5), 60, 1e-6);
     EXPECT_NEAR(tri::arcSin(0.5), 30, 1e-6);
     EXPECT_NEAR(tri::Degree(180), 3.14159265358979, 1e-15);
-    EXPECT_EQ(errorOf([] { tri::ArcCos(1); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(errorOf([] { tri::arcSin(-1.5); }), rt::ErrInvalidCall);
+    EXPECT_EQ(kit::errorOf([] { tri::ArcCos(1); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { tri::arcSin(-1.5); }), rt::ErrInvalidCall);
 }
 
 } // namespace

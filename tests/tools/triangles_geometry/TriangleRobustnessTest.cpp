@@ -1,13 +1,13 @@
 // Hostile text pasted into every box of the triangle windows, every button pressed: nothing
 // crashes, no control shows nan, inf or -0, and no dialog is left open.
 #include "TriangleTestSupport.h"
+#include "kit/Checks.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -55,10 +55,8 @@ protected:
     void press(const QString& button, const QString& context)
     {
         kit::click(w, button);
-        const QRegularExpression negativeZero(QStringLiteral("^-0(\\s|$)"));
         const auto check = [&](const QString& name, const QString& text) {
-            const QString lower = text.toLower();
-            EXPECT_FALSE(lower.contains("nan") || lower.contains("inf") || negativeZero.match(text).hasMatch())
+            EXPECT_FALSE(kit::looksBroken(text))
                 << name.toStdString() << " shows \"" << text.toStdString() << "\" after " << context.toStdString();
         };
         for (QLineEdit* box : w->findChildren<QLineEdit*>())

@@ -1,10 +1,10 @@
 #pragma once
-// Shared pieces of the triangle tests: what a solution writes, and the run-time error it raises.
+// Shared pieces of the triangle tests: what a solution writes and how a window is driven.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/TriangleSolution.h"
 
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -28,17 +28,6 @@ inline QString computedMask(const tri::Solution& solution)
 
 // Box texts joined by "|", readable in a failure message.
 inline std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
-
-// The number of the run-time error a call raises; 0 when it raises none.
-inline int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rt::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // One row of a solver table: the typed texts, the case chosen, every box as written back ("" where
 // the box is left alone) and the mask of computed boxes.

@@ -54,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrigErrors, RaiseTheRuntimeErrors)
 {
-    EXPECT_EQ(errorOf([] { solveTrig({"3", "", "", ".", ""}); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(errorOf([] { solveTrig({"abc", "", "", "30", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveTrig({"3", "", "", ".", ""}); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { solveTrig({"abc", "", "", "30", ""}); }), rt::ErrTypeMismatch);
     // An enormous side over a small angle's tangent.
-    EXPECT_EQ(errorOf([] { solveTrig({"1E308", "", "", "0.001", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solveTrig({"1E308", "", "", "0.001", ""}); }), rt::ErrOverflow);
     // An angle beyond the single range.
-    EXPECT_EQ(errorOf([] { solveTrig({"3", "", "", "1E39", ""}); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { solveTrig({"3", "", "", "1E39", ""}); }), rt::ErrOverflow);
 }
 
 } // namespace

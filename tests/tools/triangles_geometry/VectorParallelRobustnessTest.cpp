@@ -1,6 +1,7 @@
 // The vector and parallel-lines windows under hostile input: every text typed and pasted into
 // every box, alone and beside sound values, then every button and letter pressed. Nothing may
 // crash, show "nan", "inf" or "-0", draw a point that is not a number, or leave a dialog open.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "platform/Chart.h"
 #include "tools/triangles_geometry/frmParallel.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -23,24 +23,14 @@ const QStringList kHostile = {
     QString::fromUtf8("٣"), QString::fromUtf8("5°"),
 };
 
-bool looksBroken(const QString& text)
-{
-    static const QRegularExpression bad(
-        QStringLiteral(R"((^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)|(^|[^0-9A-Za-z.])-0($|[^0-9.E]))"),
-        QRegularExpression::CaseInsensitiveOption);
-    return bad.match(text).hasMatch();
-}
-
 void expectSound(ModuleWindow* w, const QString& context)
 {
-    for (QLabel* label : w->findChildren<QLabel*>())
-        EXPECT_FALSE(looksBroken(label->text())) << context.toStdString() << ": " << label->objectName().toStdString()
-                                                 << " shows \"" << label->text().toStdString() << "\"";
+    kit::expectNothingBroken(w, context);
     if (auto* parallel = qobject_cast<frmParallel*>(w)) {
         // Once solved, every box holds a value the window wrote.
         if (!kit::enabled(w, "cmdCalc")) {
             for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-                EXPECT_FALSE(looksBroken(box->text()) || box->text().isEmpty())
+                EXPECT_FALSE(kit::looksBroken(box->text()) || box->text().isEmpty())
                     << context.toStdString() << ": " << box->objectName().toStdString() << " shows \""
                     << box->text().toStdString() << "\"";
             }

@@ -1,0 +1,30 @@
+#pragma once
+// Checks the tests share: what a user must never read in a window, and which run-time error a
+// call raises.
+//
+//   EXPECT_EQ(kit::errorOf([] { solve("1E309"); }), rt::ErrOverflow);
+//   EXPECT_FALSE(kit::looksBroken(kit::text(w, "lblOut")));
+//   kit::expectNothingBroken(w, "after Calculate");
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kit {
+
+// The number of the rt::RuntimeError the call raises; 0 when it raises none. Any other
+// exception passes through.
+int errorOf(const std::function<void()>& call);
+
+// A text showing a value that is not a number: "nan" or "inf" as a word of its own, in any
+// case ("NaN", "-inf", "1.#INF"), or "-0" as a whole number ("-0", "x = -0", "(-0, 2)").
+// Not broken: words such as "Info", and other numbers with "-0" in them ("-0.5", "1E-05",
+// "10-0", "-05").
+bool looksBroken(const QString& text);
+
+// Fails the test for each label, read-only line edit and text edit of the window (children at
+// any depth) whose text looksBroken, naming the control and the context. Editable boxes are
+// left alone: they hold what was typed.
+void expectNothingBroken(QWidget* window, const QString& context);
+
+} // namespace kit
