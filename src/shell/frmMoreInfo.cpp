@@ -3,22 +3,16 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
-#include "shell/ShellHost.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTextEdit>
 
-frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
+frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent)
+    : InfoWindow(kind == Kind::Picture ? QStringLiteral("frmMoreInfo") : QStringLiteral("frmMoreInfo2"),
+                 QStringLiteral("   More Info"), parent),
+      m_kind(kind)
 {
-    setObjectName(kind == Kind::Picture ? QStringLiteral("frmMoreInfo") : QStringLiteral("frmMoreInfo2"));
-    setWindowTitle(QStringLiteral("   More Info"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
     setFixedSize(rt::twipsToPixels(7200), rt::twipsToPixels(5400));
 
     cmdClose = new QPushButton(QStringLiteral("&Close Form"), this);
@@ -63,13 +57,7 @@ frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent) : QDialog(parent), m_kind(k
     connect(cmdPrint, &QPushButton::clicked, this, &frmMoreInfo::cmdPrint_Click);
     cmdClose->setFocus();
 
-    // Load: centre over the area the user sees.
-    if (ShellHost* host = shellHost()) {
-        if (QWidget* top = QApplication::activeWindow()) {
-            const QSize screen = host->screenSize();
-            move(top->mapToGlobal(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 3)));
-        }
-    }
+    centreOverArea();
 }
 
 void frmMoreInfo::cmdPrint_Click()

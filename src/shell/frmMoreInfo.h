@@ -1,11 +1,11 @@
 #pragma once
 // The two modal More Info windows: the text of strMoreInfo, printable, closed with a button.
-#include <QDialog>
+#include "shell/InfoWindow.h"
 
 class QPushButton;
 class QTextEdit;
 
-class frmMoreInfo : public QDialog {
+class frmMoreInfo : public InfoWindow {
     Q_OBJECT
 public:
     // Shows strMoreInfo modally; a font size above 0 replaces the design size for this showing.

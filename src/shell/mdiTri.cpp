@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -223,10 +224,18 @@ void mdiTri::runCommandLine(const QString& text)
 
 void mdiTri::refreshModules()
 {
+    // One pass over the bars rather than a search of them for every item and button; the same
+    // precedence as action(): the menu bar, then toolbar 2, then toolbar 1.
+    QHash<QString, QAction*> actions;
+    for (QWidget* owner : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(m_toolbar2),
+                           static_cast<QWidget*>(m_toolbar1)})
+        for (QAction* found : owner->findChildren<QAction*>())
+            if (!found->objectName().isEmpty() && !actions.contains(found->objectName()))
+                actions.insert(found->objectName(), found);
     for (const ModuleRow& row : ModuleTable()) {
         const bool built = isModuleBuilt(row.number);
-        if (QAction* item = action(row.itemControl)) item->setEnabled(built);
-        if (QAction* button = action(row.key)) button->setEnabled(built);
+        if (QAction* item = actions.value(row.itemControl)) item->setEnabled(built);
+        if (QAction* button = actions.value(row.key)) button->setEnabled(built);
     }
 }
 

@@ -139,7 +139,7 @@ QColor foreground(QWidget* window, const QString& name);
 bool visible(QWidget* window, const QString& name);
 bool enabled(QWidget* window, const QString& name);
 QString tooltip(QWidget* window, const QString& name);
-// The colour &HBBGGRR as the spec writes it.
+// A colour written &HBBGGRR (blue in the high byte).
 QColor bgr(uint32_t value);
 
 } // namespace kit

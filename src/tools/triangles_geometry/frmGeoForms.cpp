@@ -1,7 +1,6 @@
 #include "tools/triangles_geometry/frmGeoForms.h"
 
 #include "platform/Dialogs.h"
-#include "shell/ShellHost.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -185,16 +184,8 @@ QImage frmGeoForms::picture()
     return image;
 }
 
-frmGeoForms::frmGeoForms(QWidget* parent) : QDialog(parent)
+frmGeoForms::frmGeoForms(QWidget* parent) : InfoWindow(QStringLiteral("frmGeoForms"), QStringLiteral("   Formulas"), parent)
 {
-    setObjectName(QStringLiteral("frmGeoForms"));
-    setWindowTitle(QStringLiteral("   Formulas"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -205,13 +196,7 @@ frmGeoForms::frmGeoForms(QWidget* parent) : QDialog(parent)
     Image1->setGeometry(margin, margin, kWidth, kHeight);
     setFixedSize(kWidth + 2 * margin, kHeight + 2 * margin);
 
-    // Load: centred over the area the user sees.
-    if (ShellHost* host = shellHost()) {
-        if (QWidget* top = QApplication::activeWindow()) {
-            const QSize screen = host->screenSize();
-            move(top->mapToGlobal(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 3)));
-        }
-    }
+    centreOverArea();
 }
 
 void frmGeoForms::showFormulas()

@@ -1,13 +1,14 @@
 #pragma once
 // The picture of the shape formulas: one line per shape, its name, a row of dots and the
 // formulas of its two main results.
-#include <QDialog>
+#include "shell/InfoWindow.h"
+
 #include <QImage>
 #include <QStringList>
 
 class QLabel;
 
-class frmGeoForms : public QDialog {
+class frmGeoForms : public InfoWindow {
     Q_OBJECT
 public:
     // Shows the picture modally, centred over the area that holds the tool windows.
