@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -42,6 +43,12 @@ void expectNothingBroken(QWidget* window, const QString& context)
         EXPECT_FALSE(looksBroken(shown)) << context.toStdString() << ": " << control->objectName().toStdString()
                                          << " shows \"" << shown.toStdString() << "\"";
     }
+}
+
+void expectNoDialogOpen(const QString& context)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->isModal()) << context.toStdString() << ": a dialog was left open";
 }
 
 } // namespace kit

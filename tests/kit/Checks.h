@@ -27,4 +27,7 @@ bool looksBroken(const QString& text);
 // left alone: they hold what was typed.
 void expectNothingBroken(QWidget* window, const QString& context);
 
+// Fails the test when a modal window is still shown once a handler has returned.
+void expectNoDialogOpen(const QString& context);
+
 } // namespace kit

@@ -44,8 +44,7 @@ TEST_P(Robustness, HostileInputInEveryBox)
             kit::settle();
         }
         if (window) kit::expectNothingBroken(window, hostile);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            EXPECT_FALSE(top->isVisible() && top->isModal()) << "a dialog was left open";
+        kit::expectNoDialogOpen(hostile);
     }
 }
 

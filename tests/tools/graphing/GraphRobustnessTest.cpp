@@ -29,8 +29,7 @@ void expectSound(QWidget* window, const QString& context)
         for (const auto& row : chart->data())
             for (double v : row) EXPECT_TRUE(std::isfinite(v)) << context.toStdString();
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(top->isVisible() && top->isModal()) << "a dialog was left open";
+    kit::expectNoDialogOpen(QString());
 }
 
 class GraphRobustness : public ::testing::TestWithParam<int> {};

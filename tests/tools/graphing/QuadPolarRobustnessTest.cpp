@@ -31,8 +31,7 @@ void expectSound(QWidget* window, const QString& context)
     using Axis = rt::ChartControl::Axis;
     for (Axis axis : {Axis::X, Axis::Y})
         EXPECT_TRUE(std::isfinite(chart->axisMin(axis)) && std::isfinite(chart->axisMax(axis))) << where;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(top->isVisible() && top->isModal()) << where << ": a dialog was left open";
+    kit::expectNoDialogOpen(context);
 }
 
 class QuadPolarRobustness : public ::testing::TestWithParam<int> {};

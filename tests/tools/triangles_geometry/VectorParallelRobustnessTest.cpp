@@ -46,8 +46,7 @@ void expectSound(ModuleWindow* w, const QString& context)
             for (const QPointF& p : chart->points(s))
                 EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << context.toStdString();
     }
-    for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(top->isVisible() && top->isModal()) << context.toStdString() << ": a dialog was left open";
+    kit::expectNoDialogOpen(context);
 }
 
 void pressEverything(ModuleWindow* w)
