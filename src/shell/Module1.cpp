@@ -78,24 +78,22 @@ double FractVal(const QString& text, bool* valid)
     return rt::div(numerator, denominator);
 }
 
-namespace {
-
-// Left = (screen width - window width) / 2, Top = (screen height - window height) / 3.
-void centreChild(ShellHost* host, QWidget* child)
+void CentreChild(QWidget* child, int heightDivisor)
 {
+    ShellHost* host = shellHost();
+    if (!host || !child) return;
     const QSize screen = host->screenSize();
     const QSize frame = host->frameSize(child);
-    host->moveFrame(child, QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 3));
+    host->moveFrame(child, QPoint((screen.width() - frame.width()) / 2,
+                                  (screen.height() - frame.height()) / heightDivisor));
 }
-
-} // namespace
 
 void ArrangeForms()
 {
     ShellHost* host = shellHost();
     if (!host) return;
     if (host->visibleWindowCount() == 2) {
-        if (QWidget* child = host->activeChild()) centreChild(host, child);
+        if (QWidget* child = host->activeChild()) CentreChild(child);
     } else {
         host->arrange(0);
     }
@@ -180,5 +178,5 @@ void CenterForm()
     if (!host) return;
     QWidget* child = host->activeChild();
     if (!child || host->isMinimized(child)) return;
-    centreChild(host, child);
+    CentreChild(child);
 }

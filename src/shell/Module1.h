@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 // Set by FractVal when the typed fraction had a zero denominator.
 extern bool blnZeroDenom;
 // Data grid of the regression chart: one row per point (x, y, x, predicted y).
@@ -46,6 +48,9 @@ QString FormatNum(double x, int16_t n);
 // Drops a second decimal point.
 void OneDecPt(int& keyAscii, const QString& text);
 void CenterForm();
+// Moves a child window to half the free width across and 1/heightDivisor of the free height
+// down (a third unless told otherwise), keeping its size.
+void CentreChild(QWidget* child, int heightDivisor = 3);
 
 // The pi constant of the shared routines.
 inline constexpr double kPi = 3.14159265358979;

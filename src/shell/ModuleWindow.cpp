@@ -41,9 +41,7 @@ void ModuleWindow::applyResizeRule()
     if (!host || host->isMinimized(this)) return;
     m_inResizeRule = true;
     host->arrange(0);
-    const QSize screen = host->screenSize();
-    const QSize size = host->frameSize(this);
-    host->moveFrame(this, QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 3));
+    CentreChild(this, m_centringDivisor);
     m_inResizeRule = false;
 }
 

@@ -50,6 +50,8 @@ public:
     static void showMoreInfo(const QString& text, int fontPointSize = 0);
 
 protected:
+    // The resize rule centres a third of the free height down; a window may ask for another part.
+    void setCentringHeightDivisor(int divisor) { m_centringDivisor = divisor; }
     // Design size of the client area, in twips; the window never changes size afterwards.
     void setDesignSize(int widthTwips, int heightTwips);
     // Places a control at a position given in twips.
@@ -80,6 +82,7 @@ private:
     QString m_tag;
     QPointer<QPushButton> m_defaultButton;
     bool m_inResizeRule = false;
+    int m_centringDivisor = 3;
     bool m_frameWatched = false;
     bool m_unloaded = false;
 };

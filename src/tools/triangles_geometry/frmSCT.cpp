@@ -5,13 +5,10 @@
 #include "platform/RuntimeError.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
-#include "shell/ShellHost.h"
 #include "tools/triangles_geometry/Dms.h"
 #include "tools/triangles_geometry/TrigFunctions.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace sct;
@@ -21,6 +18,8 @@ frmSCT::frmSCT() : ModuleWindow(5, QStringLiteral("Trigonometric Functions"))
     setObjectName(QStringLiteral("frmSCT"));
     setWindowTitle(QStringLiteral("   Trigonometric Functions"));
     setDesignSize(7560, 4920);
+    // This window stands half the free height down, not a third.
+    setCentringHeightDivisor(2);
 
     Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Value"));
     txtInput = addNumericBox(QStringLiteral("txtInput"), {NumericBox::Filter});
@@ -178,28 +177,3 @@ void frmSCT::cmdDD_Click()
 }
 
 void frmSCT::lblMore_Click() { showMoreInfo(strMoreInfo); }
-
-bool frmSCT::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool result = ModuleWindow::eventFilter(watched, event);
-    if (watched == frame() && event->type() == QEvent::WindowStateChange) centreHalfway();
-    return result;
-}
-
-void frmSCT::showEvent(QShowEvent* event)
-{
-    ModuleWindow::showEvent(event);
-    if (!m_placed && frame()) {
-        m_placed = true;
-        centreHalfway();
-    }
-}
-
-void frmSCT::centreHalfway()
-{
-    ShellHost* host = shellHost();
-    if (!host || host->isMinimized(this)) return;
-    const QSize screen = host->screenSize();
-    const QSize size = host->frameSize(this);
-    host->moveFrame(this, QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
-}

@@ -13,10 +13,6 @@ class frmSCT : public ModuleWindow {
 public:
     frmSCT();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     static void KeyFilterSCT(int& keyAscii);
     void cmdCalc_Click();
@@ -28,8 +24,6 @@ private:
     void txtInput_Change();
     // Every change of the input returns the labels to their captions.
     void resetResults();
-    // This window centres at half the free height, not a third.
-    void centreHalfway();
 
     QLabel* Label1;
     NumericBox* txtInput;
@@ -42,5 +36,4 @@ private:
     std::array<QPushButton*, 3> cmdD{};
     QPushButton* cmdDMS;
     QPushButton* cmdDD;
-    bool m_placed = false;
 };

@@ -2,7 +2,7 @@
 
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
-#include "shell/ShellHost.h"
+#include "shell/Module1.h"
 #include "tools/triangles_geometry/TriangleDrawing.h"
 #include "tools/triangles_geometry/TrigSolver.h"
 
@@ -47,10 +47,5 @@ void frmTrig::resetAllExtras() { lblC->setText(QStringLiteral("90")); }
 
 void frmTrig::cmdFuncts_Click()
 {
-    ModuleWindow* window = OpenWindow(kFunctionsWindow);
-    ShellHost* host = shellHost();
-    if (!window || !host) return;
-    const QSize screen = host->screenSize();
-    const QSize size = host->frameSize(window);
-    host->moveFrame(window, QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+    CentreChild(OpenWindow(kFunctionsWindow), 2);
 }
