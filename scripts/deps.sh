@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev
           fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
