@@ -59,7 +59,7 @@ protected:
 
     // Creates a number box with the standard pipeline (its filter DigitsOnly unless given).
     NumericBox* addNumericBox(const QString& name, std::vector<NumericBox::Step> steps = {});
-    // Creates a label with a spec name and text.
+    // Creates a label with its control name and text.
     QLabel* addLabel(const QString& name, const QString& text);
     QPushButton* addButton(const QString& name, const QString& caption);
     // Screen readers name the box by its caption.
