@@ -1,11 +1,32 @@
-// Every test process runs headless, in en_US, with an empty settings store of its own.
+// Every test process runs headless, in en_US. Several tests share a process, so each one starts
+// as a fresh process would: an empty settings store and the shared globals at their start values.
 #include "kit/Kit.h"
+#include "shell/Module1.h"
 #ifdef TQ_WITH_TOOLS
 #include "tools/RegisterTools.h"
 #endif
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        kit::clearSettings();
+        blnZeroDenom = false;
+        dblRegChart.clear();
+        blnFromESL = false;
+        blnFromLinear = false;
+        strMoreInfo.clear();
+        intFG = {};
+        intBG = {};
+        blnBGDefault = false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +37,6 @@ int main(int argc, char** argv)
 #ifdef TQ_WITH_TOOLS
     registerAllTools();
 #endif
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }
