@@ -22,7 +22,7 @@ const QString kSection = QStringLiteral("Linear");
 const QString kKey = QStringLiteral("Eqns");
 
 // The grid of coefficient boxes, in twips.
-constexpr int kGridLeft = 2040;
+constexpr int kGridLeft = 2160;
 constexpr int kColumnStep = 1230;
 constexpr int kBoxWidth = 1110;
 constexpr int kRowStep = 660;
@@ -34,10 +34,10 @@ frmLinear::frmLinear() : ModuleWindow(7, QStringLiteral("Solve a System of Linea
 {
     setObjectName(QStringLiteral("frmLinear"));
     setWindowTitle(QStringLiteral("   System of Linear Equations"));
-    setDesignSize(7080, 3780);
+    setDesignSize(7200, 3780);
 
     cmdSolve = addButton(QStringLiteral("cmdSolve"), QString());
-    place(cmdSolve, 120, 120, 6840, 420);
+    place(cmdSolve, 120, 120, 6960, 420);
     QFont title = cmdSolve->font();
     title.setBold(true);
     cmdSolve->setFont(title);
@@ -49,7 +49,7 @@ frmLinear::frmLinear() : ModuleWindow(7, QStringLiteral("Solve a System of Linea
 
     fraType = new QGroupBox(QStringLiteral("Number of Equations"), this);
     fraType->setObjectName(QStringLiteral("fraType"));
-    place(fraType, 120, 2100, 1800, 960);
+    place(fraType, 120, 2100, 1920, 960);
     optTwo = new QRadioButton(QStringLiteral("2 X 2"), fraType);
     optTwo->setObjectName(QStringLiteral("optTwo"));
     place(optTwo, 240, 300, 1440, 270);
@@ -152,7 +152,7 @@ void frmLinear::buildButtons()
     for (int i = 0; i < 2; ++i) {
         cmdMB[size_t(i)] = addButton(QStringLiteral("cmdMB_%1").arg(i), QString::fromLatin1(captions[i]));
         cmdMB[size_t(i)]->setToolTip(QStringLiteral(" Click to convert from y = mx + b "));
-        place(cmdMB[size_t(i)], 120, kFirstBoxTop - 15 + i * kRowStep, 1800, 360);
+        place(cmdMB[size_t(i)], 120, kFirstBoxTop - 15 + i * kRowStep, 1920, 360);
         connect(cmdMB[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMB_Click(i); });
     }
 }
