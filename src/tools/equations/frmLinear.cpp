@@ -20,6 +20,7 @@ namespace {
 constexpr uint32_t kBackColour = 0x80C0FF;
 const QString kSection = QStringLiteral("Linear");
 const QString kKey = QStringLiteral("Eqns");
+const QString kZeroDeterminant = QStringLiteral("Determinate = 0, equations can't be solved!");
 
 // The grid of coefficient boxes, in twips.
 constexpr int kGridLeft = 2160;
@@ -196,46 +197,55 @@ void frmLinear::ClearSystem()
 
 void frmLinear::SolveSystem()
 {
-    const QString kZero = QStringLiteral("Determinate = 0, equations can't be solved!");
     try {
-        if (!twoEquations()) {
-            equations::Linear3 system;
-            for (size_t i = 0; i < 3; ++i) {
-                // A refused fraction has shown its message and counts as 0.
-                system.a[i] = a[i] = FractVal(txtA[i]->text());
-                system.b[i] = b[i] = FractVal(txtB[i]->text());
-                system.c[i] = c[i] = FractVal(txtC[i]->text());
-                system.d[i] = d[i] = FractVal(txtD[i]->text());
-            }
-            const auto solution = equations::solveLinear(system);
-            if (!solution) {
-                errorBox(kZero);
-                return;
-            }
-            const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5), z = FormatNum(solution->z, 5);
-            lblA->setText(x);
-            lblB->setText(y);
-            lblC->setText(z);
-            return;
-        }
-        equations::Linear2 system;
-        for (size_t i = 0; i < 2; ++i) {
-            system.a[i] = a[i] = FractVal(txtA[i]->text());
-            system.b[i] = b[i] = FractVal(txtB[i]->text());
-            system.c[i] = d[i] = FractVal(txtC[i]->text());
-        }
-        const auto solution = equations::solveLinear(system);
-        if (!solution) {
-            errorBox(kZero);
-            return;
-        }
-        const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5);
-        lblA->setText(x);
-        lblC->setText(y);
-        cmdGraph->setEnabled(true);
+        if (twoEquations())
+            solveTwo();
+        else
+            solveThree();
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }
+}
+
+void frmLinear::solveThree()
+{
+    equations::Linear3 system;
+    for (size_t i = 0; i < 3; ++i) {
+        // A refused fraction has shown its message and counts as 0.
+        system.a[i] = a[i] = FractVal(txtA[i]->text());
+        system.b[i] = b[i] = FractVal(txtB[i]->text());
+        system.c[i] = c[i] = FractVal(txtC[i]->text());
+        system.d[i] = d[i] = FractVal(txtD[i]->text());
+    }
+    const auto solution = equations::solveLinear(system);
+    if (!solution) {
+        errorBox(kZeroDeterminant);
+        return;
+    }
+    const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5), z = FormatNum(solution->z, 5);
+    lblA->setText(x);
+    lblB->setText(y);
+    lblC->setText(z);
+}
+
+void frmLinear::solveTwo()
+{
+    equations::Linear2 system;
+    for (size_t i = 0; i < 2; ++i) {
+        system.a[i] = a[i] = FractVal(txtA[i]->text());
+        system.b[i] = b[i] = FractVal(txtB[i]->text());
+        // The constants of two equations are kept where the third column of three would be.
+        system.c[i] = d[i] = FractVal(txtC[i]->text());
+    }
+    const auto solution = equations::solveLinear(system);
+    if (!solution) {
+        errorBox(kZeroDeterminant);
+        return;
+    }
+    const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5);
+    lblA->setText(x);
+    lblC->setText(y);
+    cmdGraph->setEnabled(true);
 }
 
 void frmLinear::cmdMB_Click(int index)

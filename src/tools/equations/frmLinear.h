@@ -30,6 +30,9 @@ private:
     void buildRows();
     void buildButtons();
     void showLayout(bool two);
+    // Read the boxes, solve and show the result, or the message of a zero determinant.
+    void solveTwo();
+    void solveThree();
     void clearResults();
     bool twoEquations() const;
 
