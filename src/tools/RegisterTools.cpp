@@ -2,6 +2,7 @@
 
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
+#include "tools/word/RegisterWord.h"
 
 void registerAllTools()
 {
@@ -10,4 +11,5 @@ void registerAllTools()
     done = true;
     registerTrianglesGeometry();
     registerGraphing();
+    registerWord();
 }
