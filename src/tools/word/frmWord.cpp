@@ -1,5 +1,6 @@
 #include "tools/word/frmWord.h"
 
+#include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -256,6 +257,10 @@ void frmWord::colour()
     for (QLabel* label : lblRC) rt::setForeColor(label, kDarkBlue);
     for (QComboBox* list : findChildren<QComboBox*>()) {
         rt::setBackColor(list, kYellow);
+        // A drop-down list that cannot be typed into paints its face with the button colour.
+        QPalette face = list->palette();
+        face.setColor(QPalette::Button, rt::fromBgr(kYellow));
+        list->setPalette(face);
         rt::setForeColor(list, QColor(Qt::black));
     }
     for (NumericBox* box : findChildren<NumericBox*>()) {
