@@ -103,42 +103,42 @@ TEST(MixtureSteps, WholePounds)
                            " 10 lbs B * $5.00 per lb = $50.00   cost due to Prod B", " $40.00 + $50.00 = $90.00"}));
 }
 
-TEST(MixtureSteps, PoundsToFourPlaces)
+// Chosen lines (by index) of the steps of other mixtures.
+TEST(MixtureSteps, PoundsAndCosts)
 {
-    const QStringList out = linesOf(word::solveMixture(mixture(1, 4, 10, 2)));
-    ASSERT_EQ(out.size(), 18);
-    EXPECT_EQ(out[10], " X = 6.6667   :solve for X");
-    EXPECT_EQ(out[12], " X = lbs of Product A = 6.6667");
-    EXPECT_EQ(out[13], " 10 - X = lbs of Product B = 3.3333");
-    EXPECT_EQ(out[15], " 6.6667 lbs A * $1.00 per lb = $6.67   cost due to Prod A");
-}
-
-TEST(MixtureSteps, LargePoundsAreShownInScientificNotationButCostedInFull)
-{
-    const QStringList even = linesOf(word::solveMixture(mixture(1, 3, 300000, 2)));
-    ASSERT_EQ(even.size(), 18);
-    EXPECT_EQ(even[10], " X = 1.5E+5   :solve for X");
-    EXPECT_EQ(even[12], " X = lbs of Product A = 150000");
-
-    // Mended: 123456.7 lbs, not the 123460 the scientific text reads back as, so the costs add up.
-    const QStringList odd = linesOf(word::solveMixture(mixture(1, 3, 200000, 1.765433)));
-    ASSERT_EQ(odd.size(), 18);
-    EXPECT_EQ(odd[10], " X = 1.2346E+5   :solve for X");
-    EXPECT_EQ(odd[12], " X = lbs of Product A = 123456.7");
-    EXPECT_EQ(odd[13], " 200000 - X = lbs of Product B = 76543.3");
-    EXPECT_EQ(odd[17], " $123,456.70 + $229,629.90 = $353,086.60");
-}
-
-TEST(MixtureSteps, MixturePriceAtAProductPrice)
-{
-    const QStringList allA = linesOf(word::solveMixture(mixture(2, 5, 30, 2)));
-    ASSERT_EQ(allA.size(), 18);
-    EXPECT_EQ(allA[12], " X = lbs of Product A = 30");
-    EXPECT_EQ(allA[13], " 30 - X = lbs of Product B = 0");
-    EXPECT_EQ(allA[16], " 0 lbs B * $5.00 per lb = $0.00   cost due to Prod B");
-    const QString allB = word::solveMixture(mixture(2, 5, 30, 5));
-    EXPECT_EQ(linesOf(allB)[10], " X = 0   :solve for X");
-    EXPECT_FALSE(kit::looksBroken(allB));
+    struct Case {
+        const char* why;
+        word::MixtureProblem p;
+        std::vector<std::pair<int, QString>> lines;
+    };
+    const Case cases[] = {
+        {"X to four places", mixture(1, 4, 10, 2),
+         {{10, " X = 6.6667   :solve for X"},
+          {12, " X = lbs of Product A = 6.6667"},
+          {13, " 10 - X = lbs of Product B = 3.3333"},
+          {15, " 6.6667 lbs A * $1.00 per lb = $6.67   cost due to Prod A"}}},
+        {"large X shown in scientific notation", mixture(1, 3, 300000, 2),
+         {{10, " X = 1.5E+5   :solve for X"}, {12, " X = lbs of Product A = 150000"}}},
+        // Mended: 123456.7 lbs, not the 123460 the scientific text reads back as, so the costs add up.
+        {"large X costed in full", mixture(1, 3, 200000, 1.765433),
+         {{10, " X = 1.2346E+5   :solve for X"},
+          {12, " X = lbs of Product A = 123456.7"},
+          {13, " 200000 - X = lbs of Product B = 76543.3"},
+          {17, " $123,456.70 + $229,629.90 = $353,086.60"}}},
+        {"all of product A", mixture(2, 5, 30, 2),
+         {{12, " X = lbs of Product A = 30"},
+          {13, " 30 - X = lbs of Product B = 0"},
+          {16, " 0 lbs B * $5.00 per lb = $0.00   cost due to Prod B"}}},
+        {"none of product A", mixture(2, 5, 30, 5), {{10, " X = 0   :solve for X"}, {12, " X = lbs of Product A = 0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString text = word::solveMixture(c.p);
+        const QStringList out = linesOf(text);
+        ASSERT_EQ(out.size(), 18);
+        for (const auto& [index, line] : c.lines) EXPECT_EQ(out[index], line);
+        EXPECT_FALSE(kit::looksBroken(text));
+    }
 }
 
 TEST(MixtureChecks, PricesDifferAndTheMixturePriceLiesBetween)

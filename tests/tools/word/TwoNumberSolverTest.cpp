@@ -14,47 +14,46 @@ namespace {
 TwoNumberProblem more(int32_t k, int32_t m, bool product, int32_t v) { return {k, false, m, product, v}; }
 TwoNumberProblem less(int32_t k, int32_t m, bool product, int32_t v) { return {k, true, m, product, v}; }
 
-TEST(TwoNumberSteps, MoreAndSum)
+// Every line of the four codes' worked steps.
+TEST(TwoNumberSteps, EachCode)
 {
-    EXPECT_EQ(linesOf(word::solveTwoNumbers(more(4, 3, false, 24))),
-              (QStringList{" Let X  =  1st number", " Let 3 X + 4  =  2nd number", "",
-                           " X + (3 X + 4)  =  24     :Sum", " 4 X + 4  =  24     :Combine terms",
-                           " 4 X + 4 - 4  =  24 - 4     :Subtract 4 from both sides", " 4 X  =  20",
-                           " 4 X / 4  =  20 / 4     :Divide both sides by 4", " X  =  5", "", " 1st number  =  5",
-                           " 2nd number  =  3(5) + 4 = 19"}));
-}
-
-TEST(TwoNumberSteps, LessAndSum)
-{
-    EXPECT_EQ(linesOf(word::solveTwoNumbers(less(2, 3, false, 18))),
-              (QStringList{" Let X  =  1st number", " Let 3 X - 2  =  2nd number", "",
-                           " X + (3 X - 2)  =  18     :Sum", " 4 X - 2  =  18     :Combine terms",
-                           " 4 X - 2 + 2  =  18  + 2     :Add 2 to both sides", " 4 X  =  20",
-                           " 4 X / 4  =  20 / 4     :Divide both sides by 4", " X  =  5", "", " 1st number  =  5",
-                           " 2nd number  =  3(5) - 2 = 13"}));
-}
-
-TEST(TwoNumberSteps, MoreAndProductWithANegativeFirstNumber)
-{
-    // -4 and 2.5 solve the quadratic; the smaller whole one is the answer.
-    EXPECT_EQ(linesOf(word::solveTwoNumbers(more(3, 2, true, 20))),
-              (QStringList{" Let X  =  1st number", " Let 2 X + 3  =  2nd number", "",
-                           " X * (2 X + 3)  =  20     :Product", " 2 X^2 + 3X  =  20     :Distribute",
-                           " 2 X^2 + 3X  -  20 = 0     :Bring 20 over to other side",
-                           " (X + 4) * (2X - 5) = 0     :Factors to", " X + 4  =  0     :Set proper term = 0",
-                           " X + 4 - 4  =  0 - 4     :Subtract 4 from both sides", " X  =  -4     :Solve for X", "",
-                           " 1st number  =  -4", " 2nd number  =  2(-4) + 3 = -5"}));
-}
-
-TEST(TwoNumberSteps, LessAndProductWithAPositiveFirstNumber)
-{
-    EXPECT_EQ(linesOf(word::solveTwoNumbers(less(1, 2, true, 15))),
-              (QStringList{" Let X  =  1st number", " Let 2 X - 1  =  2nd number", "",
-                           " X * (2 X - 1)  =  15     :Product", " 2 X^2 - 1X  =  15     :Distribute",
-                           " 2 X^2 - 1X  -  15 = 0     :Bring 15 over to other side",
-                           " (X - 3) * (2X + 5) = 0     :Factors to", " X - 3  =  0     :Set proper term = 0",
-                           " X - 3 + 3  =  0 + 3     :Add 3 to both sides", " X  =  3     :Solve for X", "",
-                           " 1st number  =  3", " 2nd number  =  2(3) - 1 = 5"}));
+    struct Case {
+        const char* code;
+        TwoNumberProblem p;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"MoreAndSum", more(4, 3, false, 24),
+         {" Let X  =  1st number", " Let 3 X + 4  =  2nd number", "",
+          " X + (3 X + 4)  =  24     :Sum", " 4 X + 4  =  24     :Combine terms",
+          " 4 X + 4 - 4  =  24 - 4     :Subtract 4 from both sides", " 4 X  =  20",
+          " 4 X / 4  =  20 / 4     :Divide both sides by 4", " X  =  5", "", " 1st number  =  5",
+          " 2nd number  =  3(5) + 4 = 19"}},
+        {"LessAndSum", less(2, 3, false, 18),
+         {" Let X  =  1st number", " Let 3 X - 2  =  2nd number", "",
+          " X + (3 X - 2)  =  18     :Sum", " 4 X - 2  =  18     :Combine terms",
+          " 4 X - 2 + 2  =  18  + 2     :Add 2 to both sides", " 4 X  =  20",
+          " 4 X / 4  =  20 / 4     :Divide both sides by 4", " X  =  5", "", " 1st number  =  5",
+          " 2nd number  =  3(5) - 2 = 13"}},
+        {"MoreAndProductWithANegativeFirstNumber", more(3, 2, true, 20),
+         {" Let X  =  1st number", " Let 2 X + 3  =  2nd number", "",
+          " X * (2 X + 3)  =  20     :Product", " 2 X^2 + 3X  =  20     :Distribute",
+          " 2 X^2 + 3X  -  20 = 0     :Bring 20 over to other side",
+          " (X + 4) * (2X - 5) = 0     :Factors to", " X + 4  =  0     :Set proper term = 0",
+          " X + 4 - 4  =  0 - 4     :Subtract 4 from both sides", " X  =  -4     :Solve for X", "",
+          " 1st number  =  -4", " 2nd number  =  2(-4) + 3 = -5"}},
+        {"LessAndProductWithAPositiveFirstNumber", less(1, 2, true, 15),
+         {" Let X  =  1st number", " Let 2 X - 1  =  2nd number", "",
+          " X * (2 X - 1)  =  15     :Product", " 2 X^2 - 1X  =  15     :Distribute",
+          " 2 X^2 - 1X  -  15 = 0     :Bring 15 over to other side",
+          " (X - 3) * (2X + 5) = 0     :Factors to", " X - 3  =  0     :Set proper term = 0",
+          " X - 3 + 3  =  0 + 3     :Add 3 to both sides", " X  =  3     :Solve for X", "",
+          " 1st number  =  3", " 2nd number  =  2(3) - 1 = 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(linesOf(word::solveTwoNumbers(c.p)), c.lines);
+    }
 }
 
 TEST(TwoNumberSteps, FactorLines)
