@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -393,6 +394,24 @@ TEST_F(WordWindow, MendedProductOfZeroIsSolved)
     kit::click(w, "cmdRun");
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_TRUE(out().endsWith(" 2nd number  =  2(0) + 3 = 3"));
+}
+
+TEST_F(WordWindow, MouseUpInTheOutputKeepsTheEditCommandsInStep)
+{
+    consecutive("2", "Pos", "Integers", "Sum", "15");
+    kit::click(w, "cmdRun");
+    auto* output = kit::find<QTextEdit>(w, "txtOut");
+    output->setFocus();
+    QTextCursor cursor = output->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    output->setTextCursor(cursor);
+    QTest::mouseRelease(output->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(app->main().action("mnuEditCopy")->isEnabled());
+    cursor.clearSelection();
+    output->setTextCursor(cursor);
+    QTest::mouseRelease(output->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(app->main().action("mnuEditCopy")->isEnabled());
 }
 
 } // namespace
