@@ -3,6 +3,7 @@
 #include "tools/word/WordSteps.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace word {

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <cmath>
+#include <algorithm>
 
 namespace word {
 

@@ -42,6 +42,38 @@ TEST(ConsecutiveSteps, SumOfFiveEvenIntegers)
                            " 5th number  =  (X + 8)  =  16"}));
 }
 
+// The sum, combine and subtract lines of the other counts and steps.
+TEST(ConsecutiveSteps, SumLinesOfEachCode)
+{
+    struct Case {
+        ConsecutiveProblem p;
+        QStringList lines;  // from the sum line to the subtract line
+    };
+    const Case cases[] = {
+        {problem(3, Consecutive::Integers, false, true, 12),
+         {" X + (X + 1) + (X + 2)  =  12     :Sum", " 3X + 3  =  12     :Combine terms",
+          " 3X + 3 - 3  =  12 - 3     :Subtract 3 from both sides"}},
+        {problem(3, Consecutive::Odd, false, true, 15),
+         {" X + (X + 2) + (X + 4)  =  15     :Sum", " 3X + 6  =  15     :Combine terms",
+          " 3X + 6 - 6  =  15 - 6     :Subtract 6 from both sides"}},
+        {problem(4, Consecutive::Integers, false, true, 10),
+         {" X + (X + 1) + (X + 2) + (X + 3) =  10     :Sum", " 4X + 6  =  10     :Combine terms",
+          " 4X + 6 - 6  =  10 - 6     :Subtract 6 from both sides"}},
+        {problem(4, Consecutive::Even, false, false, -12),
+         {" X + (X + 2) + (X + 4) + (X + 6) =  -12     :Sum", " 4X + 12  =  -12     :Combine terms",
+          " 4X + 12 - 12  =  -12 - 12     :Subtract 12 from both sides"}},
+        {problem(5, Consecutive::Integers, false, true, 15),
+         {" X + (X + 1) + (X + 2) + (X + 3) + (X + 4) =  15     :Sum", " 5X + 10  =  15     :Combine terms",
+          " 5X + 10 - 10  =  15 - 10     :Subtract 10 from both sides"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.first().toStdString());
+        const QStringList out = linesOf(word::solveConsecutive(c.p));
+        ASSERT_GT(out.size(), c.p.count + 3);
+        EXPECT_EQ(out.mid(c.p.count + 1, 3), c.lines);
+    }
+}
+
 TEST(ConsecutiveSteps, ProductOfTwoIntegers)
 {
     EXPECT_EQ(linesOf(word::solveConsecutive(problem(2, Consecutive::Integers, true, true, 12))),
