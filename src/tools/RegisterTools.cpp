@@ -3,6 +3,7 @@
 #include "tools/equations/RegisterEquations.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
+#include "tools/word/RegisterWord.h"
 
 void registerAllTools()
 {
@@ -12,4 +13,5 @@ void registerAllTools()
     registerTrianglesGeometry();
     registerGraphing();
     registerEquations();
+    registerWord();
 }
