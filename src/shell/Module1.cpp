@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +37,10 @@ void SetEditState()
     if (!host) return;
     QString selected;
     if (QWidget* child = host->activeChild()) {
-        if (auto* box = qobject_cast<QLineEdit*>(child->focusWidget())) selected = box->selectedText();
+        QWidget* focused = child->focusWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(focused)) selected = box->selectedText();
+        else if (auto* edit = qobject_cast<QTextEdit*>(focused)) selected = edit->textCursor().selectedText();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) selected = plain->textCursor().selectedText();
     }
     host->setCutCopyEnabled(!selected.isEmpty());
     host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());

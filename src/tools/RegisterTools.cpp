@@ -1,7 +1,9 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/equations/RegisterEquations.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
+#include "tools/word/RegisterWord.h"
 
 void registerAllTools()
 {
@@ -10,4 +12,6 @@ void registerAllTools()
     done = true;
     registerTrianglesGeometry();
     registerGraphing();
+    registerEquations();
+    registerWord();
 }

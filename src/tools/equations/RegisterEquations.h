@@ -1,0 +1,3 @@
+#pragma once
+// Registers the equation tools' windows with the catalogue.
+void registerEquations();

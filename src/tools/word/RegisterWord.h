@@ -1,0 +1,3 @@
+#pragma once
+// Registers the word-problem tool with the catalogue.
+void registerWord();

@@ -1,0 +1,167 @@
+// The cubic-equations window (module 8, cubic form) and its formula: the three branches, the
+// arccosine at the ends of its range, the empty boxes, the messages, the keys and the colours.
+#include "EquationTestUtil.h"
+
+#include "platform/Settings.h"
+#include "tools/equations/CubicCalc.h"
+
+#include <cmath>
+
+namespace {
+
+using equations::ArcCosRad;
+
+TEST(CubicCalc, ArcCosineOverItsWholeRange)
+{
+    EXPECT_EQ(ArcCosRad(1), 0);
+    EXPECT_EQ(ArcCosRad(std::nextafter(1.0, 2.0)), 0);
+    EXPECT_NEAR(ArcCosRad(0), M_PI / 2, 1E-15);
+    EXPECT_NEAR(ArcCosRad(0.5), M_PI / 3, 1E-15);
+    // Exactly -1 is raised by 1E-15 first, so the angle falls just short of pi.
+    EXPECT_NEAR(ArcCosRad(-1), M_PI, 1E-7);
+    EXPECT_LT(ArcCosRad(-1), M_PI);
+    EXPECT_EQ(ArcCosRad(std::nextafter(-1.0, -2.0)), ArcCosRad(-1));
+}
+
+class CubicWindow : public eqtest::WindowTest {
+protected:
+    void SetUp() override
+    {
+        kit::clearSettings();
+        rt::SaveSetting("Cubic", "Type", "C");
+        app = std::make_unique<kit::App>();
+        w = app->open(8);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->objectName(), "frmCubicEqn");
+    }
+    void solve(const QStringList& abcd)
+    {
+        for (int i = 0; i < 4; ++i) kit::retype(w, QStringLiteral("txtIn_%1").arg(i), abcd[i]);
+        kit::click(w, "cmdSolve");
+    }
+    QStringList lines() const
+    {
+        return {kit::text(w, "lblZeros"), kit::text(w, "lblX1"), kit::text(w, "lblX2"), kit::text(w, "lblX3")};
+    }
+};
+
+TEST_F(CubicWindow, OpensEmptyWithItsColours)
+{
+    EXPECT_EQ(w->windowTitle(), "   Cubic Equations  (ax^3 + bx^2 + cx + d = 0)");
+    EXPECT_EQ(w->tag(), "Mod 8   (0000 1000)   Solving Cubic Polynomials  (ax^3 + bx^2 + cx + d = 0)");
+    EXPECT_EQ(lines(), QStringList(4, ""));
+    EXPECT_EQ(kit::background(w, "frmCubicEqn"), kit::bgr(0xC0E0FF));
+    EXPECT_EQ(kit::background(w, "txtIn_2"), kit::bgr(0xC0FFFF));
+    EXPECT_EQ(kit::foreground(w, "txtIn_2"), kit::bgr(0xC0));
+    EXPECT_EQ(kit::background(w, "lblX2"), kit::bgr(0xC0FFFF));
+    EXPECT_EQ(kit::foreground(w, "lblX2"), kit::bgr(0x8000));
+    EXPECT_EQ(kit::foreground(w, "lblZeros"), kit::bgr(0x808000));
+    EXPECT_EQ(kit::foreground(w, "lblX_0"), kit::bgr(0xC00000));
+    EXPECT_EQ(kit::foreground(w, "lblLetter_3"), kit::bgr(0x4000));
+    EXPECT_EQ(kit::background(w, "cmdSolve"), kit::bgr(0x80C0FF));
+    const char* tips[][2] = {{"cmdSolve", " Determine Zeros and Factor "}, {"cmdReset", " Reset Data "},
+                             {"cmdPrint", " Print Form "}, {"cmdQuad", " Switch to Quadratic Form "}};
+    for (const auto& t : tips) EXPECT_EQ(kit::tooltip(w, t[0]), t[1]);
+    EXPECT_EQ(kit::find(w, "txtIn_3")->accessibleName(), "Coefficient d");
+}
+
+TEST_F(CubicWindow, TheThreeBranches)
+{
+    struct Case {
+        QStringList abcd;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {{"1", "-6", "11", "-6"}, {"3 Real Roots", "X(1) =  3", "X(2) =  1", "X(3) =  2"}},
+        {{"1", "-3", "3", "-1"}, {"3 Identical Real Roots", "X(1) =  1", "X(2) =  1", "X(3) =  1"}},
+        {{"2", "6", "6", "2"}, {"3 Identical Real Roots", "X(1) =  -1", "X(2) =  -1", "X(3) =  -1"}},
+        {{"1", "0", "0", "0"}, {"3 Identical Real Roots", "X(1) =  0", "X(2) =  0", "X(3) =  0"}},
+        {{"1", "0", "0", "-1"},
+         {"1 Real and 2 Complex roots", "X(1) =  1", "X(2) =  ( -0.5 + 0.866025 i )", "X(3) =  ( -0.5 - 0.866025 i )"}},
+        {{"2", "0", "0", "16"},
+         {"1 Real and 2 Complex roots", "X(1) =  -2", "X(2) =  ( 1 + 1.732051 i )", "X(3) =  ( 1 - 1.732051 i )"}},
+        // (x - 1)^2 (x + 2): h is 0 with g > 0, the arccosine at -1.
+        {{"1", "0", "-3", "2"}, {"3 Real Roots", "X(1) =  1", "X(2) =  -2", "X(3) =  1"}},
+        // (x + 1)^2 (x - 2): h is 0 with g < 0, the arccosine at 1.
+        {{"1", "0", "-3", "-2"}, {"3 Real Roots", "X(1) =  2", "X(2) =  -1", "X(3) =  -1"}},
+        {{"1", "-2", "-1", "2"}, {"3 Real Roots", "X(1) =  2", "X(2) =  -1", "X(3) =  1"}},
+        {{"1E-3", "0", "-3E-3", "2E-3"}, {"3 Real Roots", "X(1) =  1", "X(2) =  -2", "X(3) =  1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abcd.join(", ").toStdString());
+        solve(c.abcd);
+        EXPECT_EQ(lines(), c.shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::expectNothingBroken(w, c.abcd.join(", "));
+    }
+}
+
+TEST_F(CubicWindow, EmptyBoxesCountAsOne)
+{
+    solve({"", "", "", ""});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtIn_%1").arg(i)), "1");
+    EXPECT_EQ(kit::text(w, "lblZeros"), "1 Real and 2 Complex roots");
+    EXPECT_EQ(kit::text(w, "lblX1"), "X(1) =  -1");
+}
+
+TEST_F(CubicWindow, Messages)
+{
+    solve({"0", "1", "2", "3"});
+    kit::Message m = dialogs().lastMessage();
+    EXPECT_EQ(m.text, "Coefficient 'a' can not be zero");
+    EXPECT_EQ(m.title, "Zero a");
+    EXPECT_EQ(m.icon(), rt::vbExclamation);
+    EXPECT_EQ(kit::text(w, "txtIn_0"), "1");
+    EXPECT_TRUE(hasFocus("txtIn_0"));
+    EXPECT_EQ(lines(), QStringList(4, ""));
+
+    struct Case {
+        QStringList abcd;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"1", "-", "1", "1"}, "Type mismatch"},
+        {{"1", ".", "1", "1"}, "Type mismatch"},
+        {{"1", "1E200", "1", "1"}, "Overflow"},
+        {{"1E-200", "1E200", "1", "1"}, "Overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs().clear();
+        solve(c.abcd);
+        m = dialogs().lastMessage();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, rt::appTitle());
+        EXPECT_EQ(m.icon(), 0);
+        EXPECT_EQ(lines(), QStringList(4, ""));
+    }
+}
+
+TEST_F(CubicWindow, KeysChangesAndReset)
+{
+    kit::type(w, "txtIn_0", "1e1*2/x.5.+");
+    EXPECT_EQ(kit::text(w, "txtIn_0"), "1E1E2.5");
+    EXPECT_TRUE(hasFocus("txtIn_1"));
+
+    solve({"1", "-6", "11", "-6"});
+    kit::type(w, "txtIn_3", "{END}1");
+    EXPECT_EQ(lines(), QStringList(4, ""));
+
+    solve({"1", "-6", "11", "-6"});
+    kit::click(w, "cmdReset");
+    EXPECT_EQ(lines(), QStringList(4, ""));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtIn_%1").arg(i)), "");
+    EXPECT_TRUE(hasFocus("txtIn_0"));
+
+    // Enter solves.
+    kit::retype(w, "txtIn_0", "1");
+    kit::retype(w, "txtIn_1", "-6");
+    kit::retype(w, "txtIn_2", "11");
+    kit::retype(w, "txtIn_3", "-6{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblZeros"), "3 Real Roots");
+
+    kit::click(w, "cmdPrint");
+    EXPECT_EQ(dialogs().printedImages.size(), 1u);
+}
+
+} // namespace
