@@ -2,9 +2,11 @@
 
 #include "shell/Catalogue.h"
 #include "tools/equations/frmCTSq.h"
+#include "tools/equations/frmCubic.h"
 #include "tools/equations/frmCubicEqn.h"
 #include "tools/equations/frmLinear.h"
 #include "tools/equations/frmRoots.h"
+#include "tools/equations/frmTriNom.h"
 
 void registerEquations()
 {
@@ -12,4 +14,6 @@ void registerEquations()
     registerWindow("frmRoots", [] { return new frmRoots; });
     registerWindow("frmCubicEqn", [] { return new frmCubicEqn; });
     registerWindow("frmCTSq", [] { return new frmCTSq; });
+    registerWindow("frmTriNom", [] { return new frmTriNom; });
+    registerWindow("frmCubic", [] { return new frmCubic; });
 }

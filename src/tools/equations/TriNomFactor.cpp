@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -190,11 +191,14 @@ FactorText trinomial(double a, double b, double c)
 
 bool isPSq(double p)
 {
+    // The whole range of the counter is walked, so p of 32767^2 or more overflows even when it
+    // is a square.
+    bool square = false;
     for (int i = 0; double(i) * i <= p; ++i) {
-        if (i > 32767) rt::raise(rt::ErrOverflow);
-        if (double(i) * i == p) return true;
+        if (double(i) * i == p) square = true;
+        if (i == 32767) rt::raise(rt::ErrOverflow);
     }
-    return false;
+    return square;
 }
 
 bool AmIPrime(int32_t checkMe)

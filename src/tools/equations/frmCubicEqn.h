@@ -1,14 +1,12 @@
 #pragma once
 // Module 8 (cubic form): the three roots of ax^3 + bx^2 + cx + d = 0 by the cubic formula, with
 // the switch back to the quadratic form.
-#include "shell/ModuleWindow.h"
-
-#include <array>
+#include "tools/equations/CubicWindow.h"
 
 class QLabel;
 class QPushButton;
 
-class frmCubicEqn : public ModuleWindow {
+class frmCubicEqn : public CubicWindow {
     Q_OBJECT
 public:
     frmCubicEqn();
@@ -21,11 +19,9 @@ public:
     void cmdQuad_Click();
 
 private:
-    void buildEquationRow();
     void buildButtons();
     void clearResults();
 
-    std::array<NumericBox*, 4> txtIn{};
     QLabel* lblZeros;
     QLabel* lblX1;
     QLabel* lblX2;
