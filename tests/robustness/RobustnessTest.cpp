@@ -32,6 +32,8 @@ TEST_P(Robustness, HostileInputInEveryBox)
         if (!window) break;
         app.dialogs().messages.clear();
         app.dialogs().modalTexts.clear();
+        app.dialogs().inputPrompts.clear();
+        app.dialogs().printedReports.clear();
         QHash<const QWidget*, QString> typed;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
@@ -55,6 +57,10 @@ TEST_P(Robustness, HostileInputInEveryBox)
         kit::expectNoneBroken(app.dialogs().messageTexts(), hostile + QStringLiteral(", a message"));
         for (const QStringList& texts : app.dialogs().modalTexts)
             kit::expectNoneBroken(texts, hostile + QStringLiteral(", a modal window"));
+        kit::expectNoneBroken(QStringList(app.dialogs().inputPrompts.begin(), app.dialogs().inputPrompts.end()),
+                              hostile + QStringLiteral(", an input box"));
+        for (const rt::Report& report : app.dialogs().printedReports)
+            kit::expectNoneBroken(report.lines, hostile + QStringLiteral(", a printed report"));
         kit::expectNoneBroken({app.status()}, hostile + QStringLiteral(", the status line"));
         kit::expectNoDialogOpen(hostile);
     }
