@@ -3,9 +3,11 @@
 #include "shell/Catalogue.h"
 #include "tools/arithmetic/frmPercent.h"
 #include "tools/arithmetic/frmRaP.h"
+#include "tools/arithmetic/frmRegMth.h"
 
 void registerArithmetic()
 {
     registerWindow("frmPercent", [] { return new frmPercent; });
+    registerWindow("frmRegMth", [] { return new frmRegMth; });
     registerWindow("frmRaP", [] { return new frmRaP; });
 }
