@@ -1,12 +1,14 @@
 #include "tools/arithmetic/RegisterArithmetic.h"
 
 #include "shell/Catalogue.h"
+#include "tools/arithmetic/frmFctMth.h"
 #include "tools/arithmetic/frmPercent.h"
 #include "tools/arithmetic/frmRaP.h"
 #include "tools/arithmetic/frmRegMth.h"
 
 void registerArithmetic()
 {
+    registerWindow("frmFctMth", [] { return new frmFctMth; });
     registerWindow("frmPercent", [] { return new frmPercent; });
     registerWindow("frmRegMth", [] { return new frmRegMth; });
     registerWindow("frmRaP", [] { return new frmRaP; });
