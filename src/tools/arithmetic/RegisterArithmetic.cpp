@@ -2,6 +2,7 @@
 
 #include "shell/Catalogue.h"
 #include "tools/arithmetic/frmFctMth.h"
+#include "tools/arithmetic/frmFract.h"
 #include "tools/arithmetic/frmPercent.h"
 #include "tools/arithmetic/frmRaP.h"
 #include "tools/arithmetic/frmRegMth.h"
@@ -9,6 +10,7 @@
 void registerArithmetic()
 {
     registerWindow("frmFctMth", [] { return new frmFctMth; });
+    registerWindow("frmFract", [] { return new frmFract; });
     registerWindow("frmPercent", [] { return new frmPercent; });
     registerWindow("frmRegMth", [] { return new frmRegMth; });
     registerWindow("frmRaP", [] { return new frmRaP; });
