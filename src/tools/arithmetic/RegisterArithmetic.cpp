@@ -1,6 +1,7 @@
 #include "tools/arithmetic/RegisterArithmetic.h"
 
 #include "shell/Catalogue.h"
+#include "tools/arithmetic/frmDec.h"
 #include "tools/arithmetic/frmFctMth.h"
 #include "tools/arithmetic/frmFract.h"
 #include "tools/arithmetic/frmPercent.h"
@@ -9,6 +10,7 @@
 
 void registerArithmetic()
 {
+    registerWindow("frmDec", [] { return new frmDec; });
     registerWindow("frmFctMth", [] { return new frmFctMth; });
     registerWindow("frmFract", [] { return new frmFract; });
     registerWindow("frmPercent", [] { return new frmPercent; });
