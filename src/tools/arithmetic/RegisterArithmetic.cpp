@@ -5,6 +5,7 @@
 #include "tools/arithmetic/frmFctMth.h"
 #include "tools/arithmetic/frmFract.h"
 #include "tools/arithmetic/frmPercent.h"
+#include "tools/arithmetic/frmPrime.h"
 #include "tools/arithmetic/frmRaP.h"
 #include "tools/arithmetic/frmRegMth.h"
 
@@ -15,5 +16,6 @@ void registerArithmetic()
     registerWindow("frmFract", [] { return new frmFract; });
     registerWindow("frmPercent", [] { return new frmPercent; });
     registerWindow("frmRegMth", [] { return new frmRegMth; });
+    registerWindow("frmPrime", [] { return new frmPrime; });
     registerWindow("frmRaP", [] { return new frmRaP; });
 }
