@@ -65,7 +65,7 @@ void styleOperationButton(QPushButton* button, int index)
     const Operation& op = operations().at(index);
     button->setText(op.caption);
     button->setIcon(QIcon(signPicture(index)));
-    button->setIconSize(QSize(32, 32));
+    button->setIconSize(QSize(24, 24));
     rt::setBackColor(button, op.colour);
 }
 

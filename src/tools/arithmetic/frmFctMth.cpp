@@ -14,10 +14,10 @@ frmFctMth::frmFctMth() : ModuleWindow(21, QStringLiteral("Arithmatic with Fracti
 {
     setObjectName(QStringLiteral("frmFctMth"));
     setWindowTitle(QStringLiteral("   Fraction Math"));
-    setDesignSize(6840, 3840);
+    setDesignSize(7260, 3840);
     rt::setBackColor(this, 0xC0C000);
 
-    const int lefts[] = {240, 4920};
+    const int lefts[] = {240, 5340};
     const QString captions[] = {QStringLiteral("Whole"), QStringLiteral("Numerator"), QStringLiteral("Denominator")};
     for (int f = 0; f < 2; ++f) {
         QLabel* heading = addLabel(QStringLiteral("Label%1").arg(f + 1), QStringLiteral("Fraction %1").arg(f + 1));
@@ -51,27 +51,27 @@ frmFctMth::frmFctMth() : ModuleWindow(21, QStringLiteral("Arithmatic with Fracti
     for (int i = 0; i < 4; ++i) {
         QPushButton* button = addButton(QStringLiteral("cmdOper_%1").arg(i), QString());
         arith::styleOperationButton(button, i);
-        place(button, 2220 + (i % 2) * 1230, 300 + (i / 2) * 720, 1170, 660);
+        place(button, 2100 + (i % 2) * 1560, 300 + (i / 2) * 720, 1500, 660);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
         cmdOper[i] = button;
     }
     setDefaultButton(cmdOper[0]);
 
-    arith::addRule(this, QStringLiteral("Line3"), 0, 6840, 1800, 2, 0x800000);
+    arith::addRule(this, QStringLiteral("Line3"), 0, 7260, 1800, 2, 0x800000);
     lblExp = addLabel(QStringLiteral("lblExp"), QString());
     lblExp->setFont(QFont(QStringLiteral("Arial"), 10));
     lblExp->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblExp, 0xC00000);
-    place(lblExp, 120, 1920, 6600, 330);
+    place(lblExp, 120, 1920, 7020, 330);
     lblAns = addLabel(QStringLiteral("lblAns"), QString());
     lblAns->setFont(QFont(QStringLiteral("Arial"), 25));
     lblAns->setAlignment(Qt::AlignCenter);
-    place(lblAns, 120, 2280, 6600, 720);
+    place(lblAns, 120, 2280, 7020, 720);
 
     cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
     cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     place(cmdReset, 240, 3240, 1200, 420);
-    place(cmdPrint, 5400, 3240, 1200, 420);
+    place(cmdPrint, 5820, 3240, 1200, 420);
     for (QPushButton* b : {cmdReset, cmdPrint}) rt::setBackColor(b, 0xFFFF00);
     connect(cmdReset, &QPushButton::clicked, this, &frmFctMth::cmdReset_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);

@@ -151,7 +151,6 @@ void frmPrime::buildMiddle()
     place(cmdPrint, 4260, 5520, 780, 390);
     cmdPrint->setEnabled(false);
     for (QPushButton* b : {cmdCalc, cmdClear, cmdPrint}) rt::setBackColor(b, 0xC000);
-    setDefaultButton(cmdCalc);
     connect(cmdCalc, &QPushButton::clicked, this, &frmPrime::cmdCalc_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmPrime::cmdClear_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrime::cmdPrint_Click);

@@ -46,7 +46,7 @@ void frmRaP::buildControls()
         QLabel* label = addLabel(name, text);
         label->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
         rt::setForeColor(label, 0xC0);
-        place(label, left, top, 1200, 330);
+        place(label, left, top, 1500, 330);
         return label;
     };
     heading(QStringLiteral("lblKnown"), QStringLiteral("Known"), 1147, 720);

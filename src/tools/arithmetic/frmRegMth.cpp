@@ -33,7 +33,7 @@ frmRegMth::frmRegMth() : ModuleWindow(22, QStringLiteral("Arithmatic With Whole 
 {
     setObjectName(QStringLiteral("frmRegMth"));
     setWindowTitle(QStringLiteral("   Regular Arithmatic"));
-    setDesignSize(7200, 4080);
+    setDesignSize(7500, 4080);
     rt::setBackColor(this, 0xC0C000);
     buildControls();
 
@@ -46,13 +46,13 @@ frmRegMth::frmRegMth() : ModuleWindow(22, QStringLiteral("Arithmatic With Whole 
 void frmRegMth::buildControls()
 {
     const QString headings[] = {QStringLiteral("Number 1"), QStringLiteral("Number 2")};
-    const int lefts[] = {240, 4920};
+    const int lefts[] = {240, 5460};
     for (int i = 0; i < 2; ++i) {
         QLabel* heading = addLabel(QStringLiteral("Label%1").arg(i + 1), headings[i]);
         heading->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
         heading->setAlignment(Qt::AlignCenter);
         rt::setForeColor(heading, 0xC00000);
-        place(heading, lefts[i], 240, 2040, 360);
+        place(heading, lefts[i], 240, 1800, 360);
         NumericBox* box = addNumericBox(QStringLiteral("txtN_%1").arg(i), {NumericBox::PlusTabs, NumericBox::UpperE,
                                                                            NumericBox::StarTypesE,
                                                                            NumericBox::OneDecPoint, NumericBox::Filter});
@@ -64,7 +64,7 @@ void frmRegMth::buildControls()
         });
         box->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
         rt::setBackColor(box, 0xFFFFC0);
-        place(box, lefts[i], 660, 2040, 480);
+        place(box, lefts[i], 660, 1800, 480);
         nameBy(box, heading);
         connect(box, &QLineEdit::textChanged, this, &frmRegMth::clearResults);
         txtN[i] = box;
@@ -73,7 +73,7 @@ void frmRegMth::buildControls()
     for (int i = 0; i < 4; ++i) {
         QPushButton* button = addButton(QStringLiteral("cmdOper_%1").arg(i), QString());
         arith::styleOperationButton(button, i);
-        place(button, 2460 + (i % 2) * 1170, 180 + (i / 2) * 720, 1110, 660);
+        place(button, 2220 + (i % 2) * 1560, 180 + (i / 2) * 720, 1500, 660);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
         cmdOper[i] = button;
     }
@@ -83,24 +83,24 @@ void frmRegMth::buildControls()
     for (int i = 0; i < 2; ++i) {
         optDiv[i] = arith::addOption(this, QStringLiteral("optDiv_%1").arg(i), captions[i], [this, i] { optDiv_Click(i); });
         rt::setBackColor(optDiv[i], 0xC0C000);
-        place(optDiv[i], 2460 + i * 1170, 1680, 1110, 300);
+        place(optDiv[i], 2400 + i * 1560, 1680, 1440, 300);
     }
 
-    arith::addRule(this, QStringLiteral("Line3"), 0, 7200, 2160, 2, 0x800000);
+    arith::addRule(this, QStringLiteral("Line3"), 0, 7500, 2160, 2, 0x800000);
     lblExp = addLabel(QStringLiteral("lblExp"), QString());
     lblExp->setFont(QFont(QStringLiteral("Arial"), 11));
     lblExp->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblExp, 0xC00000);
-    place(lblExp, 120, 2280, 6960, 330);
+    place(lblExp, 120, 2280, 7260, 330);
     lblAns = addLabel(QStringLiteral("lblAns"), QString());
     lblAns->setFont(QFont(QStringLiteral("Arial"), 28));
     lblAns->setAlignment(Qt::AlignCenter);
-    place(lblAns, 120, 2640, 6960, 720);
+    place(lblAns, 120, 2640, 7260, 720);
 
     cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("Rese&t"));
     cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     place(cmdReset, 240, 3480, 1200, 450);
-    place(cmdPrint, 5760, 3480, 1200, 450);
+    place(cmdPrint, 6060, 3480, 1200, 450);
     for (QPushButton* b : {cmdReset, cmdPrint}) rt::setBackColor(b, 0xFFFF00);
     connect(cmdReset, &QPushButton::clicked, this, &frmRegMth::cmdReset_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);

@@ -130,7 +130,8 @@ TEST_F(PrimeWindow, OneNumber)
     EXPECT_EQ(w->windowTitle(), "   Prime Factors & Factor Pairs. GCF, LCM");
     EXPECT_EQ(kit::text(w, "cmdCalc"), "&F\r\n\r\nA\r\n\r\nC\r\n\r\nT\r\n\r\nO\r\n\r\nR");
     EXPECT_FALSE(kit::enabled(w, "cmdPrint"));
-    kit::type(w, "txtNum", "1.2{ENTER}");
+    kit::type(w, "txtNum", "1.2");
+    kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblList"), "NOT prime");
     EXPECT_TRUE(kit::visible(w, "lblList"));
     EXPECT_FALSE(kit::visible(w, "lblEnter"));
