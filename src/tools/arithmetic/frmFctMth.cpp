@@ -5,17 +5,19 @@
 #include "shell/Module1.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/FractionMath.h"
-#include "tools/arithmetic/OperationButtons.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-frmFctMth::frmFctMth() : ModuleWindow(21, QStringLiteral("Arithmatic with Fractions"))
+namespace {
+constexpr int kWidth = 7260;
+}
+
+frmFctMth::frmFctMth() : OperationWindow(21, QStringLiteral("Arithmatic with Fractions"))
 {
     setObjectName(QStringLiteral("frmFctMth"));
     setWindowTitle(QStringLiteral("   Fraction Math"));
-    setDesignSize(7260, 3840);
-    rt::setBackColor(this, 0xC0C000);
+    setDesignSize(kWidth, 3840);
 
     const int lefts[] = {240, 5340};
     const QString captions[] = {QStringLiteral("Whole"), QStringLiteral("Numerator"), QStringLiteral("Denominator")};
@@ -47,46 +49,16 @@ frmFctMth::frmFctMth() : ModuleWindow(21, QStringLiteral("Arithmatic with Fracti
         }
         arith::addRule(this, QStringLiteral("Line%1").arg(f + 1), lefts[f] + 780, lefts[f] + 1680, 960, 2, 0);
     }
-
-    for (int i = 0; i < 4; ++i) {
-        QPushButton* button = addButton(QStringLiteral("cmdOper_%1").arg(i), QString());
-        arith::styleOperationButton(button, i);
-        place(button, 2100 + (i % 2) * 1560, 300 + (i / 2) * 720, 1500, 660);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
-        cmdOper[i] = button;
-    }
-    setDefaultButton(cmdOper[0]);
-
-    arith::addRule(this, QStringLiteral("Line3"), 0, 7260, 1800, 2, 0x800000);
-    lblExp = addLabel(QStringLiteral("lblExp"), QString());
-    lblExp->setFont(QFont(QStringLiteral("Arial"), 10));
-    lblExp->setAlignment(Qt::AlignCenter);
-    rt::setForeColor(lblExp, 0xC00000);
-    place(lblExp, 120, 1920, 7020, 330);
-    lblAns = addLabel(QStringLiteral("lblAns"), QString());
-    lblAns->setFont(QFont(QStringLiteral("Arial"), 25));
-    lblAns->setAlignment(Qt::AlignCenter);
-    place(lblAns, 120, 2280, 7020, 720);
-
-    cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    place(cmdReset, 240, 3240, 1200, 420);
-    place(cmdPrint, 5820, 3240, 1200, 420);
-    for (QPushButton* b : {cmdReset, cmdPrint}) rt::setBackColor(b, 0xFFFF00);
-    connect(cmdReset, &QPushButton::clicked, this, &frmFctMth::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+    setResetBoxes({txtN.begin(), txtN.end()});
+    addOperationButtons(2100, 300);
+    addResultLines(kWidth, 1800, 10, 25);
+    addResetAndPrint(QStringLiteral("&Reset"), kWidth, 3240);
 
     std::vector<QWidget*> order(txtN.begin(), txtN.end());
     order.insert(order.end(), cmdOper.begin(), cmdOper.end());
     order.push_back(cmdReset);
     order.push_back(cmdPrint);
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-}
-
-void frmFctMth::clearResults()
-{
-    lblAns->clear();
-    lblExp->clear();
 }
 
 void frmFctMth::cmdOper_Click(int index)
@@ -99,7 +71,7 @@ void frmFctMth::cmdOper_Click(int index)
             return;
         }
         lblExp->setText(problem.expression);
-        rt::setForeColor(lblAns, arith::operations().at(index).colour);
+        colourAnswer(index);
         if (problem.den == 0) {
             errorBox(QStringLiteral("Denominator can't be zero"));
             strAns.clear();
@@ -109,16 +81,6 @@ void frmFctMth::cmdOper_Click(int index)
         strAns = arith::properText(problem.num, problem.den);
         lblAns->setText(problem.negative ? QStringLiteral("- ") + strAns : strAns);
     } catch (const rt::RuntimeError& error) {
-        if (error.number() == rt::ErrOverflow)
-            errorBox(QStringLiteral("Numbers are too large"));
-        else
-            reportError(error);
+        reportTrapped(error);
     }
-}
-
-void frmFctMth::cmdReset_Click()
-{
-    for (NumericBox* box : txtN) box->clear();
-    clearResults();
-    txtN[0]->setFocus();
 }

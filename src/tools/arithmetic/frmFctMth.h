@@ -1,30 +1,17 @@
 #pragma once
 // Module 21: adds, subtracts, multiplies or divides two fractions or mixed numbers and shows
 // the answer in lowest terms.
-#include "shell/ModuleWindow.h"
+#include "tools/arithmetic/OperationWindow.h"
 
-#include <array>
-
-class QLabel;
-class QPushButton;
-
-class frmFctMth : public ModuleWindow {
+class frmFctMth : public OperationWindow {
     Q_OBJECT
 public:
     frmFctMth();
 
-    void cmdOper_Click(int index);
-    void cmdReset_Click();
+    void cmdOper_Click(int index) override;
 
 private:
-    void clearResults();
-
     // The last answer text.
     QString strAns;
     std::array<NumericBox*, 6> txtN{};
-    std::array<QPushButton*, 4> cmdOper{};
-    QLabel* lblExp;
-    QLabel* lblAns;
-    QPushButton* cmdReset;
-    QPushButton* cmdPrint;
 };

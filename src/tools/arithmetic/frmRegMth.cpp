@@ -5,7 +5,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "tools/arithmetic/Controls.h"
-#include "tools/arithmetic/OperationButtons.h"
 #include "tools/arithmetic/RegMthCalc.h"
 
 #include <QLabel>
@@ -16,6 +15,7 @@ namespace {
 
 const QString kSection = QStringLiteral("RegMth");
 const QString kKey = QStringLiteral("Decimal");
+constexpr int kWidth = 7500;
 
 // The stored mode: "True", "False", or a number (non-zero means decimal); anything else is the
 // default, decimal.
@@ -29,22 +29,12 @@ bool decimalFromSetting(const QString& text)
 
 } // namespace
 
-frmRegMth::frmRegMth() : ModuleWindow(22, QStringLiteral("Arithmatic With Whole Numbers and Decimals"))
+frmRegMth::frmRegMth() : OperationWindow(22, QStringLiteral("Arithmatic With Whole Numbers and Decimals"))
 {
     setObjectName(QStringLiteral("frmRegMth"));
     setWindowTitle(QStringLiteral("   Regular Arithmatic"));
-    setDesignSize(7500, 4080);
-    rt::setBackColor(this, 0xC0C000);
-    buildControls();
+    setDesignSize(kWidth, 4080);
 
-    isLoaded = false;
-    const bool decimal = decimalFromSetting(rt::GetSetting(kSection, kKey, QStringLiteral("1")));
-    optDiv[decimal ? 0 : 1]->setChecked(true);
-    isLoaded = true;
-}
-
-void frmRegMth::buildControls()
-{
     const QString headings[] = {QStringLiteral("Number 1"), QStringLiteral("Number 2")};
     const int lefts[] = {240, 5460};
     for (int i = 0; i < 2; ++i) {
@@ -69,15 +59,8 @@ void frmRegMth::buildControls()
         connect(box, &QLineEdit::textChanged, this, &frmRegMth::clearResults);
         txtN[i] = box;
     }
-
-    for (int i = 0; i < 4; ++i) {
-        QPushButton* button = addButton(QStringLiteral("cmdOper_%1").arg(i), QString());
-        arith::styleOperationButton(button, i);
-        place(button, 2220 + (i % 2) * 1560, 180 + (i / 2) * 720, 1500, 660);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
-        cmdOper[i] = button;
-    }
-    setDefaultButton(cmdOper[0]);
+    setResetBoxes({txtN[0], txtN[1]});
+    addOperationButtons(2220, 180);
 
     const QString captions[] = {QStringLiteral("De&cimal"), QStringLiteral("&Remainder")};
     for (int i = 0; i < 2; ++i) {
@@ -85,29 +68,17 @@ void frmRegMth::buildControls()
         rt::setBackColor(optDiv[i], 0xC0C000);
         place(optDiv[i], 2400 + i * 1560, 1680, 1440, 300);
     }
-
-    arith::addRule(this, QStringLiteral("Line3"), 0, 7500, 2160, 2, 0x800000);
-    lblExp = addLabel(QStringLiteral("lblExp"), QString());
-    lblExp->setFont(QFont(QStringLiteral("Arial"), 11));
-    lblExp->setAlignment(Qt::AlignCenter);
-    rt::setForeColor(lblExp, 0xC00000);
-    place(lblExp, 120, 2280, 7260, 330);
-    lblAns = addLabel(QStringLiteral("lblAns"), QString());
-    lblAns->setFont(QFont(QStringLiteral("Arial"), 28));
-    lblAns->setAlignment(Qt::AlignCenter);
-    place(lblAns, 120, 2640, 7260, 720);
-
-    cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("Rese&t"));
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    place(cmdReset, 240, 3480, 1200, 450);
-    place(cmdPrint, 6060, 3480, 1200, 450);
-    for (QPushButton* b : {cmdReset, cmdPrint}) rt::setBackColor(b, 0xFFFF00);
-    connect(cmdReset, &QPushButton::clicked, this, &frmRegMth::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+    addResultLines(kWidth, 2160, 11, 28);
+    addResetAndPrint(QStringLiteral("Rese&t"), kWidth, 3480);
 
     QWidget* order[] = {txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], cmdReset, cmdPrint,
                         optDiv[0], optDiv[1]};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    isLoaded = false;
+    const bool decimal = decimalFromSetting(rt::GetSetting(kSection, kKey, QStringLiteral("1")));
+    optDiv[decimal ? 0 : 1]->setChecked(true);
+    isLoaded = true;
 }
 
 void frmRegMth::NumOnly(int& keyAscii)
@@ -115,12 +86,6 @@ void frmRegMth::NumOnly(int& keyAscii)
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (!digit && keyAscii != '.' && keyAscii != 8 && keyAscii != 'e' && keyAscii != 'E' && keyAscii != '-')
         keyAscii = 0;
-}
-
-void frmRegMth::clearResults()
-{
-    lblAns->clear();
-    lblExp->clear();
 }
 
 void frmRegMth::cmdOper_Click(int index)
@@ -135,29 +100,17 @@ void frmRegMth::cmdOper_Click(int index)
         }
         lblExp->setText(r.expression);
         lblAns->setText(r.answer);
-        if (r.colourAnswer) rt::setForeColor(lblAns, arith::operations().at(index).colour);
+        if (r.colourAnswer) colourAnswer(index);
         txtN[0]->setFocus();
     } catch (const rt::RuntimeError& error) {
-        if (error.number() == rt::ErrOverflow)
-            errorBox(QStringLiteral("Numbers are too large"));
-        else
-            reportError(error);
+        reportTrapped(error);
     }
 }
 
-void frmRegMth::optDiv_Click(int index)
+void frmRegMth::optDiv_Click(int)
 {
-    Q_UNUSED(index);
     clearResults();
     if (isLoaded) cmdOper[3]->setFocus();
-}
-
-void frmRegMth::cmdReset_Click()
-{
-    txtN[0]->clear();
-    txtN[1]->clear();
-    clearResults();
-    txtN[0]->setFocus();
 }
 
 void frmRegMth::saveSettings()
