@@ -1,5 +1,10 @@
 #pragma once
 // Per-user settings: text values by section and key under the application "Math".
+//
+// The store never hangs the program and never throws away what the user had: a file that does
+// not read whole is kept beside it ("Math.ini.damaged") and the program goes on from what could
+// be read; a save waits only a moment for the file's lock; each of these problems is told to the
+// user once, through the dialog service.
 #include <QString>
 
 namespace rt {
@@ -7,9 +12,16 @@ namespace rt {
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& section, const QString& key, const QString& value);
 
-// Points the store at an INI file of its own (tests use an empty temporary file).
-void setSettingsFile(const QString& path);
-// Writes pending changes to disk.
+// Reads the store now (start-up does, so that a damaged file is reported before anything else).
+void openSettings();
+// Writes the changes made since the last save. A lock that is not free within the lock wait,
+// or a file that cannot be written, leaves the changes pending and is told once per store.
 void syncSettings();
+
+// Points the store at an INI file of its own (tests use an empty temporary file). Pending
+// changes of the store in use are written first, without telling anyone about a failure.
+void setSettingsFile(const QString& path);
+// How long a save waits for the lock of the settings file, in milliseconds.
+void setSettingsLockWait(int milliseconds);
 
 } // namespace rt

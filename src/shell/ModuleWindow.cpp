@@ -124,6 +124,12 @@ void ModuleWindow::showMoreInfo(const QString& text, int fontPointSize)
     frmMoreInfo::showInfo(fontPointSize);
 }
 
+void ModuleWindow::setMoreInfo(const QString& text)
+{
+    m_moreInfo = text;
+    strMoreInfo = text;
+}
+
 void ModuleWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Only the window's own background: controls keep their double-clicks.

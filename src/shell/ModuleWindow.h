@@ -48,6 +48,12 @@ public:
 
     // Writes the More Info text and shows the More Info window modally.
     static void showMoreInfo(const QString& text, int fontPointSize = 0);
+    // The window's own More Info text, written into strMoreInfo as well.
+    void setMoreInfo(const QString& text);
+    const QString& moreInfo() const { return m_moreInfo; }
+    // Shows the window's own text: strMoreInfo is shared by every window and another one may
+    // have written it since, so it is written again first.
+    void showOwnMoreInfo(int fontPointSize = 0) const { showMoreInfo(m_moreInfo, fontPointSize); }
 
 protected:
     // The resize rule centres a third of the free height down; a window may ask for another part.
@@ -85,4 +91,5 @@ private:
     int m_centringDivisor = 3;
     bool m_frameWatched = false;
     bool m_unloaded = false;
+    QString m_moreInfo;
 };

@@ -20,8 +20,16 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
+    // A character typed with Alt or the Windows key is a command no menu took, never part of
+    // the number: the box would otherwise take it past its filter. (Ctrl+Alt is AltGr.)
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (typed.size() == 1 && typed.at(0).isPrint() && (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        && !(modifiers & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     // Keys without a character (arrows, Home, Delete) and shortcuts go their usual way.
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shortcut = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (typed.size() != 1 || shortcut || m_steps.empty()) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -89,6 +89,8 @@ mdiTri* mdiTri::instance() { return g_main; }
 void mdiTri::start()
 {
     setWindowTitle(QStringLiteral("   Tallyquad           Version ") + VersionText());
+    // A damaged settings file is reported before anything is read from it.
+    rt::openSettings();
     setBackColour(storedBackColour());
     // The clipboard belongs to the user: it keeps what other programs put there, and Paste
     // starts enabled when it holds text.

@@ -1,6 +1,7 @@
 #include "tools/RegisterTools.h"
 
 #include "tools/equations/RegisterEquations.h"
+#include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 #include "tools/word/RegisterWord.h"
@@ -14,4 +15,5 @@ void registerAllTools()
     registerGraphing();
     registerEquations();
     registerWord();
+    registerArithmetic();
 }

@@ -2,9 +2,13 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -23,26 +27,56 @@ int errorOf(const std::function<void()>& call)
 
 bool looksBroken(const QString& text)
 {
-    // "-0" counts only where no digit, letter or point comes before it and no digit, point or
-    // exponent follows: then it is the whole number.
-    static const QRegularExpression bad(QStringLiteral(R"((?<![a-z])(nan|inf)(?![a-z])|(?<![\w.])-0(?![\d.]|e[+-]?\d))"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    // A negative zero counts only where no digit, letter or point comes before the minus and
+    // the zero (with only zeros after its point) is the whole number. A minus standing apart
+    // from a zero counts only at the end of a line, where nothing follows the zero it takes away.
+    static const QRegularExpression bad(
+        QStringLiteral(R"((?<![a-z])(nan|inf)(?![a-z]))"
+                       R"(|(?<![\w.])-0(\.0+)?(e[+-]?\d+)?(?![\d.]))"
+                       R"(|(?<![\w.])-[ \t]+0(\.0+)?(?=[ \t]*(\r|\n|$)))"),
+        QRegularExpression::CaseInsensitiveOption);
     return bad.match(text).hasMatch();
 }
 
-void expectNothingBroken(QWidget* window, const QString& context)
+namespace {
+
+// The texts one control shows a user; an editable box only where it no longer holds what was
+// typed into it.
+QStringList textsOf(QWidget* control, const QHash<const QWidget*, QString>& typed)
 {
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        QString shown;
-        if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            if (!edit->isReadOnly()) continue;
-            shown = edit->text();
-        } else if (auto* text = qobject_cast<QTextEdit*>(control)) shown = text->toPlainText();
-        else continue;
-        EXPECT_FALSE(looksBroken(shown)) << context.toStdString() << ": " << control->objectName().toStdString()
-                                         << " shows \"" << shown.toStdString() << "\"";
+    QStringList texts{control->toolTip()};
+    if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const auto was = typed.constFind(control);
+        if (edit->isReadOnly() || (was != typed.constEnd() && *was != edit->text())) texts << edit->text();
+    } else if (auto* text = qobject_cast<QTextEdit*>(control)) texts << text->toPlainText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) texts << plain->toPlainText();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     }
+    return texts;
+}
+
+} // namespace
+
+void expectNothingBroken(QWidget* window, const QString& context, const QHash<const QWidget*, QString>& typed)
+{
+    EXPECT_FALSE(looksBroken(window->windowTitle())) << context.toStdString() << ": the window title shows \""
+                                                      << window->windowTitle().toStdString() << "\"";
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        for (const QString& shown : textsOf(control, typed))
+            EXPECT_FALSE(looksBroken(shown)) << context.toStdString() << ": " << control->objectName().toStdString()
+                                             << " shows \"" << shown.toStdString() << "\"";
+    }
+}
+
+void expectNoneBroken(const QStringList& texts, const QString& context)
+{
+    for (const QString& text : texts)
+        EXPECT_FALSE(looksBroken(text)) << context.toStdString() << ": \"" << text.toStdString() << "\"";
 }
 
 void expectNoDialogOpen(const QString& context)

@@ -5,7 +5,9 @@
 //   EXPECT_EQ(kit::errorOf([] { solve("1E309"); }), rt::ErrOverflow);
 //   EXPECT_FALSE(kit::looksBroken(kit::text(w, "lblOut")));
 //   kit::expectNothingBroken(w, "after Calculate");
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -17,15 +19,20 @@ namespace kit {
 int errorOf(const std::function<void()>& call);
 
 // A text showing a value that is not a number: "nan" or "inf" as a word of its own, in any
-// case ("NaN", "-inf", "1.#INF"), or "-0" as a whole number ("-0", "x = -0", "(-0, 2)").
-// Not broken: words such as "Info", and other numbers with "-0" in them ("-0.5", "1E-05",
-// "10-0", "-05").
+// case ("NaN", "-inf", "1.#INF"); a negative zero as a number anywhere in the text ("-0",
+// "x = -0", "(-0, 2)", "-0.00", "-0.0E+0"); or a zero subtracted at the end of a line, a minus
+// split from its zero ("Y = 2 * X - 0"). Not broken: words such as "Info", and other numbers
+// with "-0" in them ("-0.5", "1E-05", "10-0", "-05"), "- 0" inside a line ("Y - 0 * X").
 bool looksBroken(const QString& text);
 
-// Fails the test for each label, read-only line edit and text edit of the window (children at
-// any depth) whose text looksBroken, naming the control and the context. Editable boxes are
-// left alone: they hold what was typed.
-void expectNothingBroken(QWidget* window, const QString& context);
+// Fails the test for each control of the window (children at any depth) that shows a text that
+// looksBroken, naming the control and the context: labels, read-only boxes, text edits, buttons,
+// tooltips, list and combo items, the window title. Editable boxes hold what was typed: they are
+// checked only where typed names them and their text is no longer what was typed there.
+void expectNothingBroken(QWidget* window, const QString& context,
+                         const QHash<const QWidget*, QString>& typed = {});
+// Fails the test for each of the texts (messages shown, say) that looksBroken.
+void expectNoneBroken(const QStringList& texts, const QString& context);
 
 // Fails the test when a modal window is still shown once a handler has returned.
 void expectNoDialogOpen(const QString& context);

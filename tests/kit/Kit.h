@@ -53,6 +53,7 @@ public:
     std::vector<Message> messages;
     std::vector<QString> inputPrompts;
     std::vector<QString> modalWindows;  // objectName of each modal window shown
+    std::vector<QStringList> modalTexts;  // the texts of each modal window's labels and boxes, as shown
     std::vector<QImage> printedImages;
     std::vector<rt::Report> printedReports;
     std::vector<QColor> colourDialogStarts;  // the colour each colour dialog started from

@@ -1,6 +1,9 @@
 #include "kit/Kit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@ void ScriptedDialogs::clear()
     messages.clear();
     inputPrompts.clear();
     modalWindows.clear();
+    modalTexts.clear();
     printedImages.clear();
     printedReports.clear();
     colourDialogStarts.clear();
@@ -71,6 +75,13 @@ void ScriptedDialogs::showModal(QWidget* window)
     modalWindows.push_back(window->objectName());
     window->show();
     QCoreApplication::processEvents();
+    QStringList texts;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(control)) texts << edit->text();
+        else if (auto* text = qobject_cast<QTextEdit*>(control)) texts << text->toPlainText();
+    }
+    modalTexts.push_back(texts);
     if (!modalScripts.empty()) {
         auto script = modalScripts.front();
         modalScripts.pop_front();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -29,13 +30,22 @@ TEST_P(Robustness, HostileInputInEveryBox)
     // Buttons that print, close or open other tools still run; the scripted dialogs answer.
     for (const QString& hostile : kHostile) {
         if (!window) break;
+        app.dialogs().messages.clear();
+        app.dialogs().modalTexts.clear();
+        app.dialogs().inputPrompts.clear();
+        app.dialogs().printedReports.clear();
+        QHash<const QWidget*, QString> typed;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
             box->setText(QString());
             kit::type(window, box->objectName(), hostile);
             if (!window) break;
+            typed.insert(box, box->text());
         }
         if (!window) break;
+        // Boxes left alone (hidden or disabled) are checked where a button changes them.
+        for (QLineEdit* box : window->findChildren<QLineEdit*>())
+            if (!typed.contains(box)) typed.insert(box, box->text());
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons << b;
         for (const QPointer<QAbstractButton>& button : buttons) {
@@ -43,7 +53,15 @@ TEST_P(Robustness, HostileInputInEveryBox)
             button->click();
             kit::settle();
         }
-        if (window) kit::expectNothingBroken(window, hostile);
+        if (window) kit::expectNothingBroken(window, hostile, typed);
+        kit::expectNoneBroken(app.dialogs().messageTexts(), hostile + QStringLiteral(", a message"));
+        for (const QStringList& texts : app.dialogs().modalTexts)
+            kit::expectNoneBroken(texts, hostile + QStringLiteral(", a modal window"));
+        kit::expectNoneBroken(QStringList(app.dialogs().inputPrompts.begin(), app.dialogs().inputPrompts.end()),
+                              hostile + QStringLiteral(", an input box"));
+        for (const rt::Report& report : app.dialogs().printedReports)
+            kit::expectNoneBroken(report.lines, hostile + QStringLiteral(", a printed report"));
+        kit::expectNoneBroken({app.status()}, hostile + QStringLiteral(", the status line"));
         kit::expectNoDialogOpen(hostile);
     }
 }

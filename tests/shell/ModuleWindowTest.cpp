@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,25 @@ TEST_F(ModuleWindowTest, KeyPipelineFiltersTypedKeys)
         kit::type(w, "txtFirst", c.keys);
         EXPECT_EQ(kit::text(w, "txtFirst"), c.text);
     }
+}
+
+// Alt with a letter that no menu takes must not slip a letter past the filter; Ctrl shortcuts
+// and AltGr (Ctrl+Alt) characters keep working.
+TEST_F(ModuleWindowTest, AltWithALetterTypesNothing)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    kit::type(w, "txtFirst", "12");
+    auto* box = kit::find<QLineEdit>(w, "txtFirst");
+    for (char letter : {'q', 'f', '7'}) {
+        QTest::keyClick(box, letter, Qt::AltModifier);
+        QTest::keyClick(box, letter, Qt::MetaModifier);
+    }
+    EXPECT_EQ(box->text(), "12");
+    QTest::keyClick(box, '5', Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(box->text(), "125");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), "125");
 }
 
 TEST_F(ModuleWindowTest, StarTypesAnExponentMarkWhereTheFilterAdmitsIt)

@@ -46,16 +46,17 @@ void finish(EslResult& r)
 
 QString eslEquation(double m, double b)
 {
+    // The row follows the signs of m and b, but a minus is written only before a magnitude that
+    // is still there after rounding: a number that rounds to zero reads "0", never "-0".
+    auto negative = [](double v) { return rt::round(v, 3) < 0; };
     const QString head = QStringLiteral("Y =  ");
     auto withIntercept = [&](const QString& slopePart) {
-        if (b < 0) return slopePart + QStringLiteral(" - ") + d3(-b);
-        if (b > 0) return slopePart + QStringLiteral(" + ") + d3(b);
-        return slopePart;
+        if (b == 0) return slopePart;
+        return slopePart + (negative(b) ? QStringLiteral(" - ") + d3(-b) : QStringLiteral(" + ") + d3(b));
     };
-    if (m == 0) return b < 0 ? head + QStringLiteral("-") + d3(-b) : head + d3(b);
-    if (m < 0) return withIntercept(head + QStringLiteral("-") + d3(-m) + QStringLiteral(" * X"));
+    if (m == 0) return negative(b) ? head + QStringLiteral("-") + d3(-b) : head + d3(b);
     if (m == 1) return withIntercept(head + QStringLiteral("X"));
-    return withIntercept(head + d3(m) + QStringLiteral(" * X"));
+    return withIntercept(head + (negative(m) ? QStringLiteral("-") + d3(-m) : d3(m)) + QStringLiteral(" * X"));
 }
 
 EslResult eslFromPoints(float x1, float y1, float x2, float y2)

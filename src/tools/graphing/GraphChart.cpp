@@ -67,10 +67,10 @@ void GraphChart::draw(const graphing::ChartGrid& data, const graphing::AxisRange
     if (when == ShowLast) show();
 }
 
-void GraphChart::setCell(int row, int column, const QString& text)
+void GraphChart::setCell(int row, int column, double value)
 {
     if (row < 1 || row > m_data.size() || column < 1 || column > m_data[row - 1].size()) rt::raise(rt::ErrInvalidCall);
-    m_data[row - 1][column - 1] = rt::toDouble(text);
+    m_data[row - 1][column - 1] = value;
     setData(m_data);
 }
 
@@ -94,6 +94,10 @@ void GraphChart::inequalityTest(const std::function<double(double)>& curve)
             return;
         }
         const bool shaded = graphing::inShadedArea(*kind, y, yc);
+        // The point goes into the data as its text, which may round past the largest double:
+        // everything that can fail is done before the verdict, so the user reads one outcome.
+        const double cellX = rt::toDouble(rt::str(x));
+        const double cellY = rt::toDouble(rt::str(y));
         rt::dialogs().msgBox(graphing::inequalityVerdict(*kind, x, y, shaded), rt::vbOKOnly,
                              graphing::inequalityTitle(*kind));
 
@@ -111,8 +115,8 @@ void GraphChart::inequalityTest(const std::function<double(double)>& curve)
         point.markerSize = rt::twipsToPixels(kMarkerSize);
         setSeriesStyle(1, point);
 
-        setCell(2, 3, rt::str(x));
-        setCell(2, 4, rt::str(y));
+        setCell(2, 3, cellX);
+        setCell(2, 4, cellY);
     } catch (const rt::RuntimeError& error) {
         rt::dialogs().msgBox(error.description());
     }

@@ -43,8 +43,8 @@ public:
     // The data of the last drawing, with any test point written into it.
     const graphing::ChartGrid& data() const { return m_data; }
     graphing::AxisRange axes() const { return m_axes; }
-    // Writes one cell (row and column from 1) as the text of a number, and redraws the data.
-    void setCell(int row, int column, const QString& text);
+    // Writes one cell (row and column from 1) and redraws the data.
+    void setCell(int row, int column, double value);
 
     // The inequality test against the curve y = curve(x); curve may raise a run-time error.
     void inequalityTest(const std::function<double(double)>& curve);

@@ -8,7 +8,6 @@
 #include "shell/HandOff.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
-#include "shell/frmMoreInfo.h"
 #include "tools/graphing/EslCalc.h"
 #include "tools/graphing/GraphInput.h"
 
@@ -159,7 +158,7 @@ bool frmESL::readCoordinate(NumericBox* box, float& value)
 
 void frmESL::cmdCalc_Click()
 {
-    strMoreInfo.clear();
+    setMoreInfo(QString());
     try {
         graphing::EslResult r;
         // After a message of FractVal no equation is written: the box holds no value.
@@ -189,10 +188,10 @@ void frmESL::cmdCalc_Click()
         slope = r.slope;
         yint = r.yint;
         if (r.graphable) cmdGraph->setEnabled(true);
-        strMoreInfo = r.moreInfo;
+        setMoreInfo(r.moreInfo);
         lblMore->show();
     } catch (const rt::RuntimeError& error) {
-        strMoreInfo.clear();
+        setMoreInfo(QString());
         reportError(error);
     }
 }
@@ -225,7 +224,7 @@ void frmESL::cmdGraph_Click()
                        {{QStringLiteral("txtMN"), slopeText}, {QStringLiteral("txtBN"), yintText}}});
 }
 
-void frmESL::lblMore_Click() { frmMoreInfo::showInfo(); }
+void frmESL::lblMore_Click() { showOwnMoreInfo(); }
 
 void frmESL::saveSettings()
 {

@@ -4,7 +4,6 @@
 #include "platform/RuntimeError.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
-#include "shell/frmMoreInfo.h"
 #include "tools/graphing/GraphChart.h"
 #include "tools/graphing/GraphInput.h"
 #include "tools/graphing/Parabola.h"
@@ -20,7 +19,7 @@ frmQuad::frmQuad()
     setDesignSize(kWidth, 7500);
 
     lblYeq = addLabel(QStringLiteral("lblYeq"), QStringLiteral("Y = "));
-    onLabelClick(lblYeq, [] { frmMoreInfo::showInfo(); });
+    onLabelClick(lblYeq, [this] { showOwnMoreInfo(); });
     place(lblYeq, 120, kLabelTop, 480, 300);
     addCoefficientBoxes({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}, {600, 2160, 3720});
     struct Fixed {
@@ -59,7 +58,7 @@ void frmQuad::inputChanged()
     Chart->hide();
     lblXInt->clear();
     lblVertex->clear();
-    strMoreInfo.clear();
+    setMoreInfo(QString());
 }
 
 void frmQuad::cmdGraph_Click()
@@ -78,7 +77,7 @@ void frmQuad::cmdGraph_Click()
 
         const parabola::VertexForm form = parabola::vertexForm(dblA, dblB, dblC);
         lblYeq->setToolTip(QStringLiteral(" Click for Vertex form "));
-        strMoreInfo = parabola::moreInfo(form);
+        setMoreInfo(parabola::moreInfo(form));
 
         const parabola::Vertex vertex = parabola::vertex(dblA, dblB, dblC);
         const std::optional<int> n = graphing::AxisLadder(std::fabs(vertex.y));

@@ -36,6 +36,8 @@ tri::Solution solveSim(const QStringList& texts)
     const int g = tri::given(texts[singleBase + letters[0]]) ? letters[0] : letters[1];
     const int h = g == letters[0] ? letters[1] : letters[0];
     const double singleG = rt::toDouble(texts[singleBase + g]);
+    // A side of a triangle is longer than nothing: a zero or negative one gives no triangle.
+    if (!(pair[g] > 0) || !(pair[h] > 0) || !(singleG > 0)) return Solution::refuse(tri::impossibleValues());
     const double singleH = rt::mul(rt::div(singleG, pair[g]), pair[h]);
 
     Solution solution;

@@ -81,6 +81,8 @@ Solution twoSidesAndAngle(const QStringList& texts)
     const double q = rt::toDouble(texts[row->q]);
     const float x = readAngle(texts[row->x]);
     if (!(p > 0) || !(q > 0) || !(x > 0)) return Solution::refuse(kNotPositive);
+    // A triangle's angle is less than 180; a larger one gives negative angles.
+    if (!(x < 180)) return Solution::refuse(tri::impossibleValues());
 
     const double r = rt::sqrt(rt::sub(rt::add(square(p), square(q)),
                                       rt::mul(rt::mul(rt::mul(2, p), q), std::cos(tri::Degree(x)))));
@@ -127,6 +129,8 @@ Solution sideAndTwoAngles(const QStringList& texts)
     const double side = rt::toDouble(texts[row->side]);
     if (!(angles[row->first - A] > 0) || !(angles[row->second - A] > 0) || !(side > 0))
         return Solution::refuse(kNotPositive);
+    if (!(angles[row->first - A] < 180) || !(angles[row->second - A] < 180))
+        return Solution::refuse(tri::impossibleValues());
     // Otherwise the third angle would be zero or negative and so would the sides from it.
     if (!(angles[row->third - A] > 0))
         return Solution::refuse(QStringLiteral("The two angles must add up to less than 180") + tri::degreeSign());

@@ -61,4 +61,6 @@ QString boxText(const BoxValue& value, int sidePlaces)
 
 QString degreeSign() { return QString(QChar(0xB0)); }
 
+QString impossibleValues() { return QStringLiteral("That combination of values is not possible"); }
+
 } // namespace tri

@@ -45,6 +45,9 @@ QString boxText(const BoxValue& value, int sidePlaces);
 // The degree sign that follows angles in messages and labels.
 QString degreeSign();
 
+// The sentence of the any-triangle and similar-triangle windows for values no triangle can have.
+QString impossibleValues();
+
 // Degrees and radians with the triangle tools' pi, computed as the tools compute them.
 inline double radians(double degrees) { return degrees * kPi / 180; }
 

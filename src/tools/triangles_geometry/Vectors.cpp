@@ -45,28 +45,40 @@ void fromComponents(double x, double y, double& r, double& a)
 
 double magnitude(double x, double y) { return rt::sqrt(rt::add(rt::mul(x, x), rt::mul(y, y))); }
 
-QString resultant(VectorState& s, bool subtract)
+// The third set always holds the resultant of the two vectors as read, so "Additional" puts a
+// vector into V1 whichever operation ran: a dot or cross product is a number, not a vector.
+void storeResultant(VectorState& s)
 {
     s.X3 = rt::add(s.X2, s.X1);
     s.Y3 = rt::add(s.Y2, s.Y1);
     s.R3 = magnitude(s.X3, s.Y3);
     s.A3 = quadrantAngle(s.X3, s.Y3);
+}
+
+QString resultant(VectorState& s, bool subtract)
+{
+    storeResultant(s);
     const QString name = subtract ? QStringLiteral("V1 - V2 ") : QStringLiteral("V1 + V2 ");
     return QStringLiteral("Resultant") + kBreak + xyLine(name, s.X3, s.Y3) + kBreak + polarLine(name, s.R3, s.A3);
 }
 
-QString dotProduct(VectorState& s)
+QString dotProduct(const VectorState& s)
 {
-    s.R3 = rt::add(rt::mul(s.X2, s.X1), rt::mul(s.Y2, s.Y1));
-    s.X3 = magnitude(s.X1, s.Y1);
-    s.Y3 = magnitude(s.X2, s.Y2);
-    const QString product = QStringLiteral("Dot Product =  ") + len(s.R3) + QStringLiteral(" units") + kBreak;
+    const double product = rt::add(rt::mul(s.X2, s.X1), rt::mul(s.Y2, s.Y1));
+    const double length1 = magnitude(s.X1, s.Y1);
+    const double length2 = magnitude(s.X2, s.Y2);
+    const QString text = QStringLiteral("Dot Product =  ") + len(product) + QStringLiteral(" units") + kBreak;
     // A zero vector has no direction, so there is no angle to report.
-    if (s.X3 == 0 || s.Y3 == 0) return product + QStringLiteral("Angle between vectors is undefined (zero vector)");
+    if (length1 == 0 || length2 == 0) return text + QStringLiteral("Angle between vectors is undefined (zero vector)");
     // Rounding can put the cosine of parallel vectors a hair past 1 or -1.
-    const double cosine = std::clamp(rt::div(s.R3, rt::mul(s.Y3, s.X3)), -1.0, 1.0);
-    s.A3 = ArcCosD(cosine);
-    return product + QStringLiteral("Angle between vectors =  ") + ang(s.A3) + kDegree;
+    const double cosine = std::clamp(rt::div(product, rt::mul(length2, length1)), -1.0, 1.0);
+    return text + QStringLiteral("Angle between vectors =  ") + ang(ArcCosD(cosine)) + kDegree;
+}
+
+QString crossProduct(const VectorState& s)
+{
+    const double product = rt::sub(rt::mul(s.X1, s.Y2), rt::mul(s.X2, s.Y1));
+    return QStringLiteral("Cross Product =  ") + len(product) + QStringLiteral(" units in z direction");
 }
 
 } // namespace
@@ -122,11 +134,10 @@ QString operate(VectorState& s, Op op, bool polar, const Typed& typed)
     switch (op) {
     case Op::Add:
     case Op::Subtract: return out + resultant(s, subtract);
-    case Op::Dot: return out + dotProduct(s);
-    case Op::Cross:
-        s.R3 = rt::sub(rt::mul(s.X1, s.Y2), rt::mul(s.X2, s.Y1));
-        return out + QStringLiteral("Cross Product =  ") + len(s.R3) + QStringLiteral(" units in z direction");
+    case Op::Dot: out += dotProduct(s); break;
+    case Op::Cross: out += crossProduct(s); break;
     }
+    storeResultant(s);
     return out;
 }
 

@@ -21,7 +21,8 @@ struct Polar {
 Components toComponents(double r, double degrees);
 Polar toPolar(double x, double y);
 
-// The window's vectors: V1, V2 and what the last operation left in the third set.
+// The window's vectors: V1, V2 as last read and, in the third set, their resultant (the sum, or
+// the difference after Subtract), whichever operation read them.
 struct VectorState {
     double R1 = 0, A1 = 0, X1 = 0, Y1 = 0;
     double R2 = 0, A2 = 0, X2 = 0, Y2 = 0;

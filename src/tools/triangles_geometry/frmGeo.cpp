@@ -126,7 +126,7 @@ void frmGeo::txtIn_Change()
 {
     lblOutput->clear();
     lblMore->hide();
-    strMoreInfo.clear();
+    setMoreInfo(QString());
 }
 
 void frmGeo::cmdCalc_Click()
@@ -151,7 +151,7 @@ void frmGeo::cmdCalc_Click()
             }
             const ShapeResult shape = computeShape(row->shape, dims);
             result += shape.firstLine + kLineBreak + shape.secondLine;
-            strMoreInfo = shape.moreInfo.join(kLineBreak + kLineBreak);
+            setMoreInfo(shape.moreInfo.join(kLineBreak + kLineBreak));
             lblMore->show();
         } catch (const rt::RuntimeError& error) {
             reportError(error);
@@ -161,6 +161,6 @@ void frmGeo::cmdCalc_Click()
     lblOutput->setText(result);
 }
 
-void frmGeo::lblMore_Click() { showMoreInfo(strMoreInfo); }
+void frmGeo::lblMore_Click() { showOwnMoreInfo(); }
 
 void frmGeo::cmdShoFml_Click() { frmGeoForms::showFormulas(); }

@@ -113,11 +113,11 @@ void frmSCT::cmdCalc_Click()
         // FractVal has already said what is wrong with the fraction.
         if (blnZeroDenom || !valid) return;
         // These two stay when a later step fails.
-        strMoreInfo = sctFirstLine(x);
+        setMoreInfo(sctFirstLine(x));
         lblRads->setText(sctRadians(x));
         const SctResult result = sctCalculate(x);
         for (int i = 0; i < 6; ++i) lblValue[i]->setText(result.values[i]);
-        strMoreInfo = result.moreInfo;
+        setMoreInfo(result.moreInfo);
         lblMore->setVisible(result.showMore);
         if (result.focusInput) txtInput->setFocus();
     } catch (const rt::RuntimeError&) {
@@ -132,7 +132,7 @@ void frmSCT::resetResults()
 {
     for (int i = 0; i < 6; ++i) lblValue[i]->setText(kSctCaptions[i]);
     lblRads->setText(kSctRadiansCaption);
-    strMoreInfo.clear();
+    setMoreInfo(QString());
     lblMore->hide();
 }
 
@@ -176,4 +176,4 @@ void frmSCT::cmdDD_Click()
     }
 }
 
-void frmSCT::lblMore_Click() { showMoreInfo(strMoreInfo); }
+void frmSCT::lblMore_Click() { showOwnMoreInfo(); }

@@ -41,7 +41,7 @@ tri::Solution frmSim::solve(const QStringList& texts) { return solveSim(texts); 
 
 void frmSim::calculationFailed(const rt::RuntimeError&)
 {
-    errorBox(QStringLiteral("That combination of values is not possible"));
+    errorBox(tri::impossibleValues());
 }
 
 void frmSim::showHelp() { showMoreInfo(simHelpText()); }

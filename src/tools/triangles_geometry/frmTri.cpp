@@ -24,7 +24,7 @@ tri::Solution frmTri::solve(const QStringList& texts) { return solveTri(texts); 
 
 void frmTri::calculationFailed(const rt::RuntimeError&)
 {
-    errorBox(QStringLiteral("That combination of values is not possible"));
+    errorBox(tri::impossibleValues());
 }
 
 void frmTri::showHelp() { showMoreInfo(triHelpText()); }

@@ -1,4 +1,5 @@
 // The straight-line calculation: equation wording, single-precision coordinates, More Info text.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/graphing/EslCalc.h"
 
@@ -33,6 +34,12 @@ TEST(ESLCalc, EquationWordingForEverySlopeAndInterceptSign)
         {2, 0, "Y =  2 * X"},
         {1.0 / 3, 1.0 / 3, "Y =  0.333 * X + 0.333"},
         {0.9999999, 0.1, "Y =  1 * X + 0.1"},
+        // A number that rounds to zero is written "0", without a minus.
+        {-0.0001, 2, "Y =  0 * X + 2"},
+        {2, -0.0001, "Y =  2 * X + 0"},
+        {-0.0004, -0.0004, "Y =  0 * X + 0"},
+        {0, -0.0001, "Y =  0"},
+        {-0.0005001, -0.0005001, "Y =  -0.001 * X - 0.001"},
     };
     for (const auto& c : cases) EXPECT_EQ(eslEquation(c.m, c.b), QString::fromUtf8(c.text)) << c.m << " " << c.b;
 }
@@ -50,6 +57,25 @@ TEST(ESLCalc, TwoPoints)
 
     EXPECT_EQ(eslFromPoints(0, 0, 2, 2).equation, "Y =  X");
     EXPECT_EQ(eslFromPoints(0, 1, 1, 2).equation, "Y =  X + 1");
+}
+
+TEST(ESLCalc, NoNegativeZeroInTheEquationOrItsMoreInfo)
+{
+    struct Case {
+        float x1, y1, x2, y2;
+        const char* equation;
+    };
+    const Case cases[] = {
+        {0, 2, 10000, 1, "Y =  0 * X + 2"},
+        {0, -0.0001f, 1, 1.9999f, "Y =  2 * X + 0"},
+        {0, 0.0001f, 10000, -0.0001f, "Y =  0 * X + 0"},
+    };
+    for (const Case& c : cases) {
+        const EslResult r = eslFromPoints(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(r.equation, c.equation);
+        EXPECT_FALSE(kit::looksBroken(r.equation)) << c.equation;
+        EXPECT_FALSE(kit::looksBroken(r.moreInfo)) << r.moreInfo.toStdString();
+    }
 }
 
 TEST(ESLCalc, VerticalLineHasNoMoreInfoAndIsNotGraphable)

@@ -200,4 +200,33 @@ TEST_F(ESLWindow, LayoutIsStoredAndAStaleValueReadsAsTwoPoints)
     EXPECT_EQ(kit::text(stale, "lblEqn"), "Y =  3 * X");
 }
 
+// strMoreInfo is shared by every window: each window writes its own text again just before it
+// shows it, so a later calculation in another window never shows up in this one.
+TEST(MoreInfo, EachWindowShowsItsOwnText)
+{
+    kit::clearSettings();
+    kit::App app;
+    ModuleWindow* quad = app.open(32);  // opens drawing y = x^2, its vertex form ready
+    ModuleWindow* esl = app.open(29);
+    ModuleWindow* sct = app.open(5);
+    ASSERT_TRUE(quad && esl && sct);
+    kit::retype(esl, "txtX1", "1");
+    kit::retype(esl, "txtY1", "2");
+    kit::retype(esl, "txtX2", "3");
+    kit::retype(esl, "txtY2", "6");
+    kit::click(esl, "cmdCalc");
+    kit::retype(sct, "txtInput", "30");
+    kit::click(sct, "cmdCalc");
+    auto shownBy = [&](ModuleWindow* window, const char* label) {
+        QString shown;
+        app.dialogs().modalScripts.push_back([&](QWidget* info) { shown = kit::text(info, "txtInfo"); });
+        kit::click(window, label);
+        return shown;
+    };
+    EXPECT_TRUE(shownBy(esl, "lblMore").startsWith("Distance between points = 4.472"));
+    EXPECT_TRUE(shownBy(sct, "lblMore").startsWith(QStringLiteral("30") + QChar(0xB0)));
+    EXPECT_TRUE(shownBy(quad, "lblYeq").contains("The Vertex form of this equation is:"));
+    EXPECT_TRUE(shownBy(esl, "lblMore").startsWith("Distance between points = 4.472"));
+}
+
 } // namespace

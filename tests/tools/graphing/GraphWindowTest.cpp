@@ -307,6 +307,9 @@ TEST_F(GraphInequality, RefusalsLeaveTheChartUnchanged)
         {QString("LT"), QString("1"), QString(""), "Type mismatch", "", 0},
         {QString("GE"), QString("2"), QString("2"), "Test point is on the line itself, please choose another",
          "Error in test point", rt::vbInformation},
+        // The point's text rounds past the largest double: one outcome, the error, and no verdict.
+        {QString("LT"), QString("1.7976931348623157E308"), QString("0"), "Overflow", "", 0},
+        {QString("GT"), QString("0"), QString("-1.7976931348623157E308"), "Overflow", "", 0},
     };
     GraphChart* c = chart(w);
     const graphing::ChartGrid before = c->data();

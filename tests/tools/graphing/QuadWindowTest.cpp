@@ -243,6 +243,17 @@ TEST_F(QuadWindow, InequalityTestAgainstTheLastGraph)
     EXPECT_EQ(c->points(1)[1], QPointF(20, 20));
 }
 
+TEST_F(QuadWindow, InequalityTestThatCannotMarkItsPointGivesOnlyTheError)
+{
+    GraphChart* c = chart(w);
+    const graphing::ChartGrid before = c->data();
+    answerInequality(dialogs(), QString("GT"), QString("0"), QString("1.7976931348623157E308"));
+    kit::click(w, "cmdInEq");
+    EXPECT_EQ(dialogs().messageTexts(), QStringList{"Overflow"});
+    EXPECT_EQ(c->seriesStyle(0).line, Qt::SolidLine);
+    EXPECT_EQ(c->data(), before);
+}
+
 TEST_F(QuadWindow, ResetEmptiesEverything)
 {
     graph("2", "-3", "1/2");

@@ -34,9 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SimCase{{"", "", "6.5", "5", "", "13"}, "s-ss ac", {"2.5", "", "6.5", "5", "", "13"}, "100000"},
                     SimCase{{"3", "1", "", "1", "", ""}, "ss-s ab", {"3", "1", "", "1", "0.33", ""}, "000010"},
                     SimCase{{"3.14159", "4", "", "6", "", ""}, "ss-s ab", {"3.14", "4", "", "6", "7.64", ""}, "000010"},
-                    SimCase{{"0.125", "1", "", "1", "", ""}, "ss-s ab", {"0.12", "1", "", "1", "8", ""}, "000010"},
-                    // No side is tested for sign or size.
-                    SimCase{{"3", "4", "", "0", "", ""}, "ss-s ab", {"3", "4", "", "0", "0", ""}, "000010"}));
+                    SimCase{{"0.125", "1", "", "1", "", ""}, "ss-s ab", {"0.12", "1", "", "1", "8", ""}, "000010"}));
 
 const QString kCounts = QStringLiteral("You must have two sides in one triangle\r\nand one corresponding side in the other.");
 
@@ -55,10 +53,23 @@ TEST(SimRefuses, CountsAndCorrespondence)
         EXPECT_EQ(solveSim(texts).refusal.toStdString(), message.toStdString()) << texts.join('|').toStdString();
 }
 
+// A side of zero or less makes no triangle: it would give a side of zero or a negative one.
+TEST(SimRefuses, SidesOfZeroOrLess)
+{
+    const QStringList cases[] = {
+        {"", "-1", "7", "", "", "10.5"}, {"", "0", "7", "", "", "10.5"}, {"", "7", "-1", "", "10.5", ""},
+        {"0", "4", "", "6", "", ""},     {"0", "4", "", "0", "", ""},     {"3", "4", "", "0", "", ""},
+        {"3", "4", "", "-6", "", ""},    {"", "", "-1E-300", "", "4", "6"}, {"", "", "6", "-0", "", "4"},
+    };
+    for (const QStringList& texts : cases) {
+        const tri::Solution solution = solveSim(texts);
+        EXPECT_EQ(solution.refusal.toStdString(), "That combination of values is not possible")
+            << texts.join('|').toStdString();
+    }
+}
+
 TEST(SimErrors, RaiseTheRuntimeErrors)
 {
-    EXPECT_EQ(kit::errorOf([] { solveSim({"0", "4", "", "6", "", ""}); }), rt::ErrDivisionByZero);
-    EXPECT_EQ(kit::errorOf([] { solveSim({"0", "4", "", "0", "", ""}); }), rt::ErrOverflow);
     EXPECT_EQ(kit::errorOf([] { solveSim({".", "4", "", "6", "", ""}); }), rt::ErrTypeMismatch);
     EXPECT_EQ(kit::errorOf([] { solveSim({"3", "4", "", " ", "", ""}); }), rt::ErrTypeMismatch);
     EXPECT_EQ(kit::errorOf([] { solveSim({"1E-300", "1E300", "", "1E300", "", ""}); }), rt::ErrOverflow);

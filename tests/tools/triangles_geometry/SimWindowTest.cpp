@@ -56,6 +56,17 @@ TEST_F(SimWindow, Refusals)
     EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
     EXPECT_EQ(texts(w, kBoxes), ".|4||6||");
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
+
+    // A side of 0 gives no triangle, typed or pasted, and nothing is written.
+    kit::click(w, "cmdReset");
+    calculate(w, {"txtB1", "0", "txtC1", "7", "txtC2", "10.5"});
+    EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+    EXPECT_EQ(texts(w, kBoxes), "|0|7|||10.5");
+    kit::find<QLineEdit>(w, "txtB1")->setText("-1");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app.dialogs().messages.size(), 4u);
+    EXPECT_EQ(texts(w, kBoxes), "|-1|7|||10.5");
+    EXPECT_FALSE(kit::visible(w, "lblCalc"));
 }
 
 TEST_F(SimWindow, EnterGivenExplains)

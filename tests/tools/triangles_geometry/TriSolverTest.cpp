@@ -62,6 +62,7 @@ class TriRefuses : public testing::TestWithParam<TriRefusal> {};
 TEST_P(TriRefuses, WithItsSentence) { EXPECT_EQ(solveTri(GetParam().given).refusal.toStdString(), GetParam().message.toStdString()); }
 
 const QString kNotPositive = QStringLiteral("Values can't be less than or equal to zero");
+const QString kImpossible = QStringLiteral("That combination of values is not possible");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriRefuses,
@@ -75,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TriRefusal{{"", "", "", "50", "60", "71"}, deg("The angles must add up to exactly 180")},
                     // Two angles that leave nothing for the third.
                     TriRefusal{{"5", "", "", "100", "100", ""}, deg("The two angles must add up to less than 180")},
-                    TriRefusal{{"", "", "2", "", "90", "90"}, deg("The two angles must add up to less than 180")}));
+                    TriRefusal{{"", "", "2", "", "90", "90"}, deg("The two angles must add up to less than 180")},
+                    // No angle of a triangle is 180 or more.
+                    TriRefusal{{"", "5", "7", "200", "", ""}, kImpossible},
+                    TriRefusal{{"", "5", "7", "360", "", ""}, kImpossible},
+                    TriRefusal{{"", "5", "7", "180", "", ""}, kImpossible},
+                    TriRefusal{{"3", "4", "", "", "", "1E30"}, kImpossible},
+                    TriRefusal{{"5", "", "", "180", "30", ""}, kImpossible},
+                    TriRefusal{{"", "", "2", "", "30", "400"}, kImpossible}));
 
 TEST(TriPatterns, NotAcceptedShowTheHelpList)
 {

@@ -69,6 +69,13 @@ TEST_F(TriWindow, RefusalsAndTrappedErrors)
     expectError("That combination of values is not possible");
     EXPECT_EQ(texts(w, kBoxes), "1|1|.|||");
     EXPECT_EQ(kit::background(w, "txtAA"), kInput);
+
+    // An angle of 180 or more gives no triangle: no negative angles are written.
+    kit::click(w, "cmdReset");
+    calculate(w, {"txtB", "5", "txtC", "7", "txtAA", "200"});
+    expectError("That combination of values is not possible");
+    EXPECT_EQ(texts(w, kBoxes), "|5|7|200||");
+    EXPECT_FALSE(kit::visible(w, "lblCalc"));
 }
 
 } // namespace

@@ -276,7 +276,7 @@ TEST_F(VectorWindow, AdditionalPutsTheLastResultIntoV1)
     toComponentMode(w);
     enter(w, {"3", "4", "-1", "2"});
     kit::click(w, "cmdAdd");
-    kit::click(w, "cmdCross");  // the third set keeps the sum's components
+    kit::click(w, "cmdCross");
     kit::click(w, "cmdMore");
     EXPECT_EQ(kit::text(w, "txtR1"), "2");
     EXPECT_EQ(kit::text(w, "txtA1"), "6");
@@ -289,8 +289,32 @@ TEST_F(VectorWindow, AdditionalPutsTheLastResultIntoV1)
     EXPECT_EQ(focused(), "txtR1");
     kit::click(w, "cmdType");
     kit::click(w, "cmdMore");
-    EXPECT_EQ(kit::text(w, "txtR1"), "10");     // the cross product
-    EXPECT_EQ(kit::text(w, "txtA1"), "71.5651");  // the sum's angle
+    EXPECT_EQ(kit::text(w, "txtR1"), "6.3246");
+    EXPECT_EQ(kit::text(w, "txtA1"), "71.5651");
+}
+
+// A dot or cross product is a number, not a vector: Additional puts the resultant of the vectors
+// as entered into V1, whichever operation ran last.
+TEST_F(VectorWindow, AdditionalGivesTheResultantAfterEveryOperation)
+{
+    const struct {
+        const char* button;
+        QString r, a;
+    } cases[] = {
+        {"cmdAdd", "5", "83.1301"},
+        {"cmdDot", "5", "83.1301"},
+        {"cmdCross", "5", "83.1301"},
+        {"cmdSub", "5", "336.8699"},
+    };
+    frmVector* w = open();
+    ASSERT_TRUE(w->isPolar());
+    for (const auto& c : cases) {
+        enter(w, {"3", "30", "4", "120"});
+        kit::click(w, c.button);
+        kit::click(w, "cmdMore");
+        EXPECT_EQ(kit::text(w, "txtR1"), c.r) << c.button;
+        EXPECT_EQ(kit::text(w, "txtA1"), c.a) << c.button;
+    }
 }
 
 } // namespace

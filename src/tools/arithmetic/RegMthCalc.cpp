@@ -1,0 +1,71 @@
+#include "tools/arithmetic/RegMthCalc.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "shell/Module1.h"
+#include "tools/arithmetic/OperationButtons.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace arith {
+
+namespace {
+
+RegMthResult refusal(const QString& message, int focus)
+{
+    RegMthResult r;
+    r.message = message;
+    r.focus = focus;
+    return r;
+}
+
+RegMthResult remainderDivision(double a, double b)
+{
+    RegMthResult r;
+    if (std::fabs(b) > std::fabs(a)) {
+        r.expression = QStringLiteral("To use Quotient w/ Remainder, #1 must be greater than or equal to #2");
+        r.colourAnswer = false;
+        return r;
+    }
+    // Whole when equal to its nearest 16-bit integer; beyond that range the conversion overflows.
+    const bool whole = rt::toInt16(a) == a && rt::toInt16(b) == b;
+    QString prefix;
+    if (!whole) {
+        RoundNum(a);
+        RoundNum(b);
+        prefix = QStringLiteral("Rounded!   ");
+    }
+    const int32_t ia = rt::toInt32(a);
+    const int32_t ib = rt::toInt32(b);
+    if (ib == 0) rt::raise(rt::ErrDivisionByZero);
+    const int32_t q = ia / ib;
+    const int32_t m = std::abs(ia) % std::abs(ib);
+    r.expression = prefix + expressionText(rt::str(ia), 3, rt::str(ib));
+    r.answer = QString::number(q) + QStringLiteral("  R ") + QString::number(m);
+    return r;
+}
+
+} // namespace
+
+RegMthResult calculateRegMth(int index, const QString& aText, const QString& bText, bool decimal)
+{
+    if (aText.isEmpty() || bText.isEmpty()) return refusal(QStringLiteral("Need Two Numbers"), -1);
+    const double a = rt::toDouble(aText);
+    const double b = rt::toDouble(bText);
+    RegMthResult r;
+    if (index < 3) {
+        const double value = index == 0 ? rt::add(a, b) : index == 1 ? rt::sub(a, b) : rt::mul(a, b);
+        r.expression = expressionText(rt::str(a), index, rt::str(b));
+        r.answer = rt::str(value);
+        return r;
+    }
+    if (b == 0) return refusal(QStringLiteral("Can't divide by zero"), 1);
+    if (!decimal) return remainderDivision(a, b);
+    r.expression = expressionText(rt::str(a), 3, rt::str(b));
+    r.answer = FormatNum(rt::div(a, b), 8);
+    return r;
+}
+
+} // namespace arith

@@ -1,0 +1,196 @@
+// Equivalent fractions (module 19): Auto, Calculate and Manual from tables, then the window's
+// boxes, labels, the Manual prompt and what a change of a box clears.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+
+#include "platform/RuntimeError.h"
+#include "tools/arithmetic/EquivalentFractions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDiv = QString(QChar(0x00F7));
+
+TEST(EquivalentFractions, LowestTerms)
+{
+    struct Case {
+        const char *a, *b;
+        int c, d;
+        const char *decimal, *mixed;
+        int factor;
+    };
+    const Case cases[] = {
+        {"6", "8", 3, 4, "0.75", "", 2},      {"12", "18", 2, 3, "0.66666667", "", 6},
+        {"7", "2", 7, 2, "3.5", "3   1/2", 1}, {"6", "3", 2, 1, "2", "", 3},
+        {"0", "5", 0, 5, "0", "", 1},          {"32767", "32766", 32767, 32766, "1.00003052", "1   1/32766", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "/" + c.b);
+        const arith::EquivalentResult r = arith::lowestTerms({c.a, c.b, "", ""});
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.c, c.c);
+        EXPECT_EQ(r.d, c.d);
+        EXPECT_EQ(r.decimal, c.decimal);
+        EXPECT_EQ(r.mixed, c.mixed);
+        EXPECT_EQ(r.factor, kDiv + " " + QString::number(c.factor) + "  -->");
+    }
+    EXPECT_EQ(arith::lowestTerms({"", "4", "", ""}).message, "You need a known fraction to start");
+    EXPECT_EQ(arith::lowestTerms({"3", "0", "", ""}).message, "Denominator can't be zero");
+    EXPECT_EQ(kit::errorOf([] { arith::lowestTerms({"40000", "3", "", ""}); }), rt::ErrOverflow);
+}
+
+TEST(EquivalentFractions, ToAGivenDenominator)
+{
+    struct Case {
+        const char *a, *b, *c, *d;
+        const char* message;
+        int result;
+        const char* decimal;
+    };
+    const Case cases[] = {
+        {"3", "4", "", "12", "", 9, "0.75"},
+        {"6", "8", "", "4", "", 3, "0.75"},
+        {"2", "3", "", "3", "", 2, "0.666667"},
+        // 1 in the numerator is refused only where lowering would need it.
+        {"1", "4", "", "4", "", 1, "0.25"},
+        {"1", "4", "", "8", "", 2, "0.25"},
+        {"1", "4", "", "2", "No equivalent fraction possible with 1 in the numerator", 0, ""},
+        {"6", "9", "", "6", "No equivalent fraction possible", 0, ""},
+        {"3", "8", "", "4", "No equivalent fraction possible", 0, ""},
+        {"3", "4", "", "6", "No equivalent fraction possible", 0, ""},
+        {"", "4", "", "6", "You must have both numerator and denominator for known", 0, ""},
+        {"3", "4", "1", "6", "Unknown Numerator must be blank", 0, ""},
+        {"3", "4", "", "", "Unknown Denominator must not be black", 0, ""},
+        {"3", "4", "", "0", "Denominator can't be zero", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "/" + c.b + " to " + c.d);
+        const arith::EquivalentResult r = arith::toDenominator({c.a, c.b, c.c, c.d});
+        EXPECT_EQ(r.message, c.message);
+        if (r.message.isEmpty()) {
+            EXPECT_EQ(r.c, c.result);
+            EXPECT_EQ(r.decimal, c.decimal);
+        }
+    }
+    EXPECT_EQ(kit::errorOf([] { arith::toDenominator({"20000", "1", "", "2"}); }), rt::ErrOverflow);
+}
+
+TEST(EquivalentFractions, DividingByAFactor)
+{
+    arith::EquivalentResult r = arith::divideByFactor({"6", "8", "", ""}, 2);
+    EXPECT_EQ(r.c, 3);
+    EXPECT_EQ(r.d, 4);
+    EXPECT_EQ(r.decimal, "0.75");
+    r = arith::divideByFactor({"6", "8", "3", "4"}, 2);
+    EXPECT_EQ(r.message, "Both Num and Demom not divisible by 2");
+    EXPECT_TRUE(r.plainBox);
+    r = arith::divideByFactor({"6", "8", "", ""}, 3);
+    EXPECT_EQ(r.message, "Both Num and Denom not divisible by 3");
+    EXPECT_FALSE(r.plainBox);
+    EXPECT_EQ(arith::divideByFactor({"6", "8", "3", ""}, 2).message, "Num and Denom must be blank");
+    EXPECT_EQ(kit::errorOf([] { arith::divideByFactor({"6", "8", "", ""}, 0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(arith::manualRefusal({"6", "", "", ""}), "You need a known fraction to start");
+    EXPECT_EQ(arith::manualRefusal({"6", "0", "", ""}), "Denominator can't be zero");
+}
+
+class FractWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        w = app->open(19);
+        ASSERT_TRUE(w);
+        dialogs().clear();
+    }
+    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    void manual(const std::optional<QString>& answer)
+    {
+        dialogs().inputAnswers.push_back(answer);
+        kit::click(w, "cmdManual");
+    }
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+TEST_F(FractWindow, AutoShowsLowestTermsAndTheMixedNumber)
+{
+    EXPECT_EQ(w->tag(), "Mod 19   (0001 0011)   Work With Equivalent Fractions");
+    EXPECT_EQ(w->windowTitle(), "   Equivalent Fractions");
+    EXPECT_FALSE(kit::visible(w, "lblDec"));
+    kit::type(w, "txtN_0", "7./2");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "7");
+    EXPECT_EQ(kit::text(w, "txtN_1"), "2");
+    kit::click(w, "cmdAuto");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "7");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "2");
+    EXPECT_EQ(kit::text(w, "lblMixed"), "3   1/2");
+    EXPECT_TRUE(kit::visible(w, "lblMN"));
+    EXPECT_EQ(kit::text(w, "lblDec"), "3.5");
+    EXPECT_EQ(kit::text(w, "lblFacN"), kDiv + " 1  -->");
+    kit::retype(w, "txtN_0", "6");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "");
+    EXPECT_FALSE(kit::visible(w, "lblMixed"));
+    EXPECT_EQ(kit::text(w, "lblFacD"), "");
+    kit::click(w, "cmdAuto");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "3");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "1");
+    EXPECT_FALSE(kit::visible(w, "lblMixed"));
+}
+
+TEST_F(FractWindow, CalculateRaisesToTheGivenDenominator)
+{
+    kit::type(w, "txtN_0", "3/4");
+    kit::type(w, "txtN_3", "12{ENTER}");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "9");
+    EXPECT_EQ(kit::text(w, "lblDec"), "0.75");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, "Unknown Numerator must be blank");
+    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::retype(w, "txtN_0", "40000");
+    kit::type(w, "txtN_3", "8");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrOverflow));
+    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+}
+
+TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)
+{
+    kit::type(w, "txtN_0", "6/8");
+    manual(QString("2"));
+    EXPECT_EQ(dialogs().inputPrompts.back(), "Enter factor to divide by");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "3");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "4");
+    EXPECT_EQ(kit::text(w, "lblDec"), "0.75");
+    EXPECT_EQ(kit::text(w, "lblFacN"), "");
+    manual(std::nullopt);  // cancelled: nothing changes, nothing said
+    EXPECT_EQ(dialogs().messages.size(), 0u);
+    manual(QString("2"));
+    EXPECT_EQ(dialogs().lastMessage().text, "Both Num and Demom not divisible by 2");
+    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    kit::retype(w, "txtN_0", "6");
+    manual(QString("3.9"));
+    EXPECT_EQ(dialogs().lastMessage().text, "Both Num and Denom not divisible by 3");
+    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+}
+
+TEST_F(FractWindow, ManualWarnsAboutABadFactor)
+{
+    kit::type(w, "txtN_0", "6/8");
+    struct Case {
+        const char* answer;
+        int error;
+    };
+    for (const Case& c : {Case{"x", rt::ErrTypeMismatch}, Case{"0", rt::ErrDivisionByZero},
+                          Case{"40000", rt::ErrOverflow}}) {
+        dialogs().clear();
+        manual(QString(c.answer));
+        ASSERT_EQ(dialogs().messages.size(), 1u) << c.answer;
+        EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(c.error));
+        EXPECT_EQ(kit::text(w, "txtN_2"), "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Percents (module 24): the four questions from tables, then the window's kinds, the currency
+// toggle, the resets and the stored choices.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "tools/arithmetic/PercentCalc.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PercentCalc, AnswersEachKind)
+{
+    struct Case {
+        int kind;
+        const char *first, *second;
+        bool currency;
+        const char *answer, *message;
+        int focus;
+    };
+    const Case cases[] = {
+        {arith::PercentPart, "25", "80", false, "20", "", -1},
+        {arith::PercentPart, "25", "80", true, "$20.00", "", -1},
+        {arith::PercentPart, "0", "80", false, "0", "", -1},
+        {arith::PercentPart, "1", "1", false, "0.01", "", -1},
+        {arith::PercentPart, "12.5", "8", false, "1", "", -1},
+        {arith::PercentPart, "1", "0.0625", false, "0.001", "", -1},
+        {arith::PercentWhole, "30", "25", false, "120", "", -1},
+        {arith::PercentWhole, "30", "0", false, "", "Percentage can't equal zero", 3},
+        {arith::PercentOf, "30", "120", false, "25 %", "", -1},
+        {arith::PercentOf, "1", "3", false, "33.33 %", "", -1},
+        {arith::PercentOf, "0", "3", false, "0 %", "", -1},
+        {arith::PercentOf, "1", "0", false, "", "Whole can't equal zero", 5},
+        {arith::PercentChange, "80", "60", false, "-25 %", "", -1},
+        {arith::PercentChange, "80", "100", false, "25 %", "", -1},
+        {arith::PercentChange, "0", "100", false, "", "'From' value can't equal zero", 6},
+        {arith::PercentPart, "", "80", false, "", "Must have a value for Whole and Percent", -1},
+        {arith::PercentWhole, "3", "", false, "", "Must have a value for Part and Percent", -1},
+        {arith::PercentOf, "", "", false, "", "Must have a value for Part and Whole", -1},
+        {arith::PercentChange, "", "1", false, "", "Must have a value for both numbers", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.first + " " + c.second);
+        const arith::PercentResult r = arith::solvePercent(c.kind, c.first, c.second, c.currency);
+        EXPECT_EQ(r.answer, c.answer);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.focus, c.focus);
+    }
+    EXPECT_EQ(kit::errorOf([] { arith::solvePercent(arith::PercentPart, ".", "1", false); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([] { arith::solvePercent(arith::PercentWhole, "1e300", "1e-300", false); }), rt::ErrOverflow);
+}
+
+class PercentWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        w = app->open(24);
+        ASSERT_TRUE(w);
+        app->dialogs().clear();
+    }
+    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+TEST_F(PercentWindow, OpensWithThePartKindActive)
+{
+    EXPECT_EQ(w->windowTitle(), "   Percents");
+    EXPECT_EQ(w->tag(), "Mod 24   (0001 1000)   Solve Percentage Problems");
+    EXPECT_TRUE(kit::enabled(w, "txtN_0"));
+    EXPECT_FALSE(kit::enabled(w, "txtN_2"));
+    EXPECT_EQ(kit::background(w, "txtN_1"), kit::bgr(0xFFFFC0));
+    EXPECT_EQ(kit::background(w, "txtN_7"), kit::bgr(0xC0C0C0));
+    EXPECT_EQ(kit::foreground(w, "lblPart_1"), kit::bgr(0xC00000));
+    EXPECT_EQ(kit::foreground(w, "lblPerInc_0"), kit::bgr(0xC0C0C0));
+    EXPECT_EQ(kit::tooltip(w, "lblPerInc_0"), " + for increase, - for decrease ");
+    EXPECT_EQ(kit::text(w, "lblwhole_1"), "percent of what ?");
+}
+
+TEST_F(PercentWindow, CalculatesWithEnterAndRefusesSignsAndSecondPoints)
+{
+    kit::type(w, "txtN_0", "-2.5.");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "2.5");
+    kit::retype(w, "txtN_0", "25+");
+    EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
+    kit::type(w, "txtN_1", "80{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblAns"), "20");
+    kit::click(w, "chkCurr");
+    EXPECT_EQ(kit::text(w, "lblAns"), "");
+    EXPECT_TRUE(kit::find(w, "cmdCalc")->hasFocus());
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblAns"), rt::format(20, "Currency"));
+}
+
+TEST_F(PercentWindow, ChangingKindRecomputesWhenBothBoxesHoldText)
+{
+    kit::click(w, "optSF_2");
+    kit::type(w, "txtN_4", "1");
+    kit::type(w, "txtN_5", "3");
+    kit::click(w, "optSF_3");
+    EXPECT_EQ(kit::text(w, "lblAns"), "");
+    EXPECT_FALSE(kit::enabled(w, "txtN_4"));
+    EXPECT_EQ(kit::text(w, "txtN_4"), "1");
+    EXPECT_TRUE(kit::find(w, "txtN_6")->hasFocus());
+    // A click on a sentence word chooses its kind; the calculation runs once.
+    kit::click(w, "lblPer_0");
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optSF_2")->isChecked());
+    EXPECT_EQ(kit::text(w, "lblAns"), "33.33 %");
+    EXPECT_EQ(kit::foreground(w, "lblPer_1"), kit::bgr(0xC00000));
+
+    kit::click(w, "optSF_1");
+    kit::type(w, "txtN_2", "30");
+    kit::type(w, "txtN_3", "0");
+    kit::click(w, "optSF_0");
+    dialogs().clear();
+    kit::click(w, "lblwhole_0");
+    EXPECT_EQ(dialogs().messageTexts(), QStringList{"Percentage can't equal zero"});
+    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+}
+
+TEST_F(PercentWindow, ResetsAndRefusals)
+{
+    kit::click(w, "optSF_3");
+    kit::type(w, "txtN_6", "0");
+    kit::type(w, "txtN_7", "5");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, "'From' value can't equal zero");
+    EXPECT_TRUE(kit::find(w, "txtN_6")->hasFocus());
+    kit::click(w, "cmdReset");
+    EXPECT_EQ(kit::text(w, "txtN_6"), "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, "Must have a value for both numbers");
+    kit::click(w, "optSF_0");
+    kit::type(w, "txtN_0", ".");
+    kit::type(w, "txtN_1", "5");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrTypeMismatch));
+    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::click(w, "cmdRstAll");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtN_%1").arg(i)), "");
+    EXPECT_TRUE(kit::find(w, "txtN_0")->hasFocus());
+}
+
+TEST_F(PercentWindow, RemembersKindAndCurrency)
+{
+    kit::click(w, "optSF_1");
+    kit::click(w, "chkCurr");
+    app->exit();
+    app = std::make_unique<kit::App>();
+    w = app->open(24);
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optSF_1")->isChecked());
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "chkCurr")->isChecked());
+    EXPECT_TRUE(kit::enabled(w, "txtN_2"));
+    EXPECT_FALSE(kit::enabled(w, "txtN_0"));
+}
+
+} // namespace

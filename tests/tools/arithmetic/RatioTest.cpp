@@ -1,0 +1,168 @@
+// Ratio and proportion (module 65): the calculation from tables, then the window's layouts,
+// messages, colours, the slash key and the stored mode.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+
+#include "platform/RuntimeError.h"
+#include "tools/arithmetic/RatioCalc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RatioCalc, StatesTheRatioBothWays)
+{
+    struct Case {
+        double a, b;
+        const char* line;
+    };
+    const Case cases[] = {
+        {3, 4, "A:B   =   (0.75 : 1)   =   (1 : 1.33333)"},
+        {1, 1, "A:B   =   (1 : 1)   =   (1 : 1)"},
+        {1000000, 1, "A:B   =   (1.0E+6 : 1)   =   (1 : 1.0E-6)"},
+        {-2, 8, "A:B   =   (-0.25 : 1)   =   (1 : -4)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(arith::ratioLine(c.a, c.b), c.line) << c.a << ":" << c.b;
+    EXPECT_EQ(kit::errorOf([] { arith::ratioLine(0, 4); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { arith::ratioLine(4, 0); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { arith::ratioLine(1e300, 1e-300); }), rt::ErrOverflow);
+}
+
+TEST(RatioCalc, SolvesTheProportionOrSaysWhyNot)
+{
+    struct Case {
+        const char *a, *b, *c, *d;
+        const char* message;
+        int focus, unknown;
+        const char *value, *line;
+    };
+    const Case cases[] = {
+        {"2", "3", "4", "", "", -1, 3, "6", "D  =  (B * C / A)  =  6"},
+        {"2", "3", "", "9", "", -1, 2, "6", "C  =  (A * D / B)  =  6"},
+        {"0", "3", "", "9", "", -1, 2, "0", "C  =  (A * D / B)  =  0"},
+        {"3", "7", "1", "", "", -1, 3, "2.33333", "D  =  (B * C / A)  =  2.33333"},
+        {"", "3", "4", "", "You must have values for both 'A' and 'B' for known", -1, -1, "", ""},
+        {"2", "", "4", "", "You must have values for both 'A' and 'B' for known", -1, -1, "", ""},
+        {"2", "3", "", "", "Must have at least a value for 'C' or 'D'", -1, -1, "", ""},
+        {"2", "3", "4", "6", "Can't have values for both 'C' and 'D'", -1, -1, "", ""},
+        {"2", "0", "4", "", "B can not equal zero", 1, -1, "", ""},
+        {"2", "x", "4", "", "B can not equal zero", 1, -1, "", ""},
+        {"2", "3", "", "0", "D can not equal zero", 3, -1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + ":" + c.b + " = " + c.c + ":" + c.d);
+        const arith::ProportionResult r = arith::solveProportion({c.a, c.b, c.c, c.d});
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(r.unknown, c.unknown);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.line, c.line);
+    }
+    EXPECT_EQ(kit::errorOf([] { arith::solveProportion({"0", "3", "4", ""}); }), rt::ErrDivisionByZero);
+}
+
+class RaPWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        w = app->open(65);
+        ASSERT_TRUE(w);
+        app->dialogs().clear();
+    }
+    void fill(const QString& a, const QString& b, const QString& c, const QString& d)
+    {
+        const QString texts[] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i) {
+            if (!kit::visible(w, QStringLiteral("txtN_%1").arg(i))) continue;
+            kit::retype(w, QStringLiteral("txtN_%1").arg(i), texts[i]);
+        }
+    }
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+TEST_F(RaPWindow, OpensInProportionMode)
+{
+    EXPECT_EQ(w->windowTitle(), "   Ratio and Proportion");
+    EXPECT_EQ(w->tag(), "Mod 65   (0100 0001)   Ratio and Proportion");
+    EXPECT_EQ(kit::text(w, "lblType"), "Proportion   (A:B = C:D)");
+    EXPECT_TRUE(kit::visible(w, "txtN_2"));
+    EXPECT_TRUE(kit::visible(w, "lblUnknown"));
+    EXPECT_EQ(kit::tooltip(w, "lblA"), " Should have same units as 'C' ");
+    EXPECT_EQ(kit::tooltip(w, "lblD"), " Should have same units as 'B' ");
+}
+
+TEST_F(RaPWindow, SolvesForTheEmptyBoxAndColoursItRed)
+{
+    fill("2", "3", "4", "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "6");
+    EXPECT_EQ(kit::foreground(w, "txtN_3"), kit::bgr(0xFF));
+    EXPECT_EQ(kit::text(w, "lblOut"), "D  =  (B * C / A)  =  6");
+    // Again at once: both boxes are filled now.
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "Can't have values for both 'C' and 'D'");
+    EXPECT_EQ(kit::foreground(w, "txtN_3"), kit::bgr(0));
+
+    kit::click(w, "cmdReset");
+    fill("2", "3", "", "9");
+    kit::type(w, "txtN_3", "{ENTER}");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "6");
+    EXPECT_EQ(kit::text(w, "lblOut"), "C  =  (A * D / B)  =  6");
+}
+
+TEST_F(RaPWindow, RefusalsFocusTheOffendingBox)
+{
+    fill("2", "0", "4", "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "B can not equal zero");
+    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    EXPECT_EQ(app->dialogs().lastMessage().icon(), rt::vbExclamation);
+    EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
+    fill("0", "3", "4", "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app->dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+}
+
+TEST_F(RaPWindow, RatioModeAndTheSlashKey)
+{
+    kit::click(w, "optType_0");
+    EXPECT_EQ(kit::text(w, "lblType"), "Ratio   (A:B)");
+    EXPECT_FALSE(kit::visible(w, "txtN_2"));
+    EXPECT_FALSE(kit::visible(w, "lblEql"));
+    EXPECT_EQ(kit::tooltip(w, "lblA"), "");
+    kit::type(w, "txtN_0", "3/4");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "3");
+    EXPECT_EQ(kit::text(w, "txtN_1"), "4");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblOut"), "A:B   =   (0.75 : 1)   =   (1 : 1.33333)");
+    kit::retype(w, "txtN_1", "x*");
+    EXPECT_EQ(kit::text(w, "txtN_1"), "E");
+    kit::retype(w, "txtN_1", "");
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "You must have values for both 'A' and 'B' for known");
+    kit::retype(w, "txtN_0", "0");
+    kit::retype(w, "txtN_1", "5");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(app->dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
+}
+
+TEST_F(RaPWindow, ChoosingAModeClearsEverythingAndIsRemembered)
+{
+    fill("2", "3", "4", "");
+    kit::click(w, "cmdCalc");
+    kit::click(w, "optType_0");
+    for (const char* box : {"txtN_0", "txtN_1", "txtN_2", "txtN_3"}) EXPECT_EQ(kit::text(w, box), "") << box;
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+    app->exit();
+    app = std::make_unique<kit::App>();
+    w = app->open(65);
+    EXPECT_EQ(kit::text(w, "lblType"), "Ratio   (A:B)");
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optType_0")->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// Whole-number and decimal arithmetic (module 22): results from tables, then the window's
+// operation letters, colours, messages and the stored division mode.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+
+#include "platform/RuntimeError.h"
+#include "tools/arithmetic/RegMthCalc.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDiv = QString(QChar(0x00F7));
+
+TEST(RegMthCalc, ComputesEachOperation)
+{
+    struct Case {
+        int index;
+        const char *a, *b;
+        bool decimal;
+        QString expression;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {0, "2.5", "4", true, "(2.5)  +  (4)  =", "6.5"},
+        {1, "2", "5", true, QString::fromUtf8("(2)  \u2013  (5)  ="), "-3"},
+        {2, "1.5", "-4", true, QString::fromUtf8("(1.5)  \u00D7  (-4)  ="), "-6"},
+        {0, "1E15", "0", true, "(1E+15)  +  (0)  =", "1E+15"},
+        {3, "1", "3", true, "(1)  " + kDiv + "  (3)  =", "0.33333333"},
+        {3, "1", "3000", true, "(1)  " + kDiv + "  (3000)  =", "3.33333333E-4"},
+        {3, "40000", "3", true, "(40000)  " + kDiv + "  (3)  =", "13333.33333333"},
+        {3, "7", "2", false, "(7)  " + kDiv + "  (2)  =", "3  R 1"},
+        {3, "-7", "2", false, "(-7)  " + kDiv + "  (2)  =", "-3  R 1"},
+        {3, "-7", "-2", false, "(-7)  " + kDiv + "  (-2)  =", "3  R 1"},
+        {3, "5", "5", false, "(5)  " + kDiv + "  (5)  =", "1  R 0"},
+        {3, "7.6", "2.2", false, "Rounded!   (8)  " + kDiv + "  (2)  =", "4  R 0"},
+        {3, "2.5", "2.4", false, "Rounded!   (3)  " + kDiv + "  (2)  =", "1  R 1"},
+        {3, "2", "5", false, "To use Quotient w/ Remainder, #1 must be greater than or equal to #2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " op" + std::to_string(c.index) + " " + c.b);
+        const arith::RegMthResult r = arith::calculateRegMth(c.index, c.a, c.b, c.decimal);
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.expression, c.expression);
+        EXPECT_EQ(r.answer, c.answer);
+    }
+}
+
+TEST(RegMthCalc, RefusesAndRaises)
+{
+    EXPECT_EQ(arith::calculateRegMth(0, "", "1", true).message, "Need Two Numbers");
+    for (bool decimal : {true, false}) {
+        const arith::RegMthResult r = arith::calculateRegMth(3, "0", "0", decimal);
+        EXPECT_EQ(r.message, "Can't divide by zero");
+        EXPECT_EQ(r.focus, 1);
+    }
+    EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(3, "40000", "3", false); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(3, "5", "0.4", false); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(2, "1e200", "1e200", true); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(0, "1e309", "1", true); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(0, "-", "1", true); }), rt::ErrTypeMismatch);
+}
+
+class RegMthWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        w = app->open(22);
+        ASSERT_TRUE(w);
+        app->dialogs().clear();
+    }
+    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+TEST_F(RegMthWindow, OpensInDecimalMode)
+{
+    EXPECT_EQ(w->windowTitle(), "   Regular Arithmatic");
+    EXPECT_EQ(w->tag(), "Mod 22   (0001 0110)   Arithmatic With Whole Numbers and Decimals");
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optDiv_0")->isChecked());
+    EXPECT_EQ(kit::text(w, "cmdOper_2"), "&Multiply");
+    EXPECT_EQ(kit::background(w, "cmdOper_1"), kit::bgr(0xFFFF));
+}
+
+TEST_F(RegMthWindow, LettersRunTheOperationsAndAreNotTyped)
+{
+    kit::type(w, "txtN_0", "a");
+    EXPECT_EQ(dialogs().lastMessage().text, "Need Two Numbers");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "");
+    kit::type(w, "txtN_0", "2.5+");
+    EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
+    kit::type(w, "txtN_1", "4A");
+    EXPECT_EQ(kit::text(w, "txtN_1"), "4");
+    kit::type(w, "txtN_1", "a");
+    EXPECT_EQ(kit::text(w, "lblExp"), "(2.5)  +  (4)  =");
+    EXPECT_EQ(kit::text(w, "lblAns"), "6.5");
+    EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF));
+    EXPECT_TRUE(kit::find(w, "txtN_0")->hasFocus());
+    kit::type(w, "txtN_0", "m");
+    EXPECT_EQ(kit::text(w, "lblAns"), "10");
+    EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF00));
+    kit::type(w, "txtN_0", "{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblAns"), "6.5");
+    kit::retype(w, "txtN_1", "2e*1");
+    EXPECT_EQ(kit::text(w, "txtN_1"), "2EE1");
+    EXPECT_EQ(kit::text(w, "lblAns"), "");
+}
+
+TEST_F(RegMthWindow, RemainderDivisionAndItsMessages)
+{
+    kit::click(w, "optDiv_1");
+    EXPECT_TRUE(kit::find(w, "cmdOper_3")->hasFocus());
+    kit::type(w, "txtN_0", "7.6");
+    kit::type(w, "txtN_1", "2.2d");
+    EXPECT_EQ(kit::text(w, "lblExp"), "Rounded!   (8)  " + kDiv + "  (2)  =");
+    EXPECT_EQ(kit::text(w, "lblAns"), "4  R 0");
+    EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF0000));
+    kit::retype(w, "txtN_0", "40000");
+    kit::click(w, "cmdOper_3");
+    EXPECT_EQ(dialogs().lastMessage().text, "Numbers are too large");
+    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::retype(w, "txtN_0", "5");
+    kit::retype(w, "txtN_1", "0.4");
+    kit::click(w, "cmdOper_3");
+    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
+    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::retype(w, "txtN_1", "0");
+    kit::click(w, "cmdOper_3");
+    EXPECT_EQ(dialogs().lastMessage().text, "Can't divide by zero");
+    EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
+    kit::click(w, "optDiv_0");
+    EXPECT_EQ(kit::text(w, "lblExp"), "");
+    kit::click(w, "cmdReset");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "");
+    EXPECT_TRUE(kit::find(w, "txtN_0")->hasFocus());
+}
+
+TEST_F(RegMthWindow, RemembersTheDivisionMode)
+{
+    kit::click(w, "optDiv_1");
+    app->exit();
+    app = std::make_unique<kit::App>();
+    w = app->open(22);
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optDiv_1")->isChecked());
+}
+
+} // namespace
