@@ -3,11 +3,15 @@
 #include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
+#include "shell/Shell.h"
+#include "shell/mdiTri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QSet>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -20,38 +24,59 @@ const QStringList kHostile = {
 
 class Robustness : public ::testing::TestWithParam<int> {};
 
-TEST_P(Robustness, HostileInputInEveryBox)
+// Reports that repeat the boxes as typed may repeat a typed "-0" or "nan": those echoes are the
+// user's own text, not a result, and are left out of the check.
+QStringList withoutEchoes(QStringList lines, const QHash<const QWidget*, QString>& typed)
 {
-    const int module = GetParam();
-    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
-    kit::App app;
-    QPointer<ModuleWindow> window = app.open(module);
-    ASSERT_TRUE(window);
-    // Buttons that print, close or open other tools still run; the scripted dialogs answer.
+    for (const QString& text : typed)
+        if (kit::looksBroken(text))
+            for (QString& line : lines) line.replace(text, QString());
+    return lines;
+}
+
+// Hostile text in every box of one window class, then every button; checks all the user sees.
+// A button that closes the window (a variant switch, say) is pressed once; the window is then
+// opened again and the remaining buttons run on the new one.
+void hammer(kit::App& app, const QString& windowClass)
+{
+    QPointer<ModuleWindow> window = OpenWindow(windowClass);
+    ASSERT_TRUE(window) << windowClass.toStdString();
+    QSet<int> closing;
+    QHash<const QWidget*, QString> typed;
+    auto fill = [&](const QString& hostile) {
+        typed.clear();
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+            box->setText(QString());
+            kit::type(window, box->objectName(), hostile);
+            if (!window) return;
+            typed.insert(box, box->text());
+        }
+        // Boxes left alone (hidden or disabled) are checked where a button changes them.
+        for (QLineEdit* box : window->findChildren<QLineEdit*>())
+            if (!typed.contains(box)) typed.insert(box, box->text());
+    };
     for (const QString& hostile : kHostile) {
+        SCOPED_TRACE(windowClass.toStdString() + ", typed \"" + hostile.toStdString() + "\"");
+        if (!window || !window->isVisible()) window = OpenWindow(windowClass);
         if (!window) break;
         app.dialogs().messages.clear();
         app.dialogs().modalTexts.clear();
         app.dialogs().inputPrompts.clear();
         app.dialogs().printedReports.clear();
-        QHash<const QWidget*, QString> typed;
-        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
-            box->setText(QString());
-            kit::type(window, box->objectName(), hostile);
-            if (!window) break;
-            typed.insert(box, box->text());
-        }
-        if (!window) break;
-        // Boxes left alone (hidden or disabled) are checked where a button changes them.
-        for (QLineEdit* box : window->findChildren<QLineEdit*>())
-            if (!typed.contains(box)) typed.insert(box, box->text());
-        QList<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons << b;
-        for (const QPointer<QAbstractButton>& button : buttons) {
-            if (!window || !button || !button->isVisible() || !button->isEnabled()) continue;
+        fill(hostile);
+        for (int i = 0; window && i < window->findChildren<QAbstractButton*>().size(); ++i) {
+            if (closing.contains(i)) continue;
+            QAbstractButton* button = window->findChildren<QAbstractButton*>().at(i);
+            if (!button->isVisible() || !button->isEnabled()) continue;
             button->click();
             kit::settle();
+            // A closed window is deleted later, when the event loop runs again.
+            if (window && window->isVisible()) continue;
+            closing.insert(i);
+            window = OpenWindow(windowClass);
+            if (!window) break;
+            fill(hostile);
         }
         if (window) kit::expectNothingBroken(window, hostile, typed);
         kit::expectNoneBroken(app.dialogs().messageTexts(), hostile + QStringLiteral(", a message"));
@@ -60,9 +85,24 @@ TEST_P(Robustness, HostileInputInEveryBox)
         kit::expectNoneBroken(QStringList(app.dialogs().inputPrompts.begin(), app.dialogs().inputPrompts.end()),
                               hostile + QStringLiteral(", an input box"));
         for (const rt::Report& report : app.dialogs().printedReports)
-            kit::expectNoneBroken(report.lines, hostile + QStringLiteral(", a printed report"));
+            kit::expectNoneBroken(withoutEchoes(report.lines, typed), hostile + QStringLiteral(", a printed report"));
         kit::expectNoneBroken({app.status()}, hostile + QStringLiteral(", the status line"));
         kit::expectNoDialogOpen(hostile);
+    }
+}
+
+TEST_P(Robustness, HostileInputInEveryBox)
+{
+    const int module = GetParam();
+    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
+    kit::App app;
+    // The menu opens the module as a user does; then every window of the module is hammered,
+    // both forms of a switchable pair included.
+    ASSERT_TRUE(app.open(module));
+    for (const QString& windowClass : findModule(module)->windows) {
+        hammer(app, windowClass);
+        app.main().area()->closeAllSubWindows();
+        kit::settle();
     }
 }
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     EquationWindows, EquationsRobustness,
     ::testing::Values(Target{"frmLinear", {"cmdGraph"}, {"optTwo", "optThree"}},
                       Target{"frmRoots", {"cmdGraph", "cmdCubic"}},
-                      Target{"frmCubicEqn", {"cmdQuad"}}, Target{"frmCTSq", {}}),
+                      Target{"frmCubicEqn", {"cmdQuad"}}, Target{"frmCTSq", {}},
+                      Target{"frmTriNom", {"cmdCubic"}}, Target{"frmCubic", {"cmdTri"}}),
     [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.window); });
 
 } // namespace
