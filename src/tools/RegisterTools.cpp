@@ -1,5 +1,6 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/algebra/RegisterAlgebra.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 
@@ -10,4 +11,5 @@ void registerAllTools()
     done = true;
     registerTrianglesGeometry();
     registerGraphing();
+    registerAlgebra();
 }
