@@ -2,8 +2,10 @@
 
 #include "shell/Catalogue.h"
 #include "tools/algebra/frmComplex.h"
+#include "tools/algebra/frmMatrix.h"
 
 void registerAlgebra()
 {
     registerWindow("frmComplex", [] { return new frmComplex; });
+    registerWindow("frmMatrix", [] { return new frmMatrix; });
 }
