@@ -2,10 +2,12 @@
 
 #include "shell/Catalogue.h"
 #include "tools/algebra/frmComplex.h"
+#include "tools/algebra/frmLogs.h"
 #include "tools/algebra/frmMatrix.h"
 
 void registerAlgebra()
 {
     registerWindow("frmComplex", [] { return new frmComplex; });
     registerWindow("frmMatrix", [] { return new frmMatrix; });
+    registerWindow("frmLogs", [] { return new frmLogs; });
 }
