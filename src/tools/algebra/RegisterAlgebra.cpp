@@ -4,10 +4,12 @@
 #include "tools/algebra/frmComplex.h"
 #include "tools/algebra/frmLogs.h"
 #include "tools/algebra/frmMatrix.h"
+#include "tools/algebra/frmRad.h"
 
 void registerAlgebra()
 {
     registerWindow("frmComplex", [] { return new frmComplex; });
     registerWindow("frmMatrix", [] { return new frmMatrix; });
     registerWindow("frmLogs", [] { return new frmLogs; });
+    registerWindow("frmRad", [] { return new frmRad; });
 }
