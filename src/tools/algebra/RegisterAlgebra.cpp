@@ -4,7 +4,9 @@
 #include "tools/algebra/frmComplex.h"
 #include "tools/algebra/frmLogs.h"
 #include "tools/algebra/frmMatrix.h"
+#include "tools/algebra/frmPMult.h"
 #include "tools/algebra/frmRad.h"
+#include "tools/algebra/frmSynDiv.h"
 
 void registerAlgebra()
 {
@@ -12,4 +14,6 @@ void registerAlgebra()
     registerWindow("frmMatrix", [] { return new frmMatrix; });
     registerWindow("frmLogs", [] { return new frmLogs; });
     registerWindow("frmRad", [] { return new frmRad; });
+    registerWindow("frmSynDiv", [] { return new frmSynDiv; });
+    registerWindow("frmPMult", [] { return new frmPMult; });
 }

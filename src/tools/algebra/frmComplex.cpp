@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "tools/algebra/AlgebraKeys.h"
+#include "tools/algebra/AlgebraMessages.h"
 #include "tools/algebra/ComplexCalc.h"
 
 #include <QFrame>
@@ -170,10 +171,7 @@ void frmComplex::cmdOper_Click(int index)
         lblAns->setText(r.answer);
         rt::setForeColor(lblAns, r.colour);
     } catch (const rt::RuntimeError& error) {
-        if (error.number() == rt::ErrOverflow)
-            errorBox(QStringLiteral("Numbers are too large"));
-        else
-            reportError(error);
+        algebra::reportCalculationError(error);
     }
 }
 
