@@ -351,6 +351,17 @@ void frmMatrix::ShowResult(const QString& key)
     }
 }
 
+void frmMatrix::showEntryWise(const std::function<double(int, int)>& entry, const QString& key)
+{
+    // Computed whole before anything is written, so an error leaves MatC and M1 as they were.
+    Matrix result = MatC;
+    for (int r = 1; r <= M1R; ++r)
+        for (int c = 1; c <= M1C; ++c) result(r, c) = entry(r, c);
+    MatC = result;
+    replaceM1(MatC, M1R, M1C);
+    ShowResult(key);
+}
+
 void frmMatrix::elementWise(bool subtract)
 {
     if (M1R != M2R || M1C != M2C) {
@@ -361,13 +372,9 @@ void frmMatrix::elementWise(bool subtract)
     }
     try {
         if (!ReadMatrix(1) || !ReadMatrix(2)) return;
-        Matrix result = MatC;
-        for (int r = 1; r <= M1R; ++r)
-            for (int c = 1; c <= M1C; ++c)
-                result(r, c) = subtract ? rt::sub(MatA(r, c), MatB(r, c)) : rt::add(MatA(r, c), MatB(r, c));
-        MatC = result;
-        replaceM1(MatC, M1R, M1C);
-        ShowResult(subtract ? QStringLiteral("Subtract") : QStringLiteral("Add"));
+        showEntryWise(
+            [&](int r, int c) { return subtract ? rt::sub(MatA(r, c), MatB(r, c)) : rt::add(MatA(r, c), MatB(r, c)); },
+            subtract ? QStringLiteral("Subtract") : QStringLiteral("Add"));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }
@@ -388,13 +395,8 @@ void frmMatrix::scalarOp(bool divide)
     try {
         Scalar = rt::toDouble(txtScalar->text());
         if (!ReadMatrix(1)) return;
-        Matrix result = MatC;
-        for (int r = 1; r <= M1R; ++r)
-            for (int c = 1; c <= M1C; ++c)
-                result(r, c) = divide ? rt::div(MatA(r, c), Scalar) : rt::mul(MatA(r, c), Scalar);
-        MatC = result;
-        replaceM1(MatC, M1R, M1C);
-        ShowResult(divide ? QStringLiteral("DScalar") : QStringLiteral("Scalar"));
+        showEntryWise([&](int r, int c) { return divide ? rt::div(MatA(r, c), Scalar) : rt::mul(MatA(r, c), Scalar); },
+                      divide ? QStringLiteral("DScalar") : QStringLiteral("Scalar"));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }

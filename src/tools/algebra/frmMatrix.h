@@ -6,6 +6,7 @@
 #include "tools/algebra/MatrixAlgebra.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -71,6 +72,8 @@ private:
     void writeCells(Grid& grid, const algebra::Matrix& m, int rows, int cols);
     void clearGrid(Grid& grid);
     void setSize(Grid& grid, int rows, int cols);
+    // MatC over M1's size, entry by entry, then the replace step and the output text.
+    void showEntryWise(const std::function<double(int, int)>& entry, const QString& key);
     void elementWise(bool subtract);
     void scalarOp(bool divide);
     void calculationFailed();

@@ -38,7 +38,7 @@ QFrame* line(QWidget* parent, QFrame::Shape shape, uint32_t colour)
 
 } // namespace
 
-frmPMult::frmPMult() : ModuleWindow(6, QStringLiteral("Multiplication of Polynomials"), nullptr, 1)
+frmPMult::frmPMult() : PolynomialWindow(6, QStringLiteral("Multiplication of Polynomials"), nullptr, 1)
 {
     setObjectName(QStringLiteral("frmPMult"));
     setWindowTitle(QStringLiteral("   Polynomial Multiplication"));
@@ -47,34 +47,10 @@ frmPMult::frmPMult() : ModuleWindow(6, QStringLiteral("Multiplication of Polynom
     buildInputs();
     buildProducts();
 
-    struct ButtonRow {
-        const char *name, *caption, *tip;
-        int width;
-    };
-    const ButtonRow buttons[] = {
-        {"cmdReset", "&Reset", " Reset ", 1560},
-        {"cmdMult", "&Multiply", " Multiply ", 3120},
-        {"cmdDiv", "Syn&Div", " Switch to Synthetic Division form ", 1560},
-        {"cmdPrint", "&Print", " Print ", 1560},
-    };
-    int left = 600;
-    std::array<QPushButton*, 4> made{};
-    for (size_t i = 0; i < 4; ++i) {
-        made[i] = addButton(QString::fromLatin1(buttons[i].name), QString::fromLatin1(buttons[i].caption));
-        made[i]->setToolTip(QString::fromLatin1(buttons[i].tip));
-        rt::setBackColor(made[i], 0x80FF);
-        place(made[i], left, 4800, buttons[i].width, 480);
-        left += buttons[i].width + 120;
-    }
-    connect(made[0], &QPushButton::clicked, this, &frmPMult::cmdReset_Click);
-    connect(made[1], &QPushButton::clicked, this, &frmPMult::cmdMult_Click);
-    connect(made[2], &QPushButton::clicked, this, &frmPMult::cmdDiv_Click);
-    connect(made[3], &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    setDefaultButton(made[1]);
-
-    for (size_t i = 1; i < txtIn.size(); ++i) setTabOrder(txtIn[i - 1], txtIn[i]);
-    setTabOrder(txtIn[7], made[0]);
-    for (size_t i = 1; i < made.size(); ++i) setTabOrder(made[i - 1], made[i]);
+    addBottomButtons({{{"cmdReset", "&Reset", " Reset ", [this] { cmdReset_Click(); }},
+                       {"cmdMult", "&Multiply", " Multiply ", [this] { cmdMult_Click(); }},
+                       {"cmdDiv", "Syn&Div", " Switch to Synthetic Division form ", [this] { cmdDiv_Click(); }}}},
+                     0x80FF, 600, 4800, {txtIn.begin(), txtIn.end()}, " Print ");
     clearResults();
 }
 
@@ -87,6 +63,7 @@ void frmPMult::buildInputs()
         NumericBox* box = addNumericBox(QStringLiteral("txtIn_%1").arg(i),
                                         {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
         box->setFilter([i](int& key) { NumOnly(i, key); });
+        box->setEditStateOnFocus(true);
         box->setFont(QFont(QStringLiteral("Arial"), 12));
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(QLatin1Char(' ') + letter + QLatin1Char(' '));

@@ -1,14 +1,14 @@
 #pragma once
 // Module 6 (one of a pair): multiplies two polynomials of degree at most 3 and shows the work
 // as long multiplication, the partial products in the columns of their degrees.
-#include "shell/ModuleWindow.h"
+#include "tools/algebra/PolynomialWindow.h"
 
 #include <array>
 
 class QLabel;
 class QPushButton;
 
-class frmPMult : public ModuleWindow {
+class frmPMult : public PolynomialWindow {
     Q_OBJECT
 public:
     frmPMult();

@@ -51,7 +51,7 @@ QPixmap termsPicture(int widthTwips, int heightTwips, const std::vector<std::pai
 
 } // namespace
 
-frmSynDiv::frmSynDiv() : ModuleWindow(6, QStringLiteral("Synthetic Division "))
+frmSynDiv::frmSynDiv() : PolynomialWindow(6, QStringLiteral("Synthetic Division "))
 {
     setObjectName(QStringLiteral("frmSynDiv"));
     setWindowTitle(QStringLiteral("   Synthetic Division"));
@@ -60,34 +60,10 @@ frmSynDiv::frmSynDiv() : ModuleWindow(6, QStringLiteral("Synthetic Division "))
     buildInputs();
     buildTableau();
 
-    struct ButtonRow {
-        const char *name, *caption, *tip;
-        int width;
-    };
-    const ButtonRow buttons[] = {
-        {"cmdReset", "&Reset", "", 1560},
-        {"cmdCalc", "&Calculate", "", 3120},
-        {"cmdPMult", "Poly&Mult", " Switch to Multiplication ", 1560},
-        {"cmdPrint", "&Print", "", 1560},
-    };
-    int left = 960;
-    std::array<QPushButton*, 4> made{};
-    for (size_t i = 0; i < 4; ++i) {
-        made[i] = addButton(QString::fromLatin1(buttons[i].name), QString::fromLatin1(buttons[i].caption));
-        made[i]->setToolTip(QString::fromLatin1(buttons[i].tip));
-        rt::setBackColor(made[i], 0xC000);
-        place(made[i], left, 4800, buttons[i].width, 480);
-        left += buttons[i].width + 120;
-    }
-    connect(made[0], &QPushButton::clicked, this, &frmSynDiv::cmdReset_Click);
-    connect(made[1], &QPushButton::clicked, this, &frmSynDiv::cmdCalc_Click);
-    connect(made[2], &QPushButton::clicked, this, &frmSynDiv::cmdPMult_Click);
-    connect(made[3], &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    setDefaultButton(made[1]);
-
-    for (size_t i = 1; i < txtIn.size(); ++i) setTabOrder(txtIn[i - 1], txtIn[i]);
-    setTabOrder(txtIn[6], made[0]);
-    for (size_t i = 1; i < made.size(); ++i) setTabOrder(made[i - 1], made[i]);
+    addBottomButtons({{{"cmdReset", "&Reset", "", [this] { cmdReset_Click(); }},
+                       {"cmdCalc", "&Calculate", "", [this] { cmdCalc_Click(); }},
+                       {"cmdPMult", "Poly&Mult", " Switch to Multiplication ", [this] { cmdPMult_Click(); }}}},
+                     0xC000, 960, 4800, {txtIn.begin(), txtIn.end()}, "");
     clearResults();
 }
 
@@ -113,6 +89,7 @@ void frmSynDiv::buildInputs()
         NumericBox* box = addNumericBox(QStringLiteral("txtIn_%1").arg(i),
                                         {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
         box->setFilter(&frmSynDiv::NumOnly);
+        box->setEditStateOnFocus(true);
         box->setAlignment(Qt::AlignCenter);
         rt::setBackColor(box, kCellColour);
         place(box, boxLeft(i), kRowTop, kBoxWidth, kBoxHeight);

@@ -1,7 +1,7 @@
 #pragma once
 // Module 6 (one of a pair): divides a polynomial of degree at most 5 by x - r and shows the
 // synthetic-division tableau, the quotient and the remainder.
-#include "shell/ModuleWindow.h"
+#include "tools/algebra/PolynomialWindow.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class frmSynDiv : public ModuleWindow {
+class frmSynDiv : public PolynomialWindow {
     Q_OBJECT
 public:
     frmSynDiv();

@@ -24,6 +24,17 @@ protected:
         kit::retype(w, "txtB2", b2);
     }
     kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    // Clicks the button and expects exactly one message with this text and title (empty: the
+    // application's title, no icon; else the exclamation icon).
+    void expectMessage(int button, const QString& text, const QString& title)
+    {
+        dialogs().clear();
+        kit::click(w, QStringLiteral("cmdOper_%1").arg(button));
+        ASSERT_EQ(dialogs().messages.size(), 1u);
+        EXPECT_EQ(dialogs().lastMessage().text, text);
+        EXPECT_EQ(dialogs().lastMessage().title, title.isEmpty() ? rt::appTitle() : title);
+        EXPECT_EQ(dialogs().lastMessage().icon(), title.isEmpty() ? 0 : int(rt::vbExclamation));
+    }
 
     std::unique_ptr<kit::App> app;
     ModuleWindow* w = nullptr;
@@ -85,12 +96,7 @@ TEST_F(ComplexWindow, BlankPartsAreRefusedInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         numbers(c.a1, c.b1, c.a2, c.b2);
-        dialogs().clear();
-        kit::click(w, QStringLiteral("cmdOper_%1").arg(c.button));
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, "Error");
-        EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+        expectMessage(c.button, c.message, "Error");
         EXPECT_EQ(QApplication::focusWidget(), kit::find(w, c.focus));
     }
 }
@@ -118,12 +124,7 @@ TEST_F(ComplexWindow, TrappedErrorsLeaveTheLabelsAsTheyWere)
         if (numeric) kit::click(w, "cmdOper_1");
         const QString expression = kit::text(w, "lblExp");
         const QString answer = kit::text(w, "lblAns");
-        dialogs().clear();
-        kit::click(w, QStringLiteral("cmdOper_%1").arg(c.failing));
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
-        EXPECT_EQ(dialogs().lastMessage().icon(), *c.title ? int(rt::vbExclamation) : 0);
+        expectMessage(c.failing, c.message, c.title);
         EXPECT_EQ(kit::text(w, "lblExp"), expression);
         EXPECT_EQ(kit::text(w, "lblAns"), answer);
     }
