@@ -1,6 +1,7 @@
 #include "tools/algebra/frmMatrix.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -84,12 +85,20 @@ void frmMatrix::buildGrid(Grid& grid, const QString& name, uint32_t colour, int 
         grid.colLabels[size_t(i)]->setAlignment(Qt::AlignCenter);
         place(grid.colLabels[size_t(i)], cellsLeft + i * kCellWidth, 300, kCellWidth, 240);
     }
+    // The cells share one palette through a plain container: a palette per cell would cost
+    // more than the rest of the window's opening.
+    auto* cells = new QWidget(this);
+    cells->setObjectName(name + QStringLiteral("Cells"));
+    QPalette palette = cells->palette();
+    palette.setColor(QPalette::Base, rt::fromBgr(colour));
+    cells->setPalette(palette);
+    place(cells, cellsLeft, kGridTop, 10 * kCellWidth, 10 * kCellHeight);
     for (int index = 0; index < 100; ++index) {
-        NumericBox* cell = addNumericBox(QStringLiteral("%1_%2").arg(name).arg(index),
-                                         NumericBox::standardPipeline(NumericBox::Filter));
+        auto* cell = new NumericBox(cells);
+        cell->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
+        cell->setPipeline(NumericBox::standardPipeline(NumericBox::Filter));
         cell->setFilter([index](int& key) { NumOnly(index, key); });
-        rt::setBackColor(cell, colour);
-        place(cell, cellsLeft + (index % 10) * kCellWidth, kGridTop + (index / 10) * kCellHeight, kCellWidth, kCellHeight);
+        place(cell, (index % 10) * kCellWidth, (index / 10) * kCellHeight, kCellWidth, kCellHeight);
         nameBy(cell, QStringLiteral("%1 row %2 column %3").arg(name).arg(index / 10 + 1).arg(index % 10 + 1));
         cell->installEventFilter(this);
         grid.cells[size_t(index)] = cell;

@@ -62,6 +62,8 @@ TEST(MatrixAlgebra, DeterminantsOfHandCheckedMatrices)
         {make({{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}), 3, 0},
         // A badly scaled but regular matrix keeps its determinant.
         {make({{1e6, 0}, {0, 1e-8}}), 2, 1e-2},
+        // A tiny pivot of a regular matrix is exchanged, not taken for a singular one.
+        {make({{1e-13, 1}, {1, 0}}), 2, -1},
     };
     for (const Case& c : cases) EXPECT_NEAR(det(c.m, c.n), c.det, 1e-12) << c.det;
 }
@@ -100,6 +102,9 @@ TEST(MatrixAlgebra, InverseOfHandCheckedMatrices)
     const auto swapped = inverse(make({{0, 1}, {1, 0}}), 2);
     ASSERT_TRUE(swapped);
     expectNear(*swapped, make({{0, 1}, {1, 0}}), 2, 2, 0);
+    const auto tiny = inverse(make({{1e-13, 1}, {1, 0}}), 2);
+    ASSERT_TRUE(tiny);
+    expectNear(*tiny, make({{0, 1}, {1, -1e-13}}), 2, 2, 1e-20);
 }
 
 TEST(MatrixAlgebra, SingularMatricesHaveNoInverse)
