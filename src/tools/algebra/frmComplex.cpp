@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/AlgebraKeys.h"
 #include "tools/algebra/AlgebraMessages.h"
 #include "tools/algebra/ComplexCalc.h"
@@ -48,9 +49,9 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
     buildNumber(2, 5880);
 
     const OperButton opers[] = {
-        {"&Add", QLatin1Char('+'), 0xFF, 3660, 240},
+        {"&Add", QLatin1Char('+'), 0xFF, 3540, 240},
         {"&Subtract", QChar(0x2212), 0xFFFF, 4680, 240},
-        {"&Multiply", QChar(0xD7), 0xFF00, 3660, 900},
+        {"&Multiply", QChar(0xD7), 0xFF00, 3540, 900},
         {"&Divide", QChar(0xF7), 0xFF0000, 4680, 900},
     };
     for (int i = 0; i < 4; ++i) {
@@ -58,20 +59,20 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
         cmdOper[i] = addButton(QStringLiteral("cmdOper_%1").arg(i), QString::fromLatin1(o.caption));
         cmdOper[i]->setIcon(signPicture(o.sign));
         rt::setBackColor(cmdOper[i], o.colour);
-        place(cmdOper[i], o.left, o.top, 960, 600);
+        place(cmdOper[i], o.left, o.top, 1100, 600);
     }
     cmdOper[4] = addButton(QStringLiteral("cmdOper_4"), QStringLiteral("Absolute &Value"));
     cmdOper[4]->setToolTip(QStringLiteral(" sqrt(a^2 + b^2) "));
     rt::setBackColor(cmdOper[4], 0xFF80FF);
-    place(cmdOper[4], 3660, 1560, 1980, 360);
+    place(cmdOper[4], 3540, 1560, 2240, 360);
     for (int i = 0; i < 5; ++i) connect(cmdOper[i], &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
     setDefaultButton(cmdOper[0]);
 
     cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("Rese&t"));
-    place(cmdReset, 3660, 2000, 960, 360);
+    place(cmdReset, 3540, 2000, 1100, 360);
     connect(cmdReset, &QPushButton::clicked, this, &frmComplex::cmdReset_Click);
     cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    place(cmdPrint, 4680, 2000, 960, 360);
+    place(cmdPrint, 4680, 2000, 1100, 360);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
     auto* rule = new QFrame(this);
@@ -80,12 +81,12 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
     place(rule, 120, 2520, 9120, 30);
 
     lblExp = addLabel(QStringLiteral("lblExp"), QString());
-    lblExp->setFont(QFont(kScript, 11));
+    lblExp->setFont(algebra::sizedFont(kScript, 11.25));
     lblExp->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblExp, 0xC00000);
     place(lblExp, 120, 2640, 9120, 480);
     lblAns = addLabel(QStringLiteral("lblAns"), QString());
-    lblAns->setFont(QFont(kScript, 27));
+    lblAns->setFont(algebra::sizedFont(kScript, 27.75));
     lblAns->setAlignment(Qt::AlignCenter);
     place(lblAns, 120, 3180, 9120, 1200);
 

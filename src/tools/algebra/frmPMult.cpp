@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
+#include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/AlgebraKeys.h"
 #include "tools/algebra/AlgebraMessages.h"
 #include "tools/algebra/PolyCalc.h"
@@ -94,7 +95,7 @@ void frmPMult::buildProducts()
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 4; ++j) {
             QLabel* label = addLabel(QStringLiteral("lblInt_%1").arg(4 * k + j), QString());
-            label->setFont(QFont(QStringLiteral("Arial"), 9));
+            label->setFont(algebra::sizedFont(QStringLiteral("Arial"), 9.75));
             label->setAlignment(Qt::AlignCenter);
             label->setToolTip(QStringLiteral(" %1 * %2 ").arg(QLatin1Char(kLetters[3 - j])).arg(QLatin1Char(kLetters[7 - k])));
             place(label, kColumn[6 - (j + k)] + 15, kProductTop + k * kProductRow, 990, 285);

@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "shell/HandOff.h"
+#include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/AlgebraKeys.h"
 #include "tools/algebra/AlgebraMessages.h"
 #include "tools/algebra/PolyCalc.h"
@@ -113,7 +114,7 @@ void frmSynDiv::buildInputs()
         QLabel* label = addLabel(QStringLiteral("lblQ_%1").arg(i), QString());
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+        label->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75));
         place(label, i < 5 ? boxLeft(i + 2) : boxLeft(6) + kBoxWidth + 300, kQuotientTop, i < 5 ? kBoxWidth : 1140, 360);
         lblQ[size_t(i)] = label;
     }
@@ -131,7 +132,7 @@ void frmSynDiv::buildTableau()
         label->setObjectName(QStringLiteral("lblSD_%1").arg(index));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+        label->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75));
         rt::setBackColor(label, kCellColour);
         rt::setForeColor(label, 0x8000);
         place(label, left, top, 1080, 360);
