@@ -260,8 +260,8 @@ bool frmMatrix::eventFilter(QObject* watched, QEvent* event)
         Image1_MouseDown(static_cast<QMouseEvent*>(event)->button());
         return true;
     }
-    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()
-        && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Backtab) {
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (key && !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
         // Any character typed in a grid, even one the filter refuses, makes the results stale.
         for (Grid* grid : {&M1, &M2}) {
             if (std::find(grid->cells.begin(), grid->cells.end(), watched) == grid->cells.end()) continue;
@@ -272,7 +272,7 @@ bool frmMatrix::eventFilter(QObject* watched, QEvent* event)
     return ModuleWindow::eventFilter(watched, event);
 }
 
-void frmMatrix::resize(int which)
+void frmMatrix::resizeMatrix(int which)
 {
     txtOut->clear();
     Grid& grid = which == 1 ? M1 : M2;
@@ -291,14 +291,14 @@ void frmMatrix::resize(int which)
     }
 }
 
-void frmMatrix::cmdM1S_Click() { resize(1); }
-void frmMatrix::cmdM2S_Click() { resize(2); }
+void frmMatrix::cmdM1S_Click() { resizeMatrix(1); }
+void frmMatrix::cmdM2S_Click() { resizeMatrix(2); }
 
 void frmMatrix::setSize(Grid& grid, int rows, int cols)
 {
     grid.rows->setCurrentIndex(rows - 1);
     grid.cols->setCurrentIndex(cols - 1);
-    resize(&grid == &M1 ? 1 : 2);
+    resizeMatrix(&grid == &M1 ? 1 : 2);
 }
 
 bool frmMatrix::ReadMatrix(int which)

@@ -63,7 +63,7 @@ private:
     void loadSettings();
 
     // Resize M1 or M2: sizes from the grid's size boxes, cells shown to match.
-    void resize(int which);
+    void resizeMatrix(int which);
     // Reads the visible cells into MatA (1) or MatB (2); false after showing a cell's error.
     bool ReadMatrix(int which);
     void ShowResult(const QString& key);

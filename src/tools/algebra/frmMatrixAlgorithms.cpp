@@ -37,7 +37,7 @@ void frmMatrix::cmdMult_Click()
     }
     if (chkReplace->isChecked()) {
         M1.cols->setCurrentIndex(M2C - 1);
-        resize(1);
+        resizeMatrix(1);
         replaceM1(MatC, M1R, M1C);
     }
     ShowResult(QStringLiteral("Multiply"));
