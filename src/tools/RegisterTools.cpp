@@ -2,6 +2,7 @@
 
 #include "tools/equations/RegisterEquations.h"
 #include "tools/arithmetic/RegisterArithmetic.h"
+#include "tools/algebra/RegisterAlgebra.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 #include "tools/word/RegisterWord.h"
@@ -16,4 +17,5 @@ void registerAllTools()
     registerEquations();
     registerWord();
     registerArithmetic();
+    registerAlgebra();
 }

@@ -1,0 +1,73 @@
+#include "tools/algebra/ComplexCalc.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace algebra {
+namespace {
+
+const QChar kEnDash(0x2013);
+
+QString signedPart(const QString& open, const QString& re, double im, const QString& imText, const QString& close)
+{
+    if (im >= 0) return open + re + QStringLiteral(" + ") + imText + close;
+    return open + re + QLatin1Char(' ') + kEnDash + QLatin1Char(' ') + imText + close;
+}
+
+QString rounded4(double x) { return rt::str(rt::round(x, 4)); }
+
+} // namespace
+
+QString complexText(double a, double b)
+{
+    return signedPart(QStringLiteral("( "), rt::str(a), b, rt::str(std::fabs(b)), QStringLiteral(" i )"));
+}
+
+ComplexResult complexOperate(int op, double a1, double b1, double a2, double b2)
+{
+    ComplexResult r;
+    if (op == CxAbsolute) {
+        const double m = rt::sqrt(rt::add(rt::pow(a1, 2), rt::pow(b1, 2)));
+        r.expression = signedPart(QStringLiteral("| "), rt::str(a1), b1, rt::str(std::fabs(b1)), QStringLiteral(" i |"));
+        r.answer = rt::str(rt::round(m, 5));
+        r.colour = 0xFF00FF;
+        return r;
+    }
+    double re = 0, im = 0;
+    QString oper;
+    switch (op) {
+    case CxAdd:
+        re = rt::add(a1, a2);
+        im = rt::add(b1, b2);
+        oper = QStringLiteral("  +  ");
+        r.colour = 0xFF;
+        break;
+    case CxSubtract:
+        re = rt::sub(a1, a2);
+        im = rt::sub(b1, b2);
+        oper = QStringLiteral("  ") + kEnDash + QStringLiteral("  ");
+        r.colour = 0xFFFF;
+        break;
+    case CxMultiply:
+        re = rt::sub(rt::mul(a2, a1), rt::mul(b2, b1));
+        im = rt::add(rt::mul(a1, b2), rt::mul(a2, b1));
+        oper = QStringLiteral("  ") + QChar(0xD7) + QStringLiteral("  ");
+        r.colour = 0xFF00;
+        break;
+    default: {
+        const double d = rt::add(rt::pow(a2, 2), rt::pow(b2, 2));
+        re = rt::div(rt::add(rt::mul(a2, a1), rt::mul(b2, b1)), d);
+        im = rt::div(rt::sub(rt::mul(a2, b1), rt::mul(a1, b2)), d);
+        oper = QStringLiteral("  ") + QChar(0xF7) + QStringLiteral("  ");
+        r.colour = 0xFF0000;
+        break;
+    }
+    }
+    r.expression = complexText(a1, b1) + oper + complexText(a2, b2);
+    r.answer = signedPart(QStringLiteral("( "), rounded4(re), im, rounded4(std::fabs(im)), QStringLiteral(" i )"));
+    return r;
+}
+
+} // namespace algebra

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the algebra tools' windows with the catalogue.
+void registerAlgebra();
