@@ -17,8 +17,9 @@ namespace textfit {
 namespace {
 
 const char* const kWatched = "textFitWatched";
-// The tooltip this rule set last; any other tooltip is the window's own and stays.
+// The tooltip this rule set last, and the window's own, shown below the text.
 const char* const kOwnTip = "textFitTip";
+const char* const kWindowTip = "textFitWindowTip";
 // The label's font as the window chose it, and the smaller one this rule gave it.
 const char* const kBaseFont = "textFitBaseFont";
 const char* const kFittedFont = "textFitFont";
@@ -46,11 +47,14 @@ qreal availableWidth(const QLineEdit* box)
 
 void updateTip(QLineEdit* box)
 {
-    const QString own = box->property(kOwnTip).toString();
-    if (!box->toolTip().isEmpty() && box->toolTip() != own) return;
-    const QString tip = fits(box) ? QString() : box->text();
-    box->setToolTip(tip);
+    // A tooltip the window set since the last update is its own; it stays, below the text.
+    const QVariant own = box->property(kOwnTip);
+    if (!own.isValid() || own.toString() != box->toolTip()) box->setProperty(kWindowTip, box->toolTip());
+    const QString windowTip = box->property(kWindowTip).toString();
+    QString tip = windowTip;
+    if (!fits(box)) tip = windowTip.isEmpty() ? box->text() : box->text() + QLatin1Char('\n') + windowTip;
     box->setProperty(kOwnTip, tip);
+    if (box->toolTip() != tip) box->setToolTip(tip);
 }
 
 void showStart(QLineEdit* box)
@@ -105,13 +109,10 @@ protected:
             if (event->type() == QEvent::Paint) fitLabel(label);
         } else if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             switch (event->type()) {
-            case QEvent::FocusOut: {
-                // Leaving the box ends the edit; a menu or another program taking the focus
-                // for a moment does not.
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) box->setCursorPosition(0);
+            case QEvent::FocusOut:
+                // Leaving the box, or its window, ends the edit; a menu popping up over it does not.
+                if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) box->setCursorPosition(0);
                 break;
-            }
             case QEvent::Resize:
             case QEvent::FontChange:
             case QEvent::Show:

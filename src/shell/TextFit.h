@@ -7,7 +7,7 @@
 //   textfit::watchAll(window);   // every line edit and label the window holds now
 //   textfit::watch(label);       // one control created later
 //
-// A tooltip the window sets itself always wins over the one this adds.
+// A tooltip the window sets itself stays: the whole text shows above it while it does not fit.
 class QLabel;
 class QLineEdit;
 class QWidget;

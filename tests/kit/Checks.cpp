@@ -69,7 +69,8 @@ void expectTextsFit(QWidget* window, const QString& context)
             if (box->hasFocus() || textfit::fits(box)) continue;
             const std::string text = box->text().toStdString();
             EXPECT_EQ(box->cursorPosition(), 0) << where << " does not show the start of \"" << text << "\"";
-            EXPECT_EQ(box->toolTip(), box->text()) << where << " hides part of \"" << text << "\" without a tooltip";
+            EXPECT_EQ(box->toolTip().section(QLatin1Char('\n'), 0, 0), box->text())
+                << where << " hides part of \"" << text << "\" without a tooltip";
         }
     }
 }
