@@ -317,11 +317,15 @@ QVector<double> tickValues(const QValueAxis* axis, int ticks)
     return values;
 }
 
-QString labelText(const QValueAxis* axis, double value)
+// As Qt Charts writes a label: without a format, one decimal more than the tick interval needs.
+QString labelText(const QValueAxis* axis, double value, double interval)
 {
-    if (axis->labelFormat().isEmpty()) return QString::number(value, 'f', 1);
-    return QString::asprintf(axis->labelFormat().toLatin1().constData(), value);
+    if (!axis->labelFormat().isEmpty()) return QString::asprintf(axis->labelFormat().toLatin1().constData(), value);
+    const int decimals = interval > 0 ? std::max(int(-std::floor(std::log10(interval))), 0) + 1 : 1;
+    return QString::number(value, 'f', decimals);
 }
+
+double tickInterval(const QValueAxis* axis, int ticks) { return (axis->max() - axis->min()) / std::max(1, ticks - 1); }
 
 } // namespace
 
@@ -329,7 +333,7 @@ QStringList ChartControl::axisLabels(Axis axis) const
 {
     const QValueAxis* a = state(axis).axis;
     QStringList labels;
-    for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value);
+    for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value, tickInterval(a, a->tickCount()));
     return labels;
 }
 
@@ -340,7 +344,7 @@ bool ChartControl::labelsFit(Axis axis, int ticks) const
     const qreal room = m_chart->plotArea().width() / ticks - 2 * kLabelPadding;
     const QFontMetricsF metrics(a->labelsFont());
     for (double value : tickValues(a, ticks))
-        if (metrics.horizontalAdvance(labelText(a, value)) > room) return false;
+        if (metrics.horizontalAdvance(labelText(a, value, tickInterval(a, ticks))) > room) return false;
     return true;
 }
 
@@ -354,8 +358,7 @@ void ChartControl::fitAxisLabels()
         QValueAxis* axis = a->axis;
         if (!axis->labelFormat().isEmpty() && axis->labelFormat() != a->ownFormat) continue;
         const int ticks = a->fewerTicks ? a->ticks : axis->tickCount();
-        const double step = (axis->max() - axis->min()) / std::max(1, ticks - 1);
-        const bool large = std::max(std::fabs(axis->min()), std::fabs(axis->max())) >= 1000 && step >= 1;
+        const bool large = std::max(std::fabs(axis->min()), std::fabs(axis->max())) >= 1000 && tickInterval(axis, ticks) >= 1;
         a->ownFormat = large ? QStringLiteral("%.0f") : QString();
         if (axis->labelFormat() != a->ownFormat) axis->setLabelFormat(a->ownFormat);
     }

@@ -113,9 +113,9 @@ private:
         bool automatic = true;
         double min = 0;
         double max = 0;
-        int ticks = 5;            // as the window asked, while fitting the labels shows fewer
+        int ticks = 5;       // as the window asked, while fitting the labels shows fewer
         bool fewerTicks = false;
-        QString ownFormat;  // the label format the fitting set; a window's own format stays
+        QString ownFormat;   // the label format the fitting set; a window's own format stays
     };
     AxisState& state(Axis axis) { return axis == Axis::X ? m_x : m_y; }
     const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
