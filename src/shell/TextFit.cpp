@@ -1,6 +1,7 @@
 #include "shell/TextFit.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -120,6 +121,9 @@ protected:
                 break;
             default: break;
             }
+        } else if (event->type() == QEvent::ChildPolished) {
+            // A control the window adds later (a control array growing, say) is about to show.
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watchAll(child);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -155,9 +159,17 @@ void watch(QWidget* control)
 void watchAll(QWidget* widget)
 {
     if (!widget) return;
-    watch(widget);
-    for (QLineEdit* box : widget->findChildren<QLineEdit*>()) watch(box);
-    for (QLabel* label : widget->findChildren<QLabel*>()) watch(label);
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* w : widgets) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)) {
+            watch(w);
+        } else if (!w->property(kWatched).toBool()) {
+            // Any other widget may hold controls added later; it reports them as they show.
+            w->setProperty(kWatched, true);
+            w->installEventFilter(fitter());
+        }
+    }
 }
 
 bool fits(const QLineEdit* box)

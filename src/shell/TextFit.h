@@ -14,7 +14,8 @@ class QWidget;
 
 namespace textfit {
 
-// Watches every line edit and label among the widget's descendants (and the widget itself).
+// Watches every line edit and label among the widget's descendants (and the widget itself),
+// and those added to any of them later, once they are about to show.
 void watchAll(QWidget* widget);
 // Watches one control; watching it again changes nothing.
 void watch(QWidget* control);

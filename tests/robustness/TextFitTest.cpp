@@ -141,6 +141,30 @@ TEST(TextFit, StraightLineThroughFarPointsShowsItsWholeEquation)
     EXPECT_EQ(kit::find(w, "lblEqn")->font().pointSizeF(), 24);
 }
 
+TEST(TextFit, ControlsAWindowAddsLaterFollowTheRuleToo)
+{
+    if (!isModuleBuilt(5)) GTEST_SKIP();
+    kit::App app;
+    ModuleWindow* w = app.open(5);
+    // As a window that loads a control array at run time does, inside a frame of its own.
+    auto* frame = new QWidget(w);
+    frame->setGeometry(10, 10, 200, 60);
+    frame->show();
+    auto* label = new QLabel(QStringLiteral("x = -123456789.123456"), frame);
+    label->setObjectName(QStringLiteral("lblLate"));
+    label->setGeometry(0, 0, 120, 20);
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QStringLiteral("txtLate"));
+    box->setGeometry(0, 30, 50, 22);
+    label->show();
+    box->show();
+    box->setText(QStringLiteral("-98765.4321"));
+    EXPECT_TRUE(kit::textFits(w, "lblLate"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box->toolTip(), "-98765.4321");
+    kit::expectTextsFit(w, "controls added later");
+}
+
 // Every built window with long values typed in every box and its main button pressed: what
 // the calculation writes shows whole.
 class TextFitDriven : public ::testing::TestWithParam<int> {};
@@ -168,4 +192,4 @@ TEST_P(TextFitDriven, LongValuesInEveryBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltWindows, TextFitDriven, ::testing::Values(1, 2, 3, 4, 5, 29, 30, 31, 32, 34, 35, 36, 66));
+INSTANTIATE_TEST_SUITE_P(EveryModule, TextFitDriven, ::testing::Range(1, 68));
