@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
@@ -75,6 +76,8 @@ ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    // The room between the ticks is known once the chart is laid out.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitAxisLabels(); });
     rescale();
 }
 
@@ -145,6 +148,7 @@ void ChartControl::setAxisRange(Axis axis, double min, double max, int divisions
     if (divisions > 0) {
         a.axis->setTickType(QValueAxis::TicksFixed);
         a.axis->setTickCount(divisions + 1);
+        a.fewerTicks = false;
     }
     rescale();
 }
@@ -296,6 +300,81 @@ void ChartControl::rescale()
         a.axis->setRange(min, max);
         if (a.automatic) a.axis->applyNiceNumbers();
     }
+    fitAxisLabels();
+}
+
+namespace {
+
+// Qt Charts cuts a label that is wider than its share of the axis, less a padding each side.
+constexpr qreal kLabelPadding = 5;
+
+QVector<double> tickValues(const QValueAxis* axis, int ticks)
+{
+    QVector<double> values;
+    if (ticks < 2) return values;
+    const double step = (axis->max() - axis->min()) / (ticks - 1);
+    for (int i = 0; i < ticks; ++i) values.append(axis->min() + i * step);
+    return values;
+}
+
+// As Qt Charts writes a label: without a format, one decimal more than the tick interval needs.
+QString labelText(const QValueAxis* axis, double value, double interval)
+{
+    if (!axis->labelFormat().isEmpty()) return QString::asprintf(axis->labelFormat().toLatin1().constData(), value);
+    const int decimals = interval > 0 ? std::max(int(-std::floor(std::log10(interval))), 0) + 1 : 1;
+    return QString::number(value, 'f', decimals);
+}
+
+double tickInterval(const QValueAxis* axis, int ticks) { return (axis->max() - axis->min()) / std::max(1, ticks - 1); }
+
+} // namespace
+
+QStringList ChartControl::axisLabels(Axis axis) const
+{
+    const QValueAxis* a = state(axis).axis;
+    QStringList labels;
+    for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value, tickInterval(a, a->tickCount()));
+    return labels;
+}
+
+bool ChartControl::labelsFit(Axis axis, int ticks) const
+{
+    const QValueAxis* a = state(axis).axis;
+    if (!a->labelsVisible() || axis == Axis::Y || m_kind == Kind::Polar || ticks < 1) return true;
+    const qreal room = m_chart->plotArea().width() / ticks - 2 * kLabelPadding;
+    const QFontMetricsF metrics(a->labelsFont());
+    for (double value : tickValues(a, ticks))
+        if (metrics.horizontalAdvance(labelText(a, value, tickInterval(a, ticks))) > room) return false;
+    return true;
+}
+
+bool ChartControl::axisLabelsFit(Axis axis) const { return labelsFit(axis, state(axis).axis->tickCount()); }
+
+void ChartControl::fitAxisLabels()
+{
+    if (m_fittingLabels || m_kind == Kind::Polar) return;
+    m_fittingLabels = true;
+    for (AxisState* a : {&m_x, &m_y}) {
+        QValueAxis* axis = a->axis;
+        if (!axis->labelFormat().isEmpty() && axis->labelFormat() != a->ownFormat) continue;
+        const int ticks = a->fewerTicks ? a->ticks : axis->tickCount();
+        const bool large = std::max(std::fabs(axis->min()), std::fabs(axis->max())) >= 1000 && tickInterval(axis, ticks) >= 1;
+        a->ownFormat = large ? QStringLiteral("%.0f") : QString();
+        if (axis->labelFormat() != a->ownFormat) axis->setLabelFormat(a->ownFormat);
+    }
+    // Fewer ticks give each label of the horizontal axis more room; the window's own count
+    // returns as soon as its labels fit again. An odd count keeps the middle tick (0 on an
+    // axis symmetric about it).
+    QValueAxis* x = m_x.axis;
+    const int asked = m_x.fewerTicks ? m_x.ticks : x->tickCount();
+    int ticks = asked;
+    if (!m_x.automatic && !m_x.ownFormat.isEmpty() && x->labelFormat() == m_x.ownFormat
+        && !m_chart->plotArea().isEmpty())
+        while (ticks > 2 && !labelsFit(Axis::X, ticks)) ticks = ticks == 3 ? 2 : ticks % 2 == 0 ? ticks - 1 : ticks - 2;
+    m_x.ticks = asked;
+    m_x.fewerTicks = ticks != asked;
+    if (x->tickCount() != ticks) x->setTickCount(ticks);
+    m_fittingLabels = false;
 }
 
 } // namespace rt

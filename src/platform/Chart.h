@@ -96,6 +96,13 @@ public:
     void setLegendVisible(bool visible);
     void setBackgroundColour(const QColor& colour);
 
+    // The texts the axis shows at its ticks, and whether each shows whole. Unless the window set
+    // a label format of its own, labels of values of 1000 and more with ticks at least 1 apart
+    // are whole numbers, and when those of a fixed horizontal axis still do not fit between its
+    // ticks, the axis shows fewer ticks.
+    QStringList axisLabels(Axis axis) const;
+    bool axisLabelsFit(Axis axis) const;
+
     // For what the adapter does not cover.
     QChart* chart() const { return m_chart; }
     QChartView* view() const { return m_view; }
@@ -106,12 +113,17 @@ private:
         bool automatic = true;
         double min = 0;
         double max = 0;
+        int ticks = 5;       // as the window asked, while fitting the labels shows fewer
+        bool fewerTicks = false;
+        QString ownFormat;   // the label format the fitting set; a window's own format stays
     };
     AxisState& state(Axis axis) { return axis == Axis::X ? m_x : m_y; }
     const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
     template <class T> static T& grow(QVector<T>& list, int index, const T& fill = T());
     void applyStyle(int series);
     void rescale();
+    void fitAxisLabels();
+    bool labelsFit(Axis axis, int ticks) const;
 
     Kind m_kind;
     QChart* m_chart = nullptr;
@@ -122,6 +134,7 @@ private:
     QVector<SeriesStyle> m_styles;
     QVector<bool> m_visible;
     QVector<QString> m_names;
+    bool m_fittingLabels = false;
 };
 
 } // namespace rt

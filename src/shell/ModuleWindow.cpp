@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "shell/Module1.h"
 #include "shell/ShellHost.h"
+#include "shell/TextFit.h"
 #include "shell/frmMoreInfo.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ NumericBox* ModuleWindow::addNumericBox(const QString& name, std::vector<Numeric
     connect(box, &NumericBox::enterPressed, this, [this] {
         if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) m_defaultButton->click();
     });
+    textfit::watch(box);
     return box;
 }
 
@@ -71,6 +73,7 @@ QLabel* ModuleWindow::addLabel(const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
+    textfit::watch(label);
     return label;
 }
 
@@ -150,15 +153,21 @@ void ModuleWindow::closeEvent(QCloseEvent* event)
 void ModuleWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Every box and label the window made, whichever way it made them, keeps its text readable.
+    textfit::watchAll(this);
     if (!m_frameWatched && frame()) {
         m_frameWatched = true;
-        frame()->installEventFilter(this);
+        // The frame reports a change of its active flag as a state change too; only minimising
+        // and restoring count, so that clicking another window, closing one or a hand-off moves
+        // no window. The signal comes once the frame has put itself back where it was, so the
+        // rule has the last word.
+        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    const Qt::WindowStates sizeStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+                    if ((oldState ^ newState) & sizeStates) applyResizeRule();
+                });
         applyResizeRule();
     }
 }
 
-bool ModuleWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == frame() && event->type() == QEvent::WindowStateChange) applyResizeRule();
-    return QWidget::eventFilter(watched, event);
-}
+bool ModuleWindow::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }

@@ -1,7 +1,8 @@
 #pragma once
 // The common behaviour of every tool window: a fixed-size child of the main window with a tag,
 // the tag shown on activation, the resize rule, centring on double-click, settings and the
-// version line on unload, printing, error boxes and number boxes.
+// version line on unload, printing, error boxes and number boxes. Every line edit and label of
+// the window keeps its text readable (shell/TextFit.h) without the window asking.
 #include "shell/NumericBox.h"
 
 #include <QPointer>

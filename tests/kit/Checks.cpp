@@ -1,6 +1,7 @@
 #include "kit/Checks.h"
 
 #include "platform/RuntimeError.h"
+#include "shell/TextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +78,47 @@ void expectNoneBroken(const QStringList& texts, const QString& context)
 {
     for (const QString& text : texts)
         EXPECT_FALSE(looksBroken(text)) << context.toStdString() << ": \"" << text.toStdString() << "\"";
+}
+
+namespace {
+
+bool shownToUser(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* w = control; w && w != window; w = w->parentWidget())
+        if (w->isHidden()) return false;
+    return true;
+}
+
+} // namespace
+
+void expectTextsFit(QWidget* window, const QString& context)
+{
+    window->grab();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!shownToUser(control, window)) continue;
+        const std::string where = context.toStdString() + ": " + control->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_TRUE(textfit::fits(label)) << where << " cuts \"" << label->text().toStdString() << "\"";
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            if (box->hasFocus() || textfit::fits(box)) continue;
+            const std::string text = box->text().toStdString();
+            EXPECT_EQ(box->cursorPosition(), 0) << where << " does not show the start of \"" << text << "\"";
+            EXPECT_EQ(box->toolTip().section(QLatin1Char('\n'), 0, 0), box->text())
+                << where << " hides part of \"" << text << "\" without a tooltip";
+        }
+    }
+}
+
+bool textFits(QWidget* window, const QString& name)
+{
+    QWidget* control = window->findChild<QWidget*>(name);
+    EXPECT_TRUE(control) << "no control " << name.toStdString();
+    if (!control) return false;
+    window->grab();
+    if (auto* label = qobject_cast<QLabel*>(control)) return textfit::fits(label);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return textfit::fits(box);
+    ADD_FAILURE() << name.toStdString() << " is neither a label nor a line edit";
+    return false;
 }
 
 void expectNoDialogOpen(const QString& context)

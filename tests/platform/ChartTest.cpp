@@ -3,6 +3,7 @@
 #include "platform/Chart.h"
 #include "platform/RuntimeError.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -83,6 +84,41 @@ TEST(Chart, AxisRanges)
     EXPECT_THROW(chart.setAxisRange(Axis::X, 0, INFINITY), rt::RuntimeError);
     chart.setAxisAuto(Axis::Y);
     EXPECT_TRUE(chart.isAxisAuto(Axis::Y));
+}
+
+TEST(Chart, AxisNumbersShowWholeAndFitBetweenTheTicks)
+{
+    Chart chart;
+    chart.resize(288, 292);
+    chart.show();
+    chart.setAxisLabels(Axis::X, 6, Qt::darkGreen);
+    chart.setData({{0, 0}, {1, 1}});
+    const struct {
+        double range;
+        int divisions;  // 0: as before
+        QStringList xLabels;
+    } cases[] = {
+        {7.2, 4, {"-7.2", "-3.6", "0.0", "3.6", "7.2"}},
+        {98944.9, 4, {"-98945", "-49472", "0", "49472", "98945"}},
+        // Too wide for five ticks: the middle one stays.
+        {98944932.1, 4, {"-98944932", "0", "98944932"}},
+        // The window's five ticks come back when the numbers fit again.
+        {1187.6, 0, {"-1188", "-594", "0", "594", "1188"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        chart.setAxisRange(Axis::X, -c.range, c.range, c.divisions);
+        chart.setAxisRange(Axis::Y, -c.range, c.range, c.divisions);
+        QApplication::processEvents();
+        chart.grab();
+        EXPECT_EQ(chart.axisLabels(Axis::X), c.xLabels);
+        EXPECT_TRUE(chart.axisLabelsFit(Axis::X));
+    }
+    // A format the window chose stays.
+    auto* x = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+    x->setLabelFormat(QStringLiteral("%g"));
+    chart.setAxisRange(Axis::X, -98944.9, 98944.9);
+    EXPECT_EQ(x->labelFormat(), "%g");
 }
 
 TEST(Chart, PolarChartTakesTheSameGrid)

@@ -154,6 +154,44 @@ TEST_F(ShellArrange, OpeningCentresTheOnlyToolAndCascadesMore)
     EXPECT_EQ(step.x(), step.y());
 }
 
+TEST_F(ShellArrange, WindowsStayPutWhenTheActiveWindowChangesOrOneCloses)
+{
+    kit::App app;
+    QList<QMdiSubWindow*> frames = openTools(app, 3);
+    trigger(app, "mnuWinArr_2");
+    // The user drags the middle one somewhere of their own.
+    frames[1]->move(40, 60);
+    const auto positions = [&] {
+        QList<QPoint> list;
+        for (QMdiSubWindow* frame : toolFrames(app)) list << frame->pos();
+        return list;
+    };
+    const QList<QPoint> before = positions();
+    // A click on each title bar in turn, as the user moves from window to window.
+    for (QMdiSubWindow* frame : {frames[0], frames[1], frames[2], frames[0]}) {
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 6));
+        kit::settle();
+        EXPECT_EQ(app.active(), frame->widget());
+        EXPECT_EQ(positions(), before);
+    }
+    app.main().area()->setActiveSubWindow(frames[2]);
+    kit::settle();
+    EXPECT_EQ(positions(), before);
+
+    // Closing the active window makes another active; nothing moves.
+    trigger(app, "mnuFileClose");
+    ASSERT_EQ(toolFrames(app).size(), 2);
+    EXPECT_EQ(positions(), before.mid(0, 2));
+
+    // Minimising and restoring still run the rule: the restored window stands centred.
+    frames[0]->showMinimized();
+    kit::settle();
+    EXPECT_EQ(frames[1]->pos(), before[1]);
+    frames[0]->showNormal();
+    kit::settle();
+    EXPECT_EQ(frames[0]->pos(), centred(app, frames[0]));
+}
+
 TEST_F(ShellArrange, ShortcutsWorkWhileTypingInABox)
 {
     struct Case {

@@ -65,6 +65,9 @@ void angle(double x, SctResult& result)
     result.moreInfo += reciprocalLine(QStringLiteral("CoSecant (CSC) = 1/SIN = "), s, straight) + kBreak;
     result.moreInfo += reciprocalLine(QStringLiteral("Secant (SEC) = 1/COS = "), c, right) + kBreak;
     result.values = kSctCaptions;
+    // The tangent test works on the whole number of degrees; an angle whose size does not fit a
+    // 32-bit integer is refused there, before its sine and cosine lose all meaning.
+    rt::toInt32(std::fabs(x));
     if (right) {
         result.values[2] = QStringLiteral(" The Tangent of any multiple of 90") + kDegreeSign
                            + QStringLiteral(" approaches infinity");

@@ -26,7 +26,8 @@ struct SctResult {
     bool focusInput = false;
 };
 
-// Everything Calculate shows for x. Raises Overflow for values too large to turn into radians.
+// Everything Calculate shows for x. Raises Overflow for an angle whose size, rounded to whole
+// degrees, does not fit a 32-bit integer.
 SctResult sctCalculate(double x);
 
 // Whether x is an odd multiple of 90 (the tangent and secant are undefined) or a multiple of

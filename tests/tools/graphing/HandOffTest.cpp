@@ -77,6 +77,28 @@ TEST_F(HandOffTest, StraightLineHandsItsRoundedLineToTheLineGraph)
     EXPECT_EQ(kit::text(app->active(), "txtMN"), "0.333");
 }
 
+TEST_F(HandOffTest, WindowsStayWhereTheHandOffPutThemWhileTheUserWorksInThem)
+{
+    ModuleWindow* esl = app->open(29);
+    const char* typed[][2] = {{"txtX1", "1"}, {"txtY1", "1"}, {"txtX2", "4"}, {"txtY2", "2"}};
+    for (const auto& t : typed) kit::retype(esl, t[0], t[1]);
+    kit::click(esl, "cmdCalc");
+    kit::click(esl, "cmdGraph");
+    ModuleWindow* graph = app->active();
+    ASSERT_TRUE(graph);
+    ASSERT_NE(graph, esl);
+    const QPoint eslAt = esl->frame()->pos(), graphAt = graph->frame()->pos();
+    // Back and forth between the two, as the user does after the hand-off.
+    kit::click(esl, "cmdCalc");
+    EXPECT_EQ(app->active(), esl);
+    kit::click(graph, "cmdGraph");
+    EXPECT_EQ(app->active(), graph);
+    kit::retype(esl, "txtY2", "3");
+    kit::click(esl, "cmdCalc");
+    EXPECT_EQ(esl->frame()->pos(), eslAt);
+    EXPECT_EQ(graph->frame()->pos(), graphAt);
+}
+
 TEST_F(HandOffTest, LinearSystemArrivesInStandardFormAndIsDrawnOnRequest)
 {
     ModuleWindow* opener = app->open(29);

@@ -1,4 +1,5 @@
 // The sentences of the trigonometric-functions tool for angles, ratios and zero.
+#include "kit/Checks.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Dms.h"
 #include "tools/triangles_geometry/TrigFunctions.h"
@@ -144,13 +145,21 @@ TEST(SCTCalc, SpecialAnglesInRadians)
     EXPECT_EQ(sctRadians(390), "6.80678   Radians");
 }
 
-TEST(SCTCalc, HugeAnglesOverflowInsteadOfShowingNonsense)
+TEST(SCTCalc, AnglesBeyondTheThirtyTwoBitRangeAreRefused)
 {
-    try {
-        sctCalculate(1e308);
-        ADD_FAILURE() << "no error";
-    } catch (const rt::RuntimeError& e) {
-        EXPECT_EQ(e.number(), rt::ErrOverflow);
+    // The whole number of degrees must fit a 32-bit integer; halves go to the even neighbour.
+    const struct {
+        double x;
+        bool refused;
+    } cases[] = {
+        {1e308, true},          {1e20, true},          {1e10, true},         {-3e9, true},
+        {2147483648, true},     {-2147483648, true},   {2147483647.5, true}, {2147483647, false},
+        {-2147483647, false},   {2147483647.4, false}, {-2147483646.5, false}, {1e9, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kit::errorOf([&] { sctCalculate(c.x); }), c.refused ? rt::ErrOverflow : 0) << c.x;
+        if (!c.refused) {
+            EXPECT_FALSE(sctCalculate(c.x).values[0].isEmpty()) << c.x;
+        }
     }
-    EXPECT_NO_THROW(sctCalculate(1e20));
 }

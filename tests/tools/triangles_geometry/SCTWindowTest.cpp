@@ -223,6 +223,33 @@ TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
     EXPECT_EQ(kit::text(w, "txtInput"), "1/");
 }
 
+TEST_F(SCTWindow, AngleBeyondTheThirtyTwoBitRangeIsAProblemWithTheEntry)
+{
+    for (const char* typed : {"1E10", "-3E9", "2147483648"}) {
+        SCOPED_TRACE(typed);
+        kit::retype(w, "txtInput", typed);
+        app.dialogs().clear();
+        kit::click(w, "cmdCalc");
+        ASSERT_EQ(app.dialogs().messages.size(), 2u);
+        const kit::Message problem = app.dialogs().messages[0];
+        EXPECT_EQ(problem.text, "There is a problem with your entry!");
+        EXPECT_EQ(problem.title, "Error");
+        EXPECT_EQ(problem.icon(), 48);
+        // Then the DD button's handler, which cannot read a plain number either.
+        EXPECT_EQ(app.dialogs().messages[1].title, "DD Error");
+        EXPECT_EQ(kit::text(w, "txtInput"), typed);
+        EXPECT_NE(kit::text(w, "lblRads"), "Radians");
+        EXPECT_EQ(kit::text(w, "lblValue_0"), " Sine");
+        EXPECT_EQ(kit::text(w, "lblValue_2"), " Tangent");
+        EXPECT_FALSE(kit::visible(w, "lblMore"));
+    }
+    kit::retype(w, "txtInput", "2147483647");
+    app.dialogs().clear();
+    kit::click(w, "cmdCalc");
+    EXPECT_TRUE(app.dialogs().messages.empty());
+    EXPECT_TRUE(kit::visible(w, "lblMore"));
+}
+
 TEST_F(SCTWindow, ClearEmptiesTheInputAndTheResults)
 {
     kit::type(w, "txtInput", "45");

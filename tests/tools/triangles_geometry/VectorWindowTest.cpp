@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +136,36 @@ TEST_F(VectorWindow, ComponentSumDrawsTheParallelogram)
     kit::type(w, "txtA2", "1");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
     EXPECT_FALSE(kit::visible(w, "Chart"));
+}
+
+TEST_F(VectorWindow, AxisNumbersOfLargeComponentsShowWhole)
+{
+    frmVector* w = open();
+    toComponentMode(w);
+    const struct {
+        QStringList values;
+        int ticks;  // on the horizontal axis
+    } cases[] = {
+        {{"-54368.4682", "82454.11", "61328.6403", "-62626.7455"}, 5},
+        {{"-54368468.1572", "82454109.953", "61328.6403", "-62626.7455"}, 3},
+    };
+    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.join(' ').toStdString());
+        enter(w, c.values);
+        kit::click(w, "cmdAdd");
+        ASSERT_TRUE(chartShown(w));
+        kit::settle();
+        w->grab();
+        rt::ChartControl* chart = w->chart();
+        for (Axis axis : {Axis::X, Axis::Y}) {
+            EXPECT_TRUE(chart->axisLabelsFit(axis)) << chart->axisLabels(axis).join(' ').toStdString();
+            for (const QString& label : chart->axisLabels(axis)) EXPECT_TRUE(whole.match(label).hasMatch()) << label.toStdString();
+        }
+        EXPECT_EQ(chart->axisLabels(Axis::X).size(), c.ticks);
+        EXPECT_EQ(chart->axisLabels(Axis::X).first(), "-" + chart->axisLabels(Axis::X).last());
+    }
+    if (qEnvironmentVariableIsSet("TQ_SCREENSHOTS")) w->grab().save("/tmp/vector_large.png");
 }
 
 TEST_F(VectorWindow, DifferenceUsesTheNegatedV2)
