@@ -1,6 +1,7 @@
 #include "tools/RegisterTools.h"
 
 #include "tools/graphing/RegisterGraphing.h"
+#include "tools/statistics/RegisterStatistics.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 
 void registerAllTools()
@@ -10,4 +11,5 @@ void registerAllTools()
     done = true;
     registerTrianglesGeometry();
     registerGraphing();
+    registerStatistics();
 }

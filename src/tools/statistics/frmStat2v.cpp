@@ -1,0 +1,194 @@
+#include "tools/statistics/frmStat2v.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/ControlColours.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/Twips.h"
+#include "shell/Module1.h"
+#include "tools/statistics/StatCalc.h"
+#include "tools/statistics/StatChart.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QValueAxis>
+
+using namespace stats;
+
+frmStat2v::frmStat2v() : PairedStatWindow(26, QStringLiteral("Linear Regression - Best Fit Line For Set of Points"))
+{
+    setObjectName(QStringLiteral("frmStat2v"));
+    setWindowTitle(QStringLiteral("  Statistics"));
+    setDesignSize(9000, 7000);
+
+    QLabel* heading = addLabel(QStringLiteral("Label1"), QStringLiteral("Two Variable Statistics, Linear Regression"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSize(14);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    place(heading, 120, 60, 8760, 420);
+
+    buildEntry(540, 0xFFFFFFu, 0x0u);
+    QPushButton* cmdAdd = addCommand(QStringLiteral("cmdAdd"), QStringLiteral("&Add to List"), &StatWindow::cmdAdd_Click);
+    QPushButton* cmdCalc = addCommand(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"), &StatWindow::cmdCalc_Click);
+    QPushButton* cmdFreq = addButton(QStringLiteral("cmdFreq"), QStringLiteral("&Freq"));
+    QPushButton* cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    QPushButton* cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
+    QPushButton* cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    connect(cmdFreq, &QPushButton::clicked, this, &PairedStatWindow::cmdFreq_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &PairedStatWindow::cmdDelete_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &PairedStatWindow::cmdReset_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+    int left = 120;
+    for (QPushButton* button : {cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset, cmdPrint}) {
+        place(button, left, 1020, 1380, 420);
+        left += 1460;
+    }
+    cmdFX = addButton(QStringLiteral("cmdFX"), QStringLiteral("&X'"));
+    cmdFX->setToolTip(QStringLiteral(" Forecast X "));
+    cmdFY = addButton(QStringLiteral("cmdFY"), QStringLiteral("&Y'"));
+    cmdFY->setToolTip(QStringLiteral(" Forecast Y "));
+    place(cmdFX, 3600, 510, 720, 420);
+    place(cmdFY, 4440, 510, 720, 420);
+    connect(cmdFX, &QPushButton::clicked, this, &frmStat2v::cmdFX_Click);
+    connect(cmdFY, &QPushButton::clicked, this, &frmStat2v::cmdFY_Click);
+
+    QListWidget* x = addList(QStringLiteral("lstX"), QStringLiteral("X Values"), 120, 1560, 1000, 5340);
+    QListWidget* y = addList(QStringLiteral("lstY"), QStringLiteral("Y Values"), 1160, 1560, 1000, 5340);
+    lstPred = addList(QStringLiteral("lstPred"), QStringLiteral("Pred Y"), 2200, 1560, 1000, 5340);
+    lstResid = addList(QStringLiteral("lstResid"), QStringLiteral("Residuals"), 3240, 1560, 1000, 5340);
+    setStepLists({x, y, lstPred, lstResid});
+
+    int top = 2160;
+    for (QLabel** label : {&lblNum, &lblX, &lblY, &lblX2, &lbly2, &lblxy, &lblR}) {
+        static const char* const names[] = {"lblNum", "lblX", "lblY", "lblX2", "lbly2", "lblxy", "lblR"};
+        *label = addResult(QString::fromLatin1(names[(top - 2160) / 420]), 4440, top, 4440, 360);
+        top += 420;
+    }
+    lblEqn = addResult(QStringLiteral("lblEqn"), 4440, top + 120, 4440, 480);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(14);
+    arial.setBold(true);
+    lblEqn->setFont(arial);
+
+    chtReg = new StatChart(this, QStringLiteral("chtReg"), QRect(4320, 2160, 4575, 4800), QRect(0, 0, 9000, 7000),
+                           [this] { printWindow(); });
+    place(chtReg->checkBox(), 5400, 570, 1800, 300);
+    chtReg->setBackgroundColour(QColor(0, 0, 96));
+    for (auto axis : {rt::ChartControl::Axis::X, rt::ChartControl::Axis::Y})
+        chtReg->setAxisLabels(axis, 8, Qt::white);
+    rt::ChartControl::SeriesStyle points;
+    points.colour = QColor(255, 96, 96);
+    points.line = Qt::NoPen;
+    points.marker = rt::ChartControl::Marker::Circle;
+    points.markerSize = rt::twipsToPixels(125) / 2.0;
+    chtReg->setSeriesStyle(0, points);
+    chtReg->setSeriesPen(1, QColor(96, 255, 96), 2);
+
+    QWidget* order[] = {txtX, txtY, cmdFX, cmdFY, chtReg->checkBox(), cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset,
+                        cmdPrint, lstX, lstY, lstPred, lstResid};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    ClearResults();
+}
+
+void frmStat2v::ClearResults()
+{
+    for (QLabel* label : {lblNum, lblX, lblY, lblxy, lblX2, lbly2, lblR, lblEqn}) label->clear();
+    lstPred->clear();
+    lstResid->clear();
+    cmdFX->setEnabled(false);
+    cmdFY->setEnabled(false);
+    chtReg->clearResult();
+}
+
+void frmStat2v::cmdCalc_Click()
+{
+    if (!enoughPoints()) return;
+    try {
+        readSorted(X, Y);
+        lstPred->clear();
+        lstResid->clear();
+        const std::optional<LineFit> fit = fitLine(X, Y);
+        if (!fit) {
+            rt::dialogs().msgBox(QStringLiteral("Horizontal line, No Slope"), rt::vbInformation, QStringLiteral("Info"));
+            return;
+        }
+        m = fit->m;
+        b = fit->b;
+        QStringList predicted, residuals;
+        for (int i = 0; i < X.size(); ++i) {
+            const double p = forecastY(X[i], m, b);
+            predicted << rt::str(rt::round(p, 3));
+            residuals << rt::str(rt::round(rt::sub(Y[i], p), 3));
+        }
+        lstPred->addItems(predicted);
+        lstResid->addItems(residuals);
+        const Sums& s = fit->sums;
+        lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(s.n));
+        lblX->setText(QStringLiteral("Sum of X values = ") + rt::str(s.sx));
+        lblY->setText(QStringLiteral("Sum of Y values = ") + rt::str(s.sy));
+        lblX2->setText(QStringLiteral("Sum of X^2 values = ") + rt::str(s.sx2));
+        lbly2->setText(QStringLiteral("Sum of Y^2 values = ") + rt::str(s.sy2));
+        lblxy->setText(QStringLiteral("Sum of XY values = ") + rt::str(s.sxy));
+        lblR->setText(correlationText(fit->r));
+        lblEqn->setText(linearEquation(m, b));
+        cmdFX->setEnabled(true);
+        cmdFY->setEnabled(true);
+        writeChart();
+        chtReg->showResult();
+    } catch (const rt::RuntimeError& error) {
+        reportError(error);
+    }
+}
+
+void frmStat2v::writeChart()
+{
+    dblRegChart.clear();
+    for (int i = 0; i < X.size(); ++i) dblRegChart.append({X[i], Y[i], X[i], m * X[i] + b});
+    chtReg->setData(dblRegChart);
+    chtReg->setAxisTitle(rt::ChartControl::Axis::X, lblEqn->text());
+    if (auto* axis = qobject_cast<QValueAxis*>(chtReg->chart()->axes(Qt::Horizontal).value(0)))
+        axis->setTitleBrush(QColor(255, 255, 0));
+}
+
+std::optional<double> frmStat2v::askKnown(const QString& prompt, const QString& title)
+{
+    const std::optional<QString> answer = rt::dialogs().inputBox(prompt, title, QString());
+    if (!answer || !rt::isNumeric(*answer)) return std::nullopt;
+    return rt::toDouble(*answer);
+}
+
+void frmStat2v::cmdFX_Click()
+{
+    const std::optional<double> y = askKnown(QStringLiteral("What is the known value for 'Y'"), QStringLiteral("Forecast X"));
+    if (!y) return;
+    if (m == 0) {
+        // A horizontal line meets every y but its own nowhere, and its own everywhere.
+        rt::dialogs().msgBox(QStringLiteral("The slope is 0, so no single value of X gives this Y"), rt::vbInformation,
+                             QStringLiteral("Forecast X"));
+        return;
+    }
+    try {
+        const double x = forecastX(*y, m, b);
+        showMoreInfo(QStringLiteral("For the known value,  Y = ") + rt::str(*y) + QStringLiteral("\r\n\r\n")
+                     + QStringLiteral("The forecasted value,  X = ") + rt::str(rt::round(x, 4)));
+    } catch (const rt::RuntimeError&) {
+        // Forecasts fail silently.
+    }
+}
+
+void frmStat2v::cmdFY_Click()
+{
+    const std::optional<double> x = askKnown(QStringLiteral("What is the known value for 'X'"), QStringLiteral("Forecast Y"));
+    if (!x) return;
+    try {
+        const double y = forecastY(*x, m, b);
+        showMoreInfo(QStringLiteral("For the known value,  X = ") + rt::str(*x) + QStringLiteral("\r\n\r\n")
+                     + QStringLiteral("The forecasted value,  Y = ") + rt::str(rt::round(y, 4)));
+    } catch (const rt::RuntimeError&) {
+    }
+}
