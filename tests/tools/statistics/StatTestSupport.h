@@ -6,7 +6,12 @@
 
 #include <QListWidget>
 #include <deque>
+#include <ostream>
 #include <gtest/gtest.h>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << texts.join("|").toStdString() << '}'; }
 
 namespace stattest {
 
