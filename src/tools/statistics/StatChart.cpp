@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,6 +65,16 @@ void StatChart::clearResult()
 {
     hide();
     chkGrph->setEnabled(false);
+}
+
+void StatChart::setPaddedRange(Axis axis, double low, double high)
+{
+    const double span = high - low;
+    const double pad = span > 0 ? span / 10 : std::max(1.0, std::fabs(low) / 10);
+    if (std::isfinite(low - pad) && std::isfinite(high + pad))
+        setAxisRange(axis, low - pad, high + pad);
+    else
+        setAxisAuto(axis);
 }
 
 void StatChart::toggleSize()

@@ -24,6 +24,11 @@ public:
     // Clearing the results hides the chart and disables the box (its check mark stays).
     void clearResult();
 
+    // Fixes an axis to [low, high] with a tenth of the span added at each end (a unit or a
+    // tenth of the value when the span is 0), or lets it scale itself when that range is not
+    // finite.
+    void setPaddedRange(Axis axis, double low, double high);
+
     bool isEnlarged() const { return m_enlarged; }
     void toggleSize();
     // A mouse button released over the chart.

@@ -128,7 +128,7 @@ void BellCurvePicture::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     const double w = width(), h = height();
-    const double left = w * 0.04, right = w * 0.96, axis = h * 0.62, top = h * 0.06;
+    const double left = w * 0.04, right = w * 0.96, axis = h * 0.56, top = h * 0.05;
     auto xOf = [&](double z) { return left + (z + 3.6) / 7.2 * (right - left); };
     auto yOf = [&](double z) { return axis - (axis - top) * std::exp(-z * z / 2); };
 
@@ -182,7 +182,7 @@ void BellCurvePicture::paintEvent(QPaintEvent*)
     // Brackets under the axis for one, two and three standard deviations.
     const QString spans[3] = {QStringLiteral("68.2 %"), QStringLiteral("95.4 %"), QStringLiteral("99.7 %")};
     for (int k = 1; k <= 3; ++k) {
-        const double y = axis + h * (0.09 + 0.095 * k);
+        const double y = axis + h * (0.07 + 0.11 * k);
         const double x0 = xOf(-k), x1 = xOf(k);
         p.drawLine(QPointF(x0, y - h * 0.03), QPointF(x0, y));
         p.drawLine(QPointF(x1, y - h * 0.03), QPointF(x1, y));

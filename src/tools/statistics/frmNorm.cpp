@@ -118,7 +118,8 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
     txtOut->setReadOnly(true);
     txtOut->setAccessibleName(QStringLiteral("Results"));
     txtOut->setToolTip(QStringLiteral(" P(x) = area inside, NOT P(x) = area outside "));
-    txtOut->setFont(sized(txtOut->font(), 13.5));
+    txtOut->setFont(sized(QFont(QStringLiteral("Arial")), 13.5));
+    txtOut->setLineWrapMode(QPlainTextEdit::NoWrap);
     rt::setForeColor(txtOut, 0x8000u);
     rt::setBackColor(txtOut, 0xC0C000u);
     txtOut->setFrameShape(QFrame::NoFrame);
@@ -174,6 +175,8 @@ void frmNorm::buildBar()
     place(lbl100, 0, 4800, 0, 300);
     lbl90 = addLabel(QStringLiteral("lbl90"), QString());
     place(lbl90, 0, 5310, 0, 300);
+    // The half marks stand over the bar.
+    for (QLabel* mid : lblMid) mid->raise();
 }
 
 void frmNorm::NumOnly(int& keyAscii)

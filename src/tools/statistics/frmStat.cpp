@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 #include <limits>
 
 using namespace stats;
@@ -188,11 +187,5 @@ void frmStat::writeChart(const QVector<QPair<double, int>>& frequencies)
     }
     chtStat->setData(grid);
     chtStat->setAxisRange(rt::ChartControl::Axis::Y, 0, highest + 1);
-    const double low = frequencies.first().first, high = frequencies.last().first;
-    const double span = high - low;
-    const double pad = span > 0 ? span / 10 : std::max(1.0, std::fabs(low) / 10);
-    if (std::isfinite(low - pad) && std::isfinite(high + pad))
-        chtStat->setAxisRange(rt::ChartControl::Axis::X, low - pad, high + pad);
-    else
-        chtStat->setAxisAuto(rt::ChartControl::Axis::X);
+    chtStat->setPaddedRange(rt::ChartControl::Axis::X, frequencies.first().first, frequencies.last().first);
 }

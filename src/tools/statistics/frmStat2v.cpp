@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QValueAxis>
+#include <algorithm>
 
 using namespace stats;
 
@@ -150,6 +151,15 @@ void frmStat2v::writeChart()
     dblRegChart.clear();
     for (int i = 0; i < X.size(); ++i) dblRegChart.append({X[i], Y[i], X[i], m * X[i] + b});
     chtReg->setData(dblRegChart);
+    // The points sit inside the plot, not on its frame.
+    double low = Y.first(), high = Y.first();
+    for (const auto& row : dblRegChart)
+        for (double v : {row[1], row[3]}) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    chtReg->setPaddedRange(rt::ChartControl::Axis::X, X.first(), X.last());
+    chtReg->setPaddedRange(rt::ChartControl::Axis::Y, low, high);
     chtReg->setAxisTitle(rt::ChartControl::Axis::X, lblEqn->text());
     if (auto* axis = qobject_cast<QValueAxis*>(chtReg->chart()->axes(Qt::Horizontal).value(0)))
         axis->setTitleBrush(QColor(255, 255, 0));

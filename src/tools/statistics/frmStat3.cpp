@@ -72,10 +72,10 @@ frmStat3::frmStat3()
         left += 1460;
     }
 
-    QListWidget* x = addList(QStringLiteral("lstX"), QStringLiteral("X Values"), 120, 1620, 1040, 4980);
-    QListWidget* y = addList(QStringLiteral("lstY"), QStringLiteral("Y Values"), 1200, 1620, 1040, 4980);
-    lstLogX = addList(QStringLiteral("lstLogX"), QStringLiteral("Log (X)"), 2280, 1620, 1040, 4980);
-    lstLogY = addList(QStringLiteral("lstLogY"), QStringLiteral("Log (Y)"), 3360, 1620, 1040, 4980);
+    QListWidget* x = addList(QStringLiteral("lstX"), QStringLiteral("X Values"), 120, 1620, 960, 4980);
+    QListWidget* y = addList(QStringLiteral("lstY"), QStringLiteral("Y Values"), 1120, 1620, 960, 4980);
+    lstLogX = addList(QStringLiteral("lstLogX"), QStringLiteral("Log (X)"), 2120, 1620, 1260, 4980);
+    lstLogY = addList(QStringLiteral("lstLogY"), QStringLiteral("Log (Y)"), 3420, 1620, 1260, 4980);
     setStepLists({x, y, lstLogX, lstLogY});
     for (QListWidget* list : {x, y, lstLogX, lstLogY}) {
         rt::setBackColor(list, 0xFFFFC0u);
@@ -84,13 +84,13 @@ frmStat3::frmStat3()
 
     auto* fraType = new QGroupBox(QStringLiteral("Regression Type"), this);
     fraType->setObjectName(QStringLiteral("fraType"));
-    place(fraType, 4560, 1560, 4320, 1200);
+    place(fraType, 4800, 1560, 4080, 1200);
     rt::setForeColor(fraType, 0x4000u);
     for (int i = 0; i < 3; ++i) {
         optType[i] = new QRadioButton(QString::fromLatin1(kTypes[i].option), fraType);
         optType[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         rt::setForeColor(optType[i], 0x4000u);
-        place(optType[i], 180, 270 + i * 300, 4020, 285);
+        place(optType[i], 180, 270 + i * 300, 3840, 285);
         connect(optType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optType_Click(i);
         });
@@ -100,18 +100,18 @@ frmStat3::frmStat3()
     const char* const names[] = {"lblNum", "lblX", "lblY", "lblX2", "lbly2", "lblxy"};
     QLabel** sums[] = {&lblNum, &lblX, &lblY, &lblX2, &lbly2, &lblxy};
     for (int i = 0; i < 6; ++i) {
-        *sums[i] = addResult(QString::fromLatin1(names[i]), 4560, top, 4320, 330);
+        *sums[i] = addResult(QString::fromLatin1(names[i]), 4800, top, 4080, 330);
         rt::setForeColor(*sums[i], 0xC00000u);
         top += 340;
     }
-    lblR = addResult(QStringLiteral("lblR"), 4560, 5000, 4320, 330);
-    lblEqn = addResult(QStringLiteral("lblEqn"), 4560, 5400, 4320, 600);
+    lblR = addResult(QStringLiteral("lblR"), 4800, 5000, 4080, 330);
+    lblEqn = addResult(QStringLiteral("lblEqn"), 4800, 5400, 4080, 600);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(18);
     arial.setBold(true);
     lblEqn->setFont(arial);
     rt::setForeColor(lblEqn, 0xFFFFu);
-    lblType = addResult(QStringLiteral("lblType"), 4560, 6060, 4320, 360);
+    lblType = addResult(QStringLiteral("lblType"), 4800, 6060, 4080, 360);
     QFont typeFont(QStringLiteral("Arial"));
     typeFont.setPointSize(12);
     lblType->setFont(typeFont);

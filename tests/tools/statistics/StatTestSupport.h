@@ -40,6 +40,8 @@ class ToolTest : public ::testing::Test {
 protected:
     void open(int module)
     {
+        // One main window at a time: each installs and restores the scripted dialogs.
+        app.reset();
         kit::clearSettings();
         app = std::make_unique<kit::App>();
         w = app->open(module);
