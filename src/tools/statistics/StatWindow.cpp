@@ -75,11 +75,43 @@ QListWidget* StatWindow::addList(const QString& name, const QString& heading, in
     return list;
 }
 
-QPushButton* StatWindow::addCommand(const QString& name, const QString& caption, void (StatWindow::*handler)())
+QLabel* StatWindow::addHeading(const QString& name, const QString& text, const QFont& font, int width)
 {
-    QPushButton* button = addButton(name, caption);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-    return button;
+    QLabel* heading = addLabel(name, text);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    place(heading, 120, 60, width, 420);
+    return heading;
+}
+
+QList<QPushButton*> StatWindow::addCommands(const QStringList& names, int left, int top, int perRow, int width)
+{
+    struct Command {
+        const char* name;
+        const char* caption;
+        void (StatWindow::*handler)();
+    };
+    static const Command commands[] = {
+        {"cmdAdd", "&Add to List", &StatWindow::cmdAdd_Click},    {"cmdCalc", "&Calculate", &StatWindow::cmdCalc_Click},
+        {"cmdFreq", "&Freq", &StatWindow::cmdFreq_Click},         {"cmdDelete", "&Delete", &StatWindow::cmdDelete_Click},
+        {"cmdReset", "&Reset", &StatWindow::cmdReset_Click},      {"cmdPrint", "&Print", nullptr},
+    };
+    QList<QPushButton*> buttons;
+    for (const QString& name : names) {
+        for (const Command& c : commands) {
+            if (name != QLatin1String(c.name)) continue;
+            QPushButton* button = addButton(name, QString::fromLatin1(c.caption));
+            const auto handler = c.handler;
+            if (handler)
+                connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+            else
+                connect(button, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+            const int i = int(buttons.size());
+            place(button, left + (i % perRow) * (width + 80), top + (i / perRow) * 480, width, 420);
+            buttons << button;
+        }
+    }
+    return buttons;
 }
 
 QLabel* StatWindow::addResult(const QString& name, int left, int top, int width, int height)
@@ -137,6 +169,29 @@ void PairedStatWindow::buildEntry(int top, uint32_t boxBack, uint32_t boxFore)
     place(txtX, 420, top, 1260, 360);
     place(labelY, 1800, top + 30, 300, 300);
     place(txtY, 2100, top, 1260, 360);
+}
+
+void PairedStatWindow::buildSumLabels(int left, int top, int width, int step)
+{
+    QLabel** labels[] = {&lblNum, &lblX, &lblY, &lblX2, &lbly2, &lblxy};
+    const char* const names[] = {"lblNum", "lblX", "lblY", "lblX2", "lbly2", "lblxy"};
+    for (int i = 0; i < 6; ++i) *labels[i] = addResult(QString::fromLatin1(names[i]), left, top + i * step, width, step - 20);
+}
+
+void PairedStatWindow::writeSums(const stats::Sums& s, int places)
+{
+    auto text = [places](double v) { return rt::str(places < 0 ? v : rt::round(v, places)); };
+    lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(s.n));
+    lblX->setText(QStringLiteral("Sum of X values = ") + text(s.sx));
+    lblY->setText(QStringLiteral("Sum of Y values = ") + text(s.sy));
+    lblX2->setText(QStringLiteral("Sum of X^2 values = ") + text(s.sx2));
+    lbly2->setText(QStringLiteral("Sum of Y^2 values = ") + text(s.sy2));
+    lblxy->setText(QStringLiteral("Sum of XY values = ") + text(s.sxy));
+}
+
+void PairedStatWindow::clearSums()
+{
+    for (QLabel* label : {lblNum, lblX, lblY, lblxy, lblX2, lbly2}) label->clear();
 }
 
 void PairedStatWindow::setStepLists(const QList<QListWidget*>& lists)

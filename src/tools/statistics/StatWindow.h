@@ -11,6 +11,9 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+namespace stats {
+struct Sums;
+}
 
 class StatWindow : public ModuleWindow {
     Q_OBJECT
@@ -19,6 +22,9 @@ public:
 
     virtual void cmdCalc_Click() = 0;
     virtual void cmdAdd_Click() = 0;
+    virtual void cmdDelete_Click() = 0;
+    virtual void cmdReset_Click() = 0;
+    virtual void cmdFreq_Click() {}
     // The entry boxes' key filter: ".", backspace, "e", "E", "-", "/" and the digits.
     static void NumOnly(int& keyAscii);
 
@@ -28,7 +34,10 @@ protected:
     // (then selects the box's text), one decimal point, NumOnly.
     NumericBox* addEntryBox(const QString& name, PlusKey plus);
     QListWidget* addList(const QString& name, const QString& heading, int left, int top, int width, int height);
-    QPushButton* addCommand(const QString& name, const QString& caption, void (StatWindow::*handler)());
+    QLabel* addHeading(const QString& name, const QString& text, const QFont& font, int width);
+    // The command buttons by name (cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset, cmdPrint),
+    // wired to their handlers and placed in rows of `perRow` from (left, top), in twips.
+    QList<QPushButton*> addCommands(const QStringList& names, int left, int top, int perRow, int width);
     // A result label with the window's result colour.
     QLabel* addResult(const QString& name, int left, int top, int width, int height);
     // The Delete key released in the list runs `handler`.
@@ -49,9 +58,9 @@ public:
     using StatWindow::StatWindow;
 
     void cmdAdd_Click() override;
-    void cmdDelete_Click();
-    void cmdReset_Click();
-    void cmdFreq_Click();
+    void cmdDelete_Click() override;
+    void cmdReset_Click() override;
+    void cmdFreq_Click() override;
     virtual void ClearResults() = 0;
 
 protected:
@@ -68,8 +77,20 @@ protected:
     // The warning for fewer than three points; true when there are enough.
     bool enoughPoints();
 
+    // The sum labels lblNum, lblX, lblY, lblX2, lbly2 and lblxy, one under the other.
+    void buildSumLabels(int left, int top, int width, int step);
+    // Each sum rounded to `places` decimals, or as it is for -1.
+    void writeSums(const stats::Sums& sums, int places);
+    void clearSums();
+
     NumericBox* txtX = nullptr;
     NumericBox* txtY = nullptr;
+    QLabel* lblNum = nullptr;
+    QLabel* lblX = nullptr;
+    QLabel* lblY = nullptr;
+    QLabel* lblX2 = nullptr;
+    QLabel* lbly2 = nullptr;
+    QLabel* lblxy = nullptr;
     QListWidget* lstX = nullptr;
     QListWidget* lstY = nullptr;
 

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "tools/statistics/Fonts.h"
 #include "tools/statistics/StatPictures.h"
 
 #include <QChart>
@@ -68,10 +69,7 @@ frmDice::frmDice() : ModuleWindow(45, QStringLiteral("Simulate rolling of 2 dice
         place(imgD2[f], 7080, 150, 600, 600);
     }
     lblTotVal = addLabel(QStringLiteral("lblTotVal"), QString());
-    QFont big = lblTotVal->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    lblTotVal->setFont(big);
+    lblTotVal->setFont(sizedFont(lblTotVal->font(), 18, true));
     lblTotVal->setAlignment(Qt::AlignCenter);
     place(lblTotVal, 7860, 150, 1080, 600);
     lblTotNumRoll = addLabel(QStringLiteral("lblTotNumRoll"), QString());

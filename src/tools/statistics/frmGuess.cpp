@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "tools/statistics/Fonts.h"
 #include "tools/statistics/Random.h"
 #include "tools/statistics/StatPictures.h"
 
@@ -31,14 +32,6 @@ const MaxChoice kChoices[4] = {
     {10000, "10,000", "(0 - 10,000)"},
 };
 const QString kSection = QStringLiteral("Guess");
-
-QFont pointFont(const QFont& base, int size, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSize(size);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -66,19 +59,19 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     imgHgr->hide();
     imgLwr->hide();
     lblHL = addLabel(QStringLiteral("lblHL"), QString());
-    lblHL->setFont(pointFont(font(), 24, true));
+    lblHL->setFont(stats::sizedFont(font(), 24, true));
     lblHL->setAlignment(Qt::AlignCenter);
     place(lblHL, 60, 2220, 2400, 555);
 
     lblCnt = addLabel(QStringLiteral("lblCnt"), QStringLiteral("Try # 0"));
-    lblCnt->setFont(pointFont(font(), 18));
+    lblCnt->setFont(stats::sizedFont(font(), 18));
     lblCnt->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblCnt, 255u);
     place(lblCnt, 3060, 180, 1815, 435);
 
     txtGss = addNumericBox(QStringLiteral("txtGss"), {NumericBox::Filter});
     txtGss->setFilter([this](int& key) { NumOnly(key); });
-    txtGss->setFont(pointFont(font(), 24));
+    txtGss->setFont(stats::sizedFont(font(), 24));
     txtGss->setAlignment(Qt::AlignCenter);
     rt::setForeColor(txtGss, 0xC00000u);
     rt::setBackColor(txtGss, 0xC0FFFFu);
@@ -91,7 +84,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     });
 
     cmdGss = addButton(QStringLiteral("cmdGss"), QStringLiteral("&Guess"));
-    cmdGss->setFont(pointFont(font(), 16));
+    cmdGss->setFont(stats::sizedFont(font(), 16));
     cmdGss->setIcon(stats::questionIcon(32));
     cmdGss->setIconSize(QSize(32, 32));
     rt::setBackColor(cmdGss, 0xFF8080u);

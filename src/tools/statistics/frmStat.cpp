@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "tools/statistics/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 #include "tools/statistics/StatChart.h"
 
@@ -19,13 +20,7 @@ frmStat::frmStat() : StatWindow(25, QStringLiteral("Statistics of a Single Varia
     setWindowTitle(QStringLiteral("   Statistics"));
     setDesignSize(7290, 6200);
 
-    QLabel* heading = addLabel(QStringLiteral("Label1"), QStringLiteral("One Variable Statistics"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(14);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    place(heading, 120, 60, 7050, 420);
+    addHeading(QStringLiteral("Label1"), QStringLiteral("One Variable Statistics"), sizedFont(font(), 14, true), 7050);
 
     txtNum = addEntryBox(QStringLiteral("txtNum"), PlusKey::Add);
     lstStat = addList(QStringLiteral("lstStat"), QStringLiteral("Values"), 120, 540, 1380, 5540);
@@ -37,18 +32,8 @@ frmStat::frmStat() : StatWindow(25, QStringLiteral("Statistics of a Single Varia
     lstFrq = addList(QStringLiteral("lstFrq"), QStringLiteral("Value [freq]"), 1620, 540, 1320, 5540);
     onDeleteKey(lstStat, [this] { cmdDelete_Click(); });
 
-    QPushButton* cmdAdd = addCommand(QStringLiteral("cmdAdd"), QStringLiteral("&Add to List"), &StatWindow::cmdAdd_Click);
-    QPushButton* cmdCalc = addCommand(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"), &StatWindow::cmdCalc_Click);
-    QPushButton* cmdFreq = addButton(QStringLiteral("cmdFreq"), QStringLiteral("&Freq"));
-    QPushButton* cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    QPushButton* cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    QPushButton* cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    connect(cmdFreq, &QPushButton::clicked, this, &frmStat::cmdFreq_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmStat::cmdDelete_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmStat::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    QPushButton* buttons[] = {cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset, cmdPrint};
-    for (int i = 0; i < 6; ++i) place(buttons[i], 3060 + (i % 3) * 1380, 540 + (i / 3) * 480, 1320, 420);
+    const QList<QPushButton*> commands =
+        addCommands({"cmdAdd", "cmdCalc", "cmdFreq", "cmdDelete", "cmdReset", "cmdPrint"}, 3060, 540, 3, 1300);
 
     const struct {
         QLabel** label;
@@ -85,8 +70,10 @@ frmStat::frmStat() : StatWindow(25, QStringLiteral("Statistics of a Single Varia
     chtStat->setSeriesStyle(0, points);
     chtStat->setSeriesPen(1, QColor(0, 0, 192), 3);
 
-    QWidget* order[] = {txtNum, cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset, cmdPrint, chtStat->checkBox(), lstStat, lstFrq};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> order{txtNum};
+    for (QPushButton* command : commands) order << command;
+    order << chtStat->checkBox() << lstStat << lstFrq;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     m_loaded = true;
 }
 

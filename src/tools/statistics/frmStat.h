@@ -14,9 +14,9 @@ public:
 
     void cmdCalc_Click() override;
     void cmdAdd_Click() override;
-    void cmdFreq_Click();
-    void cmdDelete_Click();
-    void cmdReset_Click();
+    void cmdFreq_Click() override;
+    void cmdDelete_Click() override;
+    void cmdReset_Click() override;
     void ClrRes();
 
     StatChart* chart() const { return chtStat; }

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
+#include "tools/statistics/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 #include "tools/statistics/StatChart.h"
 
@@ -25,30 +26,12 @@ frmStat2v::frmStat2v() : PairedStatWindow(26, QStringLiteral("Linear Regression 
     setWindowTitle(QStringLiteral("  Statistics"));
     setDesignSize(9000, 7000);
 
-    QLabel* heading = addLabel(QStringLiteral("Label1"), QStringLiteral("Two Variable Statistics, Linear Regression"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(14);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    place(heading, 120, 60, 8760, 420);
+    addHeading(QStringLiteral("Label1"), QStringLiteral("Two Variable Statistics, Linear Regression"),
+               sizedFont(font(), 14, true), 8760);
 
     buildEntry(540, 0xFFFFFFu, 0x0u);
-    QPushButton* cmdAdd = addCommand(QStringLiteral("cmdAdd"), QStringLiteral("&Add to List"), &StatWindow::cmdAdd_Click);
-    QPushButton* cmdCalc = addCommand(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"), &StatWindow::cmdCalc_Click);
-    QPushButton* cmdFreq = addButton(QStringLiteral("cmdFreq"), QStringLiteral("&Freq"));
-    QPushButton* cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    QPushButton* cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    QPushButton* cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    connect(cmdFreq, &QPushButton::clicked, this, &PairedStatWindow::cmdFreq_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &PairedStatWindow::cmdDelete_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &PairedStatWindow::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    int left = 120;
-    for (QPushButton* button : {cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset, cmdPrint}) {
-        place(button, left, 1020, 1380, 420);
-        left += 1460;
-    }
+    const QList<QPushButton*> commands =
+        addCommands({"cmdAdd", "cmdCalc", "cmdFreq", "cmdDelete", "cmdReset", "cmdPrint"}, 120, 1020, 6, 1380);
     cmdFX = addButton(QStringLiteral("cmdFX"), QStringLiteral("&X'"));
     cmdFX->setToolTip(QStringLiteral(" Forecast X "));
     cmdFY = addButton(QStringLiteral("cmdFY"), QStringLiteral("&Y'"));
@@ -64,13 +47,9 @@ frmStat2v::frmStat2v() : PairedStatWindow(26, QStringLiteral("Linear Regression 
     lstResid = addList(QStringLiteral("lstResid"), QStringLiteral("Residuals"), 3240, 1560, 1000, 5340);
     setStepLists({x, y, lstPred, lstResid});
 
-    int top = 2160;
-    for (QLabel** label : {&lblNum, &lblX, &lblY, &lblX2, &lbly2, &lblxy, &lblR}) {
-        static const char* const names[] = {"lblNum", "lblX", "lblY", "lblX2", "lbly2", "lblxy", "lblR"};
-        *label = addResult(QString::fromLatin1(names[(top - 2160) / 420]), 4440, top, 4440, 360);
-        top += 420;
-    }
-    lblEqn = addResult(QStringLiteral("lblEqn"), 4440, top + 120, 4440, 480);
+    buildSumLabels(4440, 2160, 4440, 420);
+    lblR = addResult(QStringLiteral("lblR"), 4440, 2160 + 6 * 420, 4440, 400);
+    lblEqn = addResult(QStringLiteral("lblEqn"), 4440, 2160 + 7 * 420 + 120, 4440, 480);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(14);
     arial.setBold(true);
@@ -90,15 +69,18 @@ frmStat2v::frmStat2v() : PairedStatWindow(26, QStringLiteral("Linear Regression 
     chtReg->setSeriesStyle(0, points);
     chtReg->setSeriesPen(1, QColor(96, 255, 96), 2);
 
-    QWidget* order[] = {txtX, txtY, cmdFX, cmdFY, chtReg->checkBox(), cmdAdd, cmdCalc, cmdFreq, cmdDelete, cmdReset,
-                        cmdPrint, lstX, lstY, lstPred, lstResid};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> order{txtX, txtY, cmdFX, cmdFY, chtReg->checkBox()};
+    for (QPushButton* command : commands) order << command;
+    order << lstX << lstY << lstPred << lstResid;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     ClearResults();
 }
 
 void frmStat2v::ClearResults()
 {
-    for (QLabel* label : {lblNum, lblX, lblY, lblxy, lblX2, lbly2, lblR, lblEqn}) label->clear();
+    clearSums();
+    lblR->clear();
+    lblEqn->clear();
     lstPred->clear();
     lstResid->clear();
     cmdFX->setEnabled(false);
@@ -128,13 +110,7 @@ void frmStat2v::cmdCalc_Click()
         }
         lstPred->addItems(predicted);
         lstResid->addItems(residuals);
-        const Sums& s = fit->sums;
-        lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(s.n));
-        lblX->setText(QStringLiteral("Sum of X values = ") + rt::str(s.sx));
-        lblY->setText(QStringLiteral("Sum of Y values = ") + rt::str(s.sy));
-        lblX2->setText(QStringLiteral("Sum of X^2 values = ") + rt::str(s.sx2));
-        lbly2->setText(QStringLiteral("Sum of Y^2 values = ") + rt::str(s.sy2));
-        lblxy->setText(QStringLiteral("Sum of XY values = ") + rt::str(s.sxy));
+        writeSums(fit->sums, -1);
         lblR->setText(correlationText(fit->r));
         lblEqn->setText(linearEquation(m, b));
         cmdFX->setEnabled(true);

@@ -33,12 +33,6 @@ private:
     QPushButton* cmdFX;
     QPushButton* cmdFY;
     StatChart* chtReg;
-    QLabel* lblNum;
-    QLabel* lblX;
-    QLabel* lblY;
-    QLabel* lblX2;
-    QLabel* lbly2;
-    QLabel* lblxy;
     QLabel* lblR;
     QLabel* lblEqn;
 };

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
+#include "tools/statistics/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 
 #include <QGroupBox>
@@ -49,28 +50,12 @@ frmStat3::frmStat3()
     setDesignSize(9000, 6720);
     rt::setBackColor(this, 0xC0C000u);
 
-    lblTtl = addLabel(QStringLiteral("lblTtl"), QStringLiteral("Two Variable Statistics"));
-    QFont times(QStringLiteral("Times New Roman"));
-    times.setPointSize(14);
-    times.setBold(true);
-    lblTtl->setFont(times);
-    lblTtl->setAlignment(Qt::AlignCenter);
-    place(lblTtl, 120, 60, 8760, 420);
+    lblTtl = addHeading(QStringLiteral("lblTtl"), QStringLiteral("Two Variable Statistics"),
+                        sizedFont(QFont(QStringLiteral("Times New Roman")), 14, true), 8760);
 
     buildEntry(600, 0xFFFFC0u, 0x400000u);
-    QPushButton* cmdAdd = addCommand(QStringLiteral("cmdAdd"), QStringLiteral("&Add to List"), &StatWindow::cmdAdd_Click);
-    QPushButton* cmdCalc = addCommand(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"), &StatWindow::cmdCalc_Click);
-    QPushButton* cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    QPushButton* cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    QPushButton* cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset"));
-    connect(cmdDelete, &QPushButton::clicked, this, &PairedStatWindow::cmdDelete_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    connect(cmdReset, &QPushButton::clicked, this, &PairedStatWindow::cmdReset_Click);
-    int left = 120;
-    for (QPushButton* button : {cmdAdd, cmdCalc, cmdDelete, cmdPrint, cmdReset}) {
-        place(button, left, 1080, 1380, 420);
-        left += 1460;
-    }
+    const QList<QPushButton*> commands =
+        addCommands({"cmdAdd", "cmdCalc", "cmdDelete", "cmdPrint", "cmdReset"}, 120, 1080, 5, 1380);
 
     QListWidget* x = addList(QStringLiteral("lstX"), QStringLiteral("X Values"), 120, 1620, 960, 4980);
     QListWidget* y = addList(QStringLiteral("lstY"), QStringLiteral("Y Values"), 1120, 1620, 960, 4980);
@@ -96,14 +81,8 @@ frmStat3::frmStat3()
         });
     }
 
-    int top = 2880;
-    const char* const names[] = {"lblNum", "lblX", "lblY", "lblX2", "lbly2", "lblxy"};
-    QLabel** sums[] = {&lblNum, &lblX, &lblY, &lblX2, &lbly2, &lblxy};
-    for (int i = 0; i < 6; ++i) {
-        *sums[i] = addResult(QString::fromLatin1(names[i]), 4800, top, 4080, 330);
-        rt::setForeColor(*sums[i], 0xC00000u);
-        top += 340;
-    }
+    buildSumLabels(4800, 2880, 4080, 340);
+    for (QLabel* sum : {lblNum, lblX, lblY, lblX2, lbly2, lblxy}) rt::setForeColor(sum, 0xC00000u);
     lblR = addResult(QStringLiteral("lblR"), 4800, 5000, 4080, 330);
     lblEqn = addResult(QStringLiteral("lblEqn"), 4800, 5400, 4080, 600);
     QFont arial(QStringLiteral("Arial"));
@@ -117,9 +96,10 @@ frmStat3::frmStat3()
     lblType->setFont(typeFont);
     for (QLabel* label : {lblR, lblType}) rt::setForeColor(label, 0x8000u);
 
-    QWidget* order[] = {txtX, txtY, cmdAdd, cmdCalc, cmdDelete, cmdPrint, cmdReset, lstX, lstY,
-                        lstLogX, lstLogY, optType[0], optType[1], optType[2]};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> order{txtX, txtY};
+    for (QPushButton* command : commands) order << command;
+    order << lstX << lstY << lstLogX << lstLogY << optType[0] << optType[1] << optType[2];
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     // A stored type the window does not know selects no curve and is kept as it is.
     strType = rt::GetSetting(kSection, QStringLiteral("Type"), QStringLiteral("EXP"));
@@ -140,7 +120,8 @@ void frmStat3::optType_Click(int index)
 
 void frmStat3::ClearResults()
 {
-    for (QLabel* label : {lblNum, lblX, lblY, lblxy, lblX2, lbly2, lblR, lblEqn, lblType}) label->clear();
+    clearSums();
+    for (QLabel* label : {lblR, lblEqn, lblType}) label->clear();
     lstLogX->clear();
     lstLogY->clear();
 }
@@ -196,14 +177,7 @@ void frmStat3::fitAndShow(QVector<double> x, QVector<double> y)
         rt::dialogs().msgBox(QStringLiteral("Horizontal line, No Slope"), rt::vbInformation, QStringLiteral("Info"));
         return;
     }
-    const Sums& s = fit->sums;
-    auto round6 = [](double v) { return rt::str(rt::round(v, 6)); };
-    lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(s.n));
-    lblX->setText(QStringLiteral("Sum of X values = ") + round6(s.sx));
-    lblY->setText(QStringLiteral("Sum of Y values = ") + round6(s.sy));
-    lblX2->setText(QStringLiteral("Sum of X^2 values = ") + round6(s.sx2));
-    lbly2->setText(QStringLiteral("Sum of Y^2 values = ") + round6(s.sy2));
-    lblxy->setText(QStringLiteral("Sum of XY values = ") + round6(s.sxy));
+    writeSums(fit->sums, 6);
     lblR->setText(correlationText(fit->r));
     const int index = typeIndex(strType);
     if (index < 0) return;

@@ -29,12 +29,6 @@ private:
     QListWidget* lstLogY;
     QRadioButton* optType[3];
     QLabel* lblTtl;
-    QLabel* lblNum;
-    QLabel* lblX;
-    QLabel* lblY;
-    QLabel* lblX2;
-    QLabel* lbly2;
-    QLabel* lblxy;
     QLabel* lblR;
     QLabel* lblEqn;
     QLabel* lblType;
