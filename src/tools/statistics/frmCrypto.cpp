@@ -46,7 +46,9 @@ frmCrypto::frmCrypto() : ModuleWindow(39, QStringLiteral("Cryptography"))
     alphabet->setWordWrap(true);
     place(alphabet, 60, 60, 8280, 420);
 
-    QFont serif(QStringLiteral("MS Serif"));
+    // MS Serif where it is installed, else the serif face the other tools use.
+    QFont serif;
+    serif.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Times New Roman")});
     serif.setPointSize(18);
     auto textBox = [&](const QString& name, const QString& heading, int top, uint32_t back) {
         QLabel* caption = addLabel(name + QStringLiteral("Caption"), heading);
