@@ -138,6 +138,12 @@ void StatWindow::appendFrequency(const QList<QPair<QListWidget*, QString>>& entr
         for (int e = 0; e < entries.size(); ++e) entries[e].first->addItem(texts[e]);
 }
 
+void StatWindow::noFrequencyEntry(QWidget* box)
+{
+    rt::dialogs().msgBox(QStringLiteral("You first must specify a value"), rt::vbOKOnly, QStringLiteral("Frequency Error"));
+    box->setFocus();
+}
+
 QStringList StatWindow::rows(const QListWidget* list)
 {
     QStringList texts;
@@ -264,8 +270,7 @@ void PairedStatWindow::cmdReset_Click()
 void PairedStatWindow::cmdFreq_Click()
 {
     if (txtX->text().isEmpty() || txtY->text().isEmpty()) {
-        rt::dialogs().msgBox(QStringLiteral("You first must specify a value"), rt::vbOKOnly, QStringLiteral("Frequency Error"));
-        (txtX->text().isEmpty() ? txtX : txtY)->setFocus();
+        noFrequencyEntry(txtX->text().isEmpty() ? txtX : txtY);
         return;
     }
     try {

@@ -47,6 +47,8 @@ protected:
     // step; the entries and k are all converted before anything is appended. Raises on a
     // cancelled or bad answer or an entry that is no number.
     void appendFrequency(const QList<QPair<QListWidget*, QString>>& entries);
+    // Freq without an entry: the message, then the focus to `box`.
+    static void noFrequencyEntry(QWidget* box);
 
     static QStringList rows(const QListWidget* list);
     static void refill(QListWidget* list, const QStringList& texts);

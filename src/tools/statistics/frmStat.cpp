@@ -95,8 +95,7 @@ void frmStat::cmdAdd_Click()
 void frmStat::cmdFreq_Click()
 {
     if (txtNum->text().isEmpty()) {
-        rt::dialogs().msgBox(QStringLiteral("You first must specify a value"), rt::vbOKOnly, QStringLiteral("Frequency Error"));
-        txtNum->setFocus();
+        noFrequencyEntry(txtNum);
         return;
     }
     try {
