@@ -4,6 +4,7 @@
 #include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/algebra/RegisterAlgebra.h"
 #include "tools/graphing/RegisterGraphing.h"
+#include "tools/statistics/RegisterStatistics.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 #include "tools/word/RegisterWord.h"
 
@@ -18,4 +19,5 @@ void registerAllTools()
     registerWord();
     registerArithmetic();
     registerAlgebra();
+    registerStatistics();
 }

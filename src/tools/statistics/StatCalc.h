@@ -1,0 +1,70 @@
+#pragma once
+// The calculations of the statistics windows: sorting the value lists, the summary of one
+// variable, the least-squares line and the fits of exponential, power and logarithmic curves.
+#include "platform/RuntimeError.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace stats {
+
+// Each row by the strict conversion; raises Type mismatch or Overflow on a bad row.
+QVector<double> toValues(const QStringList& rows);
+// Standard number text of each value.
+QStringList toTexts(const QVector<double>& values);
+// Ascending; equal values keep their order (as a bubble sort leaves them). The paired form
+// sorts by x, each y moving with its x.
+void sortValues(QVector<double>& values);
+void sortPairs(QVector<double>& x, QVector<double>& y);
+
+// The summary of a sorted list of at least two values. Each text is null until its step has
+// been reached; a step that fails leaves `error` set and the later texts null.
+struct OneVariable {
+    QString number, mean, geometricMean, median, mode, unique, sdPopulation, sdSample, range, midrange;
+    QStringList frequencyRows;                  // "2.5  [3]"
+    QVector<QPair<double, int>> frequencies;    // unique value, count
+    std::optional<rt::RuntimeError> error;
+};
+OneVariable oneVariable(const QVector<double>& sorted);
+
+// The sums behind a least-squares line.
+struct Sums {
+    int n = 0;
+    double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
+    double sxyc = 0, sxxc = 0, syyc = 0;  // centred: Sxy', Sxx', Syy'
+};
+// Raises Overflow when a sum overflows.
+Sums sumsOf(const QVector<double>& x, const QVector<double>& y);
+
+struct LineFit {
+    Sums sums;
+    double m = 0;
+    double b = 0;
+    // Undefined when every y is the same (or rounding leaves no spread in y).
+    std::optional<double> r;
+};
+// Nothing when Sxx' is exactly 0 (every x the same: no slope).
+std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
+
+// "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
+QString correlationText(const std::optional<double>& r);
+// The linear equation, "Y =  2 * X  +  1" and its five siblings.
+QString linearEquation(double m, double b);
+
+// Forecasts from a line; raise on a slope of 0 (Forecast X) or an overflow.
+double forecastX(double y, double m, double b);
+double forecastY(double x, double m, double b);
+
+// The curves of the exponential, power and logarithmic fit.
+enum class CurveType { Exponential, Power, Logarithmic };
+// The base-10 logarithm rounded to 8 places; raises Invalid procedure call for v <= 0.
+double log10Rounded(double v);
+// The equation and type captions of a curve from the line fitted to the transformed pairs;
+// raises Overflow when 10^b or 10^m is beyond a double.
+QString curveEquation(CurveType type, double m, double b);
+QString curveTypeCaption(CurveType type);
+
+} // namespace stats

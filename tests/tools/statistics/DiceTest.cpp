@@ -1,0 +1,223 @@
+// The dice simulation (module 45): the table of predictions, the automatic roll's intervals,
+// rolls from a scripted and a seeded generator, the error of an empty tally, the timer driven
+// tick by tick, Reset and the stored batch size.
+#include "StatTestSupport.h"
+
+#include "kit/Checks.h"
+#include "platform/Chart.h"
+#include "platform/RuntimeError.h"
+#include "platform/Settings.h"
+#include "tools/statistics/DiceCalc.h"
+#include "tools/statistics/frmDice.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+using stattest::faceDraw;
+using stattest::ScriptedRandom;
+
+TEST(DiceCalc, IntervalsByBatchSize)
+{
+    const std::pair<int, int> bands[] = {{0, 500},     {1, 500},     {99, 500},    {100, 1000},  {999, 1000},
+                                         {1000, 3000}, {4999, 3000}, {5000, 5000}, {9999, 5000}, {10000, 15000},
+                                         {2147483647, 15000}};
+    for (auto [rolls, interval] : bands) EXPECT_EQ(stats::rollInterval(rolls, 1234), interval) << rolls;
+    EXPECT_EQ(stats::rollInterval(-1, 1234), 1234);
+}
+
+TEST(DiceCalc, PredictionsAndPercentages)
+{
+    EXPECT_EQ(stats::predictedText(12, 7), "2");
+    EXPECT_EQ(stats::predictedText(12, 2), "0");
+    EXPECT_EQ(stats::predictedText(1000, 7), "167");
+    EXPECT_EQ(stats::actualPercentText(3, 12), "25 %");
+    EXPECT_EQ(stats::actualPercentText(1, 3), "33.33 %");
+    EXPECT_EQ(stats::actualPercentText(0, 5), "0 %");
+    EXPECT_EQ(kit::errorOf([] { stats::actualPercentText(0, 0); }), rt::ErrOverflow);
+    QStringList shown;
+    for (int s = 2; s <= 12; ++s) shown << stats::predictedPercentText(s);
+    EXPECT_EQ(shown, (QStringList{"2.78 %", "5.56 %", "8.33 %", "11.11 %", "13.89 %", "16.67 %", "13.89 %", "11.11 %",
+                                  "8.33 %", "5.56 %", "2.78 %"}));
+}
+
+TEST(DiceCalc, RollsCountTotals)
+{
+    ScriptedRandom random({faceDraw(3), faceDraw(4), faceDraw(6), faceDraw(6), 0.0, 0.9999999});
+    stats::DiceTally tally;
+    stats::LastRoll last;
+    stats::rollBatch(tally, 3, last);
+    EXPECT_EQ(tally.count[7], 2);
+    EXPECT_EQ(tally.count[12], 1);
+    EXPECT_EQ(tally.total(), 3);
+    EXPECT_EQ(last.die1, 1);
+    EXPECT_EQ(last.die2, 6);
+    stats::rollBatch(tally, 0, last);
+    stats::rollBatch(tally, -5, last);
+    EXPECT_EQ(tally.total(), 3);
+}
+
+class DiceWindow : public stattest::ToolTest {
+protected:
+    void SetUp() override { open(45); }
+    frmDice* dice() { return static_cast<frmDice*>(w); }
+    void rolls(const QString& n) { kit::find<QLineEdit>(w, "txtRolls")->setText(n); }
+    QStringList row(const char* name)
+    {
+        QStringList out;
+        for (int s = 2; s <= 12; ++s) out << kit::text(w, QString::fromLatin1(name) + QStringLiteral("_%1").arg(s));
+        return out;
+    }
+    void expectFaces(int first, int second)
+    {
+        for (int f = 1; f <= 6; ++f) {
+            EXPECT_EQ(kit::visible(w, QStringLiteral("imgD1_%1").arg(f)), f == first) << f;
+            EXPECT_EQ(kit::visible(w, QStringLiteral("imgD2_%1").arg(f)), f == second) << f;
+        }
+    }
+    ScriptedRandom random;
+};
+
+TEST_F(DiceWindow, OneRoll)
+{
+    EXPECT_EQ(w->windowTitle(), "   Dice");
+    EXPECT_EQ(w->tag(), "Mod 45   (0010 1101)   Simulate rolling of 2 dice");
+    EXPECT_EQ(kit::text(w, "txtRolls"), "1");
+    expectFaces(0, 0);
+    random.values = {faceDraw(3), faceDraw(4)};
+    kit::click(w, "cmdD1");
+    expectFaces(3, 4);
+    EXPECT_EQ(kit::text(w, "lblTotVal"), "7");
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 1");
+    EXPECT_EQ(row("lblAct"), (QStringList{"0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(row("lblAP"), (QStringList{"0 %", "0 %", "0 %", "0 %", "0 %", "100 %", "0 %", "0 %", "0 %", "0 %", "0 %"}));
+    EXPECT_EQ(row("lblPred"), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(row("lblPP"), (QStringList{"2.78 %", "5.56 %", "8.33 %", "11.11 %", "13.89 %", "16.67 %", "13.89 %",
+                                         "11.11 %", "8.33 %", "5.56 %", "2.78 %"}));
+    const QList<QPointF> actual = dice()->chart()->points(0);
+    ASSERT_EQ(actual.size(), 11);
+    EXPECT_EQ(actual[5], QPointF(7, 1));
+    EXPECT_EQ(actual[0], QPointF(2, 0));
+    EXPECT_DOUBLE_EQ(dice()->chart()->points(1)[5].y(), 0.1667);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
+TEST_F(DiceWindow, TwelveRollsPredictTwoSevens)
+{
+    rolls("12");
+    kit::click(w, "cmdD1");
+    EXPECT_EQ(kit::text(w, "lblPred_7"), "2");
+    EXPECT_EQ(kit::text(w, "lblPred_2"), "0");
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 12");
+}
+
+TEST_F(DiceWindow, SeededGeneratorSpreadsTheTotals)
+{
+    stats::SeededRandom seeded(20261212);
+    stats::RandomSource* previous = stats::setRandom(&seeded);
+    rolls("36000");
+    kit::click(w, "cmdD1");
+    stats::setRandom(previous);
+    long long sum = 0;
+    for (int s = 2; s <= 12; ++s) sum += kit::text(w, QStringLiteral("lblAct_%1").arg(s)).toLongLong();
+    EXPECT_EQ(sum, 36000);
+    // 6000 sevens expected, 1000 twos and twelves; a fair pair of dice stays well inside these.
+    EXPECT_NEAR(kit::text(w, "lblAct_7").toInt(), 6000, 400);
+    EXPECT_NEAR(kit::text(w, "lblAct_2").toInt(), 1000, 150);
+    EXPECT_NEAR(kit::text(w, "lblAct_12").toInt(), 1000, 150);
+}
+
+TEST_F(DiceWindow, BatchOfNoRolls)
+{
+    rolls("0");
+    kit::click(w, "cmdD1");
+    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    kit::expectNothingBroken(w, "empty tally");
+
+    random.values = {faceDraw(1), faceDraw(1)};
+    rolls("1");
+    kit::click(w, "cmdD1");
+    rolls("0");
+    dialogs().clear();
+    kit::click(w, "cmdD1");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "lblTotVal"), "0");
+    EXPECT_EQ(kit::text(w, "lblAct_2"), "1");
+    expectFaces(1, 1);
+}
+
+TEST_F(DiceWindow, AutoIntervalsAndTicks)
+{
+    QTimer* timer = dice()->timer();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    const std::pair<const char*, int> bands[] = {{"", 500}, {"99", 500}, {"100", 1000}, {"999", 1000}, {"1000", 3000},
+                                                 {"4999", 3000}, {"5000", 5000}, {"9999", 5000}, {"10000", 15000}};
+    for (auto [text, interval] : bands) {
+        rolls(text);
+        kit::click(w, "cmdTimer");
+        EXPECT_TRUE(timer->isActive()) << text;
+        EXPECT_EQ(timer->interval(), interval) << text;
+    }
+    rolls("-4");
+    kit::click(w, "cmdTimer");
+    EXPECT_EQ(timer->interval(), 15000);
+
+    rolls("2");
+    dice()->tmrRoll_Timer();
+    dice()->tmrRoll_Timer();
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 4");
+    // Reset clears the counts and leaves the automatic roll running.
+    kit::click(w, "cmdReset");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(row("lblAct"), QStringList(11, "0"));
+    EXPECT_EQ(row("lblPP"), QStringList(11, "0"));
+    EXPECT_EQ(kit::text(w, "lblTotVal"), "");
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "");
+    expectFaces(0, 0);
+    dice()->tmrRoll_Timer();
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 2");
+    // Enter in the box presses Stop.
+    kit::type(w, "txtRolls", "{ENTER}");
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(DiceWindow, AnErrorStopsTheAutomaticRoll)
+{
+    kit::click(w, "cmdTimer");
+    ASSERT_TRUE(dice()->timer()->isActive());
+    rolls("99999999999");
+    dice()->tmrRoll_Timer();
+    EXPECT_FALSE(dice()->timer()->isActive());
+    EXPECT_EQ(dialogs().messageTexts(), QStringList{"Overflow"});
+    // Auto with a batch that does not convert leaves a stopped timer stopped.
+    kit::click(w, "cmdTimer");
+    EXPECT_FALSE(dice()->timer()->isActive());
+    EXPECT_EQ(dialogs().messageTexts().size(), 2);
+}
+
+TEST_F(DiceWindow, KeysAndStoredBatchSize)
+{
+    kit::retype(w, "txtRolls", "1.2-a+");
+    EXPECT_EQ(kit::text(w, "txtRolls"), "12");
+    EXPECT_EQ(focused(), "cmdD1");
+    kit::find<QLineEdit>(w, "txtRolls")->clear();
+    app->exit();
+    EXPECT_EQ(rt::GetSetting("Dice", "NumRolls", ""), "1000");
+    app.reset();
+    app = std::make_unique<kit::App>();
+    w = app->open(45);
+    EXPECT_EQ(kit::text(w, "txtRolls"), "1000");
+    app->exit();
+    rt::SaveSetting("Dice", "NumRolls", "many");
+    app.reset();
+    app = std::make_unique<kit::App>();
+    w = app->open(45);
+    EXPECT_EQ(kit::text(w, "txtRolls"), "1");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Helpers of the statistics tests: a generator that returns the values it is given, and a
+// fixture that opens one tool in a fresh main window with an empty settings store.
+#include "kit/Kit.h"
+#include "tools/statistics/Random.h"
+
+#include <QListWidget>
+#include <deque>
+#include <ostream>
+#include <gtest/gtest.h>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << texts.join("|").toStdString() << '}'; }
+
+namespace stattest {
+
+// Returns the scripted values in order, then 0.
+class ScriptedRandom : public stats::RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<double> values = {}) : values(std::move(values)) { m_previous = stats::setRandom(this); }
+    ~ScriptedRandom() override { stats::setRandom(m_previous); }
+    double next() override
+    {
+        if (values.empty()) return 0;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    std::deque<double> values;
+
+private:
+    stats::RandomSource* m_previous;
+};
+
+// A value that gives the face f (1 to 6) of a die.
+inline double faceDraw(int f) { return (f - 1 + 0.5) / 6; }
+
+class ToolTest : public ::testing::Test {
+protected:
+    void open(int module)
+    {
+        // One main window at a time: each installs and restores the scripted dialogs.
+        app.reset();
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        w = app->open(module);
+        ASSERT_TRUE(w);
+        app->dialogs().clear();
+    }
+    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    QStringList items(const QString& list)
+    {
+        QStringList out;
+        auto* l = kit::find<QListWidget>(w, list);
+        for (int i = 0; l && i < l->count(); ++i) out << l->item(i)->text();
+        return out;
+    }
+    // The focus widget's objectName.
+    QString focused() const;
+
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+inline QString ToolTest::focused() const
+{
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : QString();
+}
+
+} // namespace stattest
