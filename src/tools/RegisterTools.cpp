@@ -1,5 +1,6 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/dates_finance/RegisterDatesFinance.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 
@@ -10,4 +11,5 @@ void registerAllTools()
     done = true;
     registerTrianglesGeometry();
     registerGraphing();
+    registerDatesFinance();
 }

@@ -1,0 +1,11 @@
+#include "tools/dates_finance/RegisterDatesFinance.h"
+
+#include "shell/Catalogue.h"
+#include "tools/dates_finance/frmFinance.h"
+#include "tools/dates_finance/frmTimer.h"
+
+void registerDatesFinance()
+{
+    registerWindow("frmTimer", [] { return new frmTimer; });
+    registerWindow("frmFinance", [] { return new frmFinance; });
+}
