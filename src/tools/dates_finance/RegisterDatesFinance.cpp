@@ -4,6 +4,7 @@
 #include "tools/dates_finance/frmCycle.h"
 #include "tools/dates_finance/frmDates.h"
 #include "tools/dates_finance/frmFinance.h"
+#include "tools/dates_finance/frmRGB.h"
 #include "tools/dates_finance/frmTimer.h"
 
 void registerDatesFinance()
@@ -12,4 +13,5 @@ void registerDatesFinance()
     registerWindow("frmFinance", [] { return new frmFinance; });
     registerWindow("frmDates", [] { return new frmDates; });
     registerWindow("frmCycle", [] { return new frmCycle; });
+    registerWindow("frmRGB", [] { return new frmRGB; });
 }
