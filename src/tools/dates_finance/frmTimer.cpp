@@ -114,16 +114,10 @@ void frmTimer::buildStopwatch()
     place(cmbLap, 240, 1320, 4200, 360);
     cmbLap->hide();
 
-    auto button = [this](const QString& name, const QString& caption, int top) {
-        QPushButton* b = addButton(name, caption);
-        b->setParent(fraSW);
-        place(b, 4680, top, 1800, 420);
-        return b;
-    };
-    cmdSWStart = button(QStringLiteral("cmdSWStart"), QStringLiteral("&Start"), 300);
-    cmdSWStop = button(QStringLiteral("cmdSWStop"), QStringLiteral("Sto&p"), 780);
-    cmdSWReset = button(QStringLiteral("cmdSWReset"), QStringLiteral("&Reset"), 1260);
-    cmdLap = button(QStringLiteral("cmdLap"), QStringLiteral("&Lap"), 1740);
+    cmdSWStart = runButton(fraSW, QStringLiteral("cmdSWStart"), QStringLiteral("&Start"), 0);
+    cmdSWStop = runButton(fraSW, QStringLiteral("cmdSWStop"), QStringLiteral("Sto&p"), 1);
+    cmdSWReset = runButton(fraSW, QStringLiteral("cmdSWReset"), QStringLiteral("&Reset"), 2);
+    cmdLap = runButton(fraSW, QStringLiteral("cmdLap"), QStringLiteral("&Lap"), 3);
     cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     cmdPrint->setParent(fraSW);
     cmdPrint->setToolTip(QStringLiteral(" Print results "));
@@ -168,16 +162,10 @@ void frmTimer::buildCountdown()
         onLabelClick(preset, [this, i] { lblPre_Click(i); });
     }
 
-    auto button = [this](const QString& name, const QString& caption, int top) {
-        QPushButton* b = addButton(name, caption);
-        b->setParent(fraCD);
-        place(b, 4680, top, 1800, 420);
-        return b;
-    };
-    cmdCDStart = button(QStringLiteral("cmdCDStart"), QStringLiteral("&Start"), 300);
-    cmdCDStop = button(QStringLiteral("cmdCDStop"), QStringLiteral("Sto&p"), 780);
-    cmdCDResume = button(QStringLiteral("cmdCDResume"), QStringLiteral("Resu&me"), 1260);
-    cmdCDReset = button(QStringLiteral("cmdCDReset"), QStringLiteral("Rese&t"), 1740);
+    cmdCDStart = runButton(fraCD, QStringLiteral("cmdCDStart"), QStringLiteral("&Start"), 0);
+    cmdCDStop = runButton(fraCD, QStringLiteral("cmdCDStop"), QStringLiteral("Sto&p"), 1);
+    cmdCDResume = runButton(fraCD, QStringLiteral("cmdCDResume"), QStringLiteral("Resu&me"), 2);
+    cmdCDReset = runButton(fraCD, QStringLiteral("cmdCDReset"), QStringLiteral("Rese&t"), 3);
     setCountdownButtons(true, false, false, true);
 
     connect(cmdCDStart, &QPushButton::clicked, this, &frmTimer::cmdCDStart_Click);
@@ -222,6 +210,14 @@ void frmTimer::buildModeChoice()
     font.setPointSize(12);
     lblPer->setFont(font);
     place(lblPer, 3480, 270, 3000, 420);
+}
+
+QPushButton* frmTimer::runButton(QWidget* frame, const QString& name, const QString& caption, int row)
+{
+    QPushButton* button = addButton(name, caption);
+    button->setParent(frame);
+    place(button, 4680, 300 + 480 * row, 1800, 420);
+    return button;
 }
 
 void frmTimer::showMode(bool stopwatch)

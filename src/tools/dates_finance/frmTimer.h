@@ -40,6 +40,8 @@ private:
     void buildStopwatch();
     void buildCountdown();
     void buildModeChoice();
+    // A run-control button in the column at the right of a mode's frame.
+    QPushButton* runButton(QWidget* frame, const QString& name, const QString& caption, int row);
     void showMode(bool stopwatch);
     void setStopwatchButtons(bool start, bool stop, bool reset, bool lap, bool print);
     void setCountdownButtons(bool start, bool stop, bool resume, bool reset);

@@ -2,6 +2,7 @@
 // report, the error message, what clears the list, and the stored choices.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "ToolFixture.h"
 
 #include "platform/Settings.h"
 #include "tools/dates_finance/DateText.h"
@@ -11,28 +12,9 @@
 
 namespace {
 
-class CycleWindow : public ::testing::Test {
+class CycleWindow : public ToolFixture {
 protected:
-    void SetUp() override
-    {
-        dates::setClock([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 30, 0)); });
-        kit::clearSettings();
-        open();
-    }
-    void TearDown() override
-    {
-        app.reset();
-        dates::setClock({});
-    }
-    void open()
-    {
-        app.reset();
-        app = std::make_unique<kit::App>();
-        w = app->open(17);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    CycleWindow() : ToolFixture(17, QDateTime(QDate(2024, 1, 1), QTime(10, 30, 0))) {}
     void list(const char* days, const char* count)
     {
         kit::retype(w, "txtDays", days);
@@ -40,9 +22,6 @@ protected:
         kit::click(w, "cmdCalc");
     }
     void setDate(const QDate& date) { kit::find<QDateEdit>(w, "DTPStart")->setDate(date); }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(CycleWindow, OpensForwardFromToday)

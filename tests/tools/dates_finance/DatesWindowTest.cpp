@@ -2,6 +2,7 @@
 // typed through the headings, Add/Subtract with its remembered answer, and what clears the text.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "ToolFixture.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
@@ -24,28 +25,9 @@ public:
     }
 };
 
-class DatesWindow : public ::testing::Test {
+class DatesWindow : public ToolFixture {
 protected:
-    void SetUp() override
-    {
-        dates::setClock([] { return QDateTime(QDate(2024, 2, 20), QTime(23, 59, 0)); });
-        kit::clearSettings();
-        open();
-    }
-    void TearDown() override
-    {
-        app.reset();
-        dates::setClock({});
-    }
-    void open()
-    {
-        app.reset();
-        app = std::make_unique<kit::App>();
-        w = app->open(18);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    DatesWindow() : ToolFixture(18, QDateTime(QDate(2024, 2, 20), QTime(23, 59, 0))) {}
     QCalendarWidget* calendar(const char* name) { return kit::find<QCalendarWidget>(w, name); }
     void typeDate(const char* heading, const char* text)
     {
@@ -67,9 +49,6 @@ protected:
         rt::setDialogs(previous);
         return recorder.offered.value(0);
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(DatesWindow, OpensOnTodayAndTwoWeeksLater)

@@ -2,6 +2,7 @@
 // trapped errors, what clears the result, and the stored choices.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "ToolFixture.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
@@ -12,22 +13,9 @@
 
 namespace {
 
-class FinanceWindow : public ::testing::Test {
+class FinanceWindow : public ToolFixture {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        open();
-    }
-    void open()
-    {
-        app.reset();
-        app = std::make_unique<kit::App>();
-        w = app->open(33);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    FinanceWindow() : ToolFixture(33) {}
     void fill(std::initializer_list<const char*> texts)
     {
         int k = 0;
@@ -39,9 +27,6 @@ protected:
         for (int k = 0; k < 5; ++k) out << kit::text(w, QStringLiteral("lblVal_%1").arg(k));
         return out;
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(FinanceWindow, OpensOnThePayment)

@@ -3,6 +3,7 @@
 // background shared by every colour window.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "ToolFixture.h"
 
 #include "shell/Module1.h"
 #include "tools/dates_finance/ShapeWidget.h"
@@ -13,16 +14,9 @@
 
 namespace {
 
-class RgbWindow : public ::testing::Test {
+class RgbWindow : public ToolFixture {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(61);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    RgbWindow() : ToolFixture(61) {}
     int slider(ModuleWindow* window, const char* name) { return kit::find<QSlider>(window, name)->value(); }
     QColor fill(ModuleWindow* window, const char* name) { return kit::find<ShapeWidget>(window, name)->fillColour(); }
     // Decimal boxes, hex boxes and sliders, red to blue.
@@ -42,9 +36,6 @@ protected:
         kit::type(w, "txtDecimal", number);
         kit::type(w, "txtDecimal", "{ENTER}");
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(RgbWindow, OpensOnBlackOnWhite)

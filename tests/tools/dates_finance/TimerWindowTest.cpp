@@ -3,6 +3,7 @@
 // test; nothing waits for a clock.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "ToolFixture.h"
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
@@ -19,30 +20,19 @@
 
 namespace {
 
-class TimerWindow : public ::testing::Test {
+class TimerWindow : public ToolFixture {
 protected:
+    TimerWindow() : ToolFixture(16, QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))) {}
     void SetUp() override
     {
         TickSource::setClockDriven(false);
-        dates::setClock([this] { return clock; });
-        kit::clearSettings();
-        open();
+        ToolFixture::SetUp();
     }
     void TearDown() override
     {
-        app.reset();
-        dates::setClock({});
+        ToolFixture::TearDown();
         TickSource::setClockDriven(true);
     }
-    void open()
-    {
-        app.reset();
-        app = std::make_unique<kit::App>();
-        w = app->open(16);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
     TickSource* source(const char* name) { return w->findChild<TickSource*>(name); }
     void tick1(int n = 1)
     {
@@ -66,10 +56,6 @@ protected:
         kit::choose(w, "cmbS", s);
         kit::click(w, "cmdCDStart");
     }
-
-    QDateTime clock{QDate(2024, 3, 5), QTime(14, 5, 9)};
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(TimerWindow, OpensOnTheStopwatchIdle)
@@ -102,7 +88,7 @@ TEST_F(TimerWindow, StopwatchPausesAndReportsFirstStartAndLastStop)
     expectButtons({{"cmdSWStart", false}, {"cmdSWStop", true}, {"cmdSWReset", false}, {"cmdLap", true}});
     tick1(10);
     EXPECT_EQ(kit::text(w, "lblSWOut"), "00:00:01.0");
-    clock = clock.addSecs(5);
+    advanceClock(5);
     kit::click(w, "cmdSWStop");
     expectButtons({{"cmdSWStart", true}, {"cmdSWStop", false}, {"cmdSWReset", true}, {"cmdLap", false}});
     EXPECT_TRUE(kit::visible(w, "cmdPrint"));
@@ -110,10 +96,10 @@ TEST_F(TimerWindow, StopwatchPausesAndReportsFirstStartAndLastStop)
     // Ticks of a stopped stopwatch are not counted.
     tick1(3);
     EXPECT_EQ(kit::text(w, "lblSWOut"), "00:00:01.0");
-    clock = clock.addSecs(60);
+    advanceClock(60);
     kit::click(w, "cmdSWStart");
     tick1(5);
-    clock = clock.addSecs(1);
+    advanceClock(1);
     kit::click(w, "cmdSWStop");
     EXPECT_EQ(kit::text(w, "lblSWOut"), "00:00:01.5");
 
@@ -162,7 +148,7 @@ TEST_F(TimerWindow, LapsAreListedAndPrinted)
     EXPECT_FALSE(kit::visible(w, "cmbLap"));
     EXPECT_EQ(kit::find<QComboBox>(w, "cmbLap")->count(), 0);
     EXPECT_FALSE(kit::visible(w, "cmdPrint"));
-    clock = QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0));
+    setNow(QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0)));
     kit::click(w, "cmdSWStart");
     tick1();
     kit::click(w, "cmdSWStop");
@@ -194,7 +180,7 @@ TEST_F(TimerWindow, OneSecondCountdownEndsOnTheSecondTick)
     EXPECT_EQ(barTwips(), 0);
     EXPECT_EQ(barColour(), kit::bgr(0xFF));
     EXPECT_TRUE(dialogs().messages.empty());
-    clock = QDateTime(QDate(2024, 3, 5), QTime(15, 4, 5));
+    setNow(QDateTime(QDate(2024, 3, 5), QTime(15, 4, 5)));
     tick2();
     ASSERT_EQ(dialogs().messages.size(), 1u);
     EXPECT_EQ(dialogs().lastMessage().text, "Your Timing of 00:00:01 has ended as of 3:04:05 PM");
