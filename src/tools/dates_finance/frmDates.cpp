@@ -74,6 +74,9 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     connect(cmdCalc, &QPushButton::clicked, this, &frmDates::cmdCalc_Click);
     connect(cmdAddSub, &QPushButton::clicked, this, &frmDates::cmdAddSub_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+    // Enter on a calendar's date presses the default button, as in a box.
+    for (QCalendarWidget* calendar : {calDate1, calDate2})
+        connect(calendar, &QCalendarWidget::activated, cmdCalc, &QPushButton::click);
 
     QWidget* order[] = {calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);

@@ -200,6 +200,7 @@ void frmTimer::buildModeChoice()
     picSW = frameLabel(fraType, QStringLiteral("picSW"), QString());
     picSW->setPixmap(toolbarIcon(QStringLiteral("TIMER01")).pixmap(rt::twipsToPixels(480)));
     picSW->setToolTip(QStringLiteral(" Stopwatch "));
+    picSW->setAccessibleName(QStringLiteral("Stopwatch"));
     place(picSW, 1980, 150, 660, 660);
 
     lblPer = frameLabel(fraType, QStringLiteral("lblPer"), QStringLiteral("100% Left"));

@@ -77,8 +77,8 @@ TEST_F(DatesWindow, TypedDatesInEitherOrder)
     typeDate("lblD1", "03/10/2021");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
     typeDate("lblD2", "01/15/2020");
+    // Enter on a calendar calculates, as the default button.
     kit::type(w, "calDate1", "{ENTER}");
-    kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblOut"), text);
 }
 
