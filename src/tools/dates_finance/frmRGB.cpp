@@ -277,13 +277,6 @@ void frmRGB::sliderChanged()
     showParts({sld[0]->value(), sld[1]->value(), sld[2]->value()}, nullptr);
 }
 
-void frmRGB::loadBoxes(const rgb::Parts& parts)
-{
-    // Every box is rewritten, so the side now chosen is painted and described even when the
-    // loaded values equal the ones shown.
-    showParts(parts, nullptr);
-}
-
 void frmRGB::optBG_Click()
 {
     if (m_background) return;
@@ -291,7 +284,9 @@ void frmRGB::optBG_Click()
     clearColourNumber();
     const rgb::Parts current = boxValues();
     for (int i = 0; i < 3; ++i) intFG[i] = int16_t(current[i]);
-    loadBoxes(blnBGDefault ? rgb::Parts{255, 255, 255} : rgb::Parts{intBG[0], intBG[1], intBG[2]});
+    // Every box is rewritten, so the background is painted and described even when it equals
+    // the colour shown.
+    showParts(blnBGDefault ? rgb::Parts{255, 255, 255} : rgb::Parts{intBG[0], intBG[1], intBG[2]}, nullptr);
     blnBGDefault = false;
 }
 
@@ -302,7 +297,7 @@ void frmRGB::optFG_Click()
     clearColourNumber();
     const rgb::Parts current = boxValues();
     for (int i = 0; i < 3; ++i) intBG[i] = int16_t(current[i]);
-    loadBoxes({intFG[0], intFG[1], intFG[2]});
+    showParts({intFG[0], intFG[1], intFG[2]}, nullptr);
 }
 
 void frmRGB::roundPart(int channel, bool up)

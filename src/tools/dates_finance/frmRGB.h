@@ -35,7 +35,6 @@ private:
     // Moves the sliders to the parts, writes every box from them (a box being typed into keeps
     // a text that holds no number yet) and paints the chosen side with its label.
     void showParts(const rgb::Parts& parts, NumericBox* source);
-    void loadBoxes(const rgb::Parts& parts);
     rgb::Parts boxValues() const;
     bool editingBackground() const;
     // Empties the colour number box; what was typed there is dropped.
