@@ -112,6 +112,9 @@ TEST(FinanceCalculation, LinesOfEachCalculation)
          "There will be 360 monthly payments (30 years)\r\nTotal amount paid will be $215,838.53"},
         {Calc::APR, {"30", "599.55", "100000", "", ""}, 12,
          "The Annual Percentage rate is 6%\r\nTotal amount paid will be $215,838.00"},
+        // Money received instead of paid: negative amounts in the locale's own form.
+        {Calc::PMT, {"6", "30", "-100000", "", ""}, 12,
+         "The monthly payments will be ($599.55)\r\nTotal amount paid will be ($215,838.19)"},
         {Calc::PMT, {"8", "5", "10000", "", ""}, 4,
          "The monthly payments will be $611.57\r\nTotal amount paid will be $12,231.34"},
         {Calc::FV, {"12", "1", "100", "1000", "1"}, 12,
