@@ -3,6 +3,7 @@
 #include "tools/equations/RegisterEquations.h"
 #include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/algebra/RegisterAlgebra.h"
+#include "tools/dates_finance/RegisterDatesFinance.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/statistics/RegisterStatistics.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
@@ -20,4 +21,5 @@ void registerAllTools()
     registerArithmetic();
     registerAlgebra();
     registerStatistics();
+    registerDatesFinance();
 }

@@ -101,6 +101,9 @@ TEST_F(ModuleWindowTest, AltWithALetterTypesNothing)
         QTest::keyClick(box, letter, Qt::MetaModifier);
     }
     EXPECT_EQ(box->text(), "12");
+    // Alt alone may take the focus to the menu bar; the user is back in the box at its end.
+    box->setFocus();
+    box->end(false);
     QTest::keyClick(box, '5', Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(box->text(), "125");
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -1,0 +1,204 @@
+#include "tools/dates_finance/Finance.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace finance {
+namespace {
+
+double typeFactor(double rate, double type) { return type != 0 ? 1 + rate : 1.0; }
+
+// (1 + r)^n, with r > -1.
+double growth(double rate, double nper)
+{
+    if (rate <= -1) rt::raise(rt::ErrInvalidCall);
+    return rt::checked(std::exp(nper * std::log1p(rate)));
+}
+
+// ((1 + r)^n - 1) / r, n when r = 0.
+double annuityFactor(double rate, double nper)
+{
+    if (rate == 0) return nper;
+    if (rate <= -1) rt::raise(rt::ErrInvalidCall);
+    return rt::checked(std::expm1(nper * std::log1p(rate)) / rate);
+}
+
+// The left side of the annuity relation, or nothing where it cannot be evaluated.
+std::optional<double> relation(double rate, double nper, double pmt, double pv, double fv, double type)
+{
+    if (!(rate > -1)) return std::nullopt;
+    const double g = std::exp(nper * std::log1p(rate));
+    const double k = rate == 0 ? nper : std::expm1(nper * std::log1p(rate)) / rate;
+    const double f = pv * g + pmt * typeFactor(rate, type) * k + fv;
+    if (!std::isfinite(f)) return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+double Pmt(double rate, double nper, double pv, double fv, double type)
+{
+    if (nper == 0) rt::raise(rt::ErrInvalidCall);
+    if (rate == 0) return rt::div(-(pv + fv), nper);
+    const double g = growth(rate, nper);
+    const double k = annuityFactor(rate, nper) * typeFactor(rate, type);
+    return rt::div(-rt::add(rt::mul(pv, g), fv), k);
+}
+
+double FV(double rate, double nper, double pmt, double pv, double type)
+{
+    if (rate == 0) return rt::checked(-(pv + pmt * nper));
+    const double g = growth(rate, nper);
+    const double k = annuityFactor(rate, nper) * typeFactor(rate, type);
+    return -rt::add(rt::mul(pv, g), rt::mul(pmt, k));
+}
+
+double NPer(double rate, double pmt, double pv, double fv, double type)
+{
+    if (rate == 0) {
+        if (pmt == 0) rt::raise(rt::ErrInvalidCall);
+        return rt::div(-(pv + fv), pmt);
+    }
+    if (rate <= -1) rt::raise(rt::ErrInvalidCall);
+    const double a = rt::div(rt::mul(pmt, typeFactor(rate, type)), rate);
+    const double ratio = rt::div(a - fv, a + pv);
+    if (ratio <= 0) rt::raise(rt::ErrInvalidCall);
+    return rt::div(std::log(ratio), std::log1p(rate));
+}
+
+double PV(double rate, double nper, double pmt, double fv, double type)
+{
+    if (rate == 0) return rt::checked(-(fv + pmt * nper));
+    const double g = growth(rate, nper);
+    const double k = annuityFactor(rate, nper) * typeFactor(rate, type);
+    return rt::div(-rt::add(fv, rt::mul(pmt, k)), g);
+}
+
+double Rate(double nper, double pmt, double pv, double fv, double type, double guess)
+{
+    if (!(nper > 0)) rt::raise(rt::ErrInvalidCall);
+    auto f = [&](double r) { return relation(r, nper, pmt, pv, fv, type); };
+    // Rates from just above -100 % to 100000 % a period; the relation is smooth between them,
+    // so a sign change between neighbours brackets a root that bisection then closes in on.
+    static const std::array<double, 31> grid = {
+        -0.999999, -0.9999, -0.999, -0.99, -0.95, -0.9, -0.75, -0.5, -0.3, -0.2, -0.1,
+        -0.05,     -0.02,   -0.01,  -0.005, -0.001, 0,   0.001, 0.005, 0.01, 0.02, 0.05,
+        0.1,       0.2,     0.3,    0.5,   0.75,   1,   3,     10,    1000,
+    };
+    std::optional<std::pair<double, double>> best;
+    double bestDistance = INFINITY;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const auto fa = f(grid[i]);
+        if (fa && *fa == 0 && std::fabs(grid[i] - guess) < bestDistance) {
+            best = {grid[i], grid[i]};
+            bestDistance = std::fabs(grid[i] - guess);
+        }
+        if (i + 1 == grid.size()) break;
+        const auto fb = f(grid[i + 1]);
+        if (!fa || !fb || *fa == 0 || *fb == 0 || (*fa < 0) == (*fb < 0)) continue;
+        const double distance = guess < grid[i] ? grid[i] - guess : guess > grid[i + 1] ? guess - grid[i + 1] : 0;
+        if (distance < bestDistance) {
+            best = {grid[i], grid[i + 1]};
+            bestDistance = distance;
+        }
+    }
+    if (!best) rt::raise(rt::ErrInvalidCall);
+    double lo = best->first, hi = best->second;
+    if (lo == hi) return lo;
+    const bool loNegative = *f(lo) < 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-16 * (1 + std::fabs(lo)); ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        const auto fm = f(mid);
+        if (!fm) rt::raise(rt::ErrInvalidCall);
+        if (*fm == 0) return mid;
+        ((*fm < 0) == loNegative ? lo : hi) = mid;
+    }
+    return lo + (hi - lo) / 2;
+}
+
+QString codeOf(Calc calc)
+{
+    static const char* codes[] = {"PMT", "FV", "NPER", "APR", "PV"};
+    return QString::fromLatin1(codes[int(calc)]);
+}
+
+bool calcOf(const QString& code, Calc& calc)
+{
+    for (Calc c : {Calc::PMT, Calc::FV, Calc::NPER, Calc::APR, Calc::PV}) {
+        if (codeOf(c) == code) {
+            calc = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+QString money(double x) { return rt::format(rt::checked(x), QStringLiteral("Currency")); }
+QString plain2(double x) { return rt::str(rt::round(rt::checked(x), 2)); }
+
+} // namespace
+
+Outcome calculate(Calc calc, const QStringList& boxes, int16_t np)
+{
+    auto box = [&](int i) { return rt::toDouble(boxes.value(i)); };
+    auto optional = [&](int i) { return boxes.value(i).isEmpty() ? 0.0 : rt::toDouble(boxes.value(i)); };
+    const int16_t np100 = rt::toInt16(double(np) * 100);
+    auto rate = [&](double apr) { return rt::div(apr, np100); };
+    auto periods = [&](double years) { return rt::mul(years, np); };
+
+    double r = 0, n = 0, P = 0, M = 0, F = 0;
+    switch (calc) {
+    case Calc::PMT:
+        r = rate(box(0)), n = periods(box(1)), P = box(2), F = optional(3);
+        break;
+    case Calc::FV:
+        r = rate(box(0)), n = periods(box(1)), M = box(2), P = optional(3);
+        break;
+    case Calc::NPER:
+        r = rate(box(0)), M = box(1), P = box(2), F = optional(3);
+        break;
+    case Calc::APR:
+        n = periods(box(0)), M = box(1), P = box(2), F = optional(3);
+        break;
+    case Calc::PV:
+        r = rate(box(0)), n = periods(box(1)), M = box(2), F = optional(3);
+        break;
+    }
+    const QString typeText = boxes.value(4);
+    if (typeText.size() > 1) return {true, {}};
+    const double T = typeText.isEmpty() ? 0.0 : rt::toDouble(typeText);
+
+    const QString crlf = QStringLiteral("\r\n");
+    const QString totalPaid = QStringLiteral("Total amount paid will be ");
+    switch (calc) {
+    case Calc::PMT:
+        M = Pmt(r, n, -P, -F, T);
+        return {false, QStringLiteral("The monthly payments will be ") + money(M) + crlf + totalPaid + money(n * M)};
+    case Calc::FV:
+        F = FV(r, n, -M, -P, T);
+        return {false, QStringLiteral("The Future Value will be ") + money(F) + crlf + QStringLiteral("Total interest will be ")
+                           + money(F - n * M - P)};
+    case Calc::NPER:
+        n = NPer(r, M, -P, -F, T);
+        return {false, QStringLiteral("There will be ") + plain2(n) + QStringLiteral(" monthly payments (")
+                           + plain2(rt::div(n, np)) + QStringLiteral(" years)") + crlf + totalPaid + money(n * M)};
+    case Calc::APR:
+        r = Rate(n, -M, P, F, T);
+        return {false, QStringLiteral("The Annual Percentage rate is ") + plain2(r * np * 100) + QStringLiteral("%") + crlf
+                           + totalPaid + money(n * M)};
+    case Calc::PV:
+        P = PV(r, n, -M, F, T);
+        return {false, QStringLiteral("The Present Value will be ") + money(P) + crlf
+                           + QStringLiteral("Total total amount paid will be ") + money(n * M)};
+    }
+    return {};
+}
+
+} // namespace finance

@@ -1,0 +1,60 @@
+#pragma once
+// Module 61: a foreground and a background colour composed from red, green and blue parts by
+// sliders, decimal or hexadecimal boxes, or one colour number, shown as text on a background.
+#include "shell/ModuleWindow.h"
+#include "tools/dates_finance/RgbParts.h"
+
+class QLabel;
+class QRadioButton;
+class QSlider;
+class ShapeWidget;
+
+class frmRGB : public ModuleWindow {
+    Q_OBJECT
+public:
+    frmRGB();
+
+    void optFG_Click();
+    void optBG_Click();
+    void roundPart(int channel, bool up);
+    void preset(int value);
+    void txtDecimal_LostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoxes();
+    void buildSliders();
+    void buildSample();
+    void buildPresets();
+
+    void decimalChanged(NumericBox* source);
+    void hexChanged(NumericBox* source);
+    void sliderChanged();
+    // Moves the sliders to the parts, writes every box from them (a box being typed into keeps
+    // a text that holds no number yet) and paints the chosen side with its label.
+    void showParts(const rgb::Parts& parts, NumericBox* source);
+    rgb::Parts boxValues() const;
+    bool editingBackground() const;
+    // Empties the colour number box; what was typed there is dropped.
+    void clearColourNumber();
+
+    bool m_showing = false;
+    // The side the boxes hold: a click on the option already chosen changes nothing.
+    bool m_background = false;
+    // The colour number was typed since it was last applied.
+    bool m_decimalEdited = false;
+
+    NumericBox* txtDec[3];
+    NumericBox* txtHex[3];
+    NumericBox* txtDecimal;
+    QSlider* sld[3];
+    QRadioButton* optFG;
+    QRadioButton* optBG;
+    QLabel* lblFG;
+    QLabel* lblBG;
+    ShapeWidget* shpBG;
+    ShapeWidget* shpFG;
+    QLabel* lblText;
+};

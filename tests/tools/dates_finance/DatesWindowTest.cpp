@@ -1,0 +1,167 @@
+// The date-difference tool (module 18): the calendars at load, Calculate in both orders, dates
+// typed through the headings, Add/Subtract with its remembered answer, and what clears the text.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+#include "ToolFixture.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
+#include "tools/dates_finance/DateText.h"
+
+#include <QCalendarWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the default text each input box offered.
+class OfferedDefaults : public kit::ScriptedDialogs {
+public:
+    QStringList offered;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        offered << defaultText;
+        return kit::ScriptedDialogs::inputBox(prompt, title, defaultText);
+    }
+};
+
+class DatesWindow : public ToolFixture {
+protected:
+    DatesWindow() : ToolFixture(18, QDateTime(QDate(2024, 2, 20), QTime(23, 59, 0))) {}
+    QCalendarWidget* calendar(const char* name) { return kit::find<QCalendarWidget>(w, name); }
+    void typeDate(const char* heading, const char* text)
+    {
+        dialogs().inputAnswers.push_back(QString::fromLatin1(text));
+        kit::click(w, heading);
+    }
+    void addSub(std::optional<QString> answer)
+    {
+        dialogs().inputAnswers.push_back(answer);
+        kit::click(w, "cmdAddSub");
+    }
+
+    // The default answer the Add/Subtract box offers (the box is cancelled).
+    QString offeredDefault()
+    {
+        OfferedDefaults recorder;
+        rt::DialogService* previous = rt::setDialogs(&recorder);
+        kit::click(w, "cmdAddSub");
+        rt::setDialogs(previous);
+        return recorder.offered.value(0);
+    }
+};
+
+TEST_F(DatesWindow, OpensOnTodayAndTwoWeeksLater)
+{
+    EXPECT_EQ(w->windowTitle(), "   Difference Between Two Dates");
+    EXPECT_EQ(w->tag(), "Mod 18   (0001 0010)   Calculates the exact difference between dates (y, m, d)");
+    EXPECT_EQ(kit::background(w, "frmDates"), kit::bgr(0x808000));
+    EXPECT_EQ(kit::foreground(w, "lblOut"), kit::bgr(0xFFFF00));
+    EXPECT_EQ(kit::tooltip(w, "lblD1"), " Click to enter date directly ");
+    EXPECT_EQ(kit::tooltip(w, "cmdAddSub"), " Enter start date into Date 1, then click ");
+    EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblOut"), "There are 14 days between these dates\r\n\r\n0 Years, 0 Months, 14 Days");
+}
+
+TEST_F(DatesWindow, TypedDatesInEitherOrder)
+{
+    typeDate("lblD1", "01/15/2020");
+    typeDate("lblD2", "03/10/2021");
+    EXPECT_EQ(dialogs().inputPrompts.back(), "Enter Date Directly (mm/dd/yyyy)");
+    kit::click(w, "cmdCalc");
+    const QString text = "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 26 Days";
+    EXPECT_EQ(kit::text(w, "lblOut"), text);
+    typeDate("lblD1", "03/10/2021");
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+    typeDate("lblD2", "01/15/2020");
+    // Enter on a calendar calculates, as the default button.
+    kit::type(w, "calDate1", "{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblOut"), text);
+}
+
+TEST_F(DatesWindow, BadTypedDatesAndCancelAreReported)
+{
+    for (std::optional<QString> answer : {std::optional<QString>("31/31/2021"), std::optional<QString>("soon"),
+                                          std::optional<QString>()}) {
+        dialogs().clear();
+        dialogs().inputAnswers.push_back(answer);
+        kit::click(w, "lblD2");
+        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+        EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2024, 3, 5));
+    }
+    typeDate("lblD2", "1/1/0050");
+    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+}
+
+TEST_F(DatesWindow, SpansBeyondTheCountAreReported)
+{
+    typeDate("lblD1", "1/1/1900");
+    typeDate("lblD2", "12/31/2000");
+    dialogs().clear();
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+}
+
+TEST_F(DatesWindow, AddAndSubtractRememberTheAnswer)
+{
+    typeDate("lblD1", "1/1/2021");
+    addSub(QStringLiteral("90"));
+    EXPECT_EQ(dialogs().inputPrompts.back(), "Enter number of days to add/sub.\r\n\r\nUse negative value to subtract.");
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2021, 4, 1));
+    EXPECT_EQ(kit::text(w, "lblOut"), "Friday, January 01, 2021  plus 90 days is \r\n\r\nThursday, April 01, 2021");
+
+    typeDate("lblD1", "3/1/2021");
+    addSub(QStringLiteral("-30"));
+    EXPECT_EQ(kit::text(w, "lblOut"), "Monday, March 01, 2021  minus 30 days is \r\n\r\nSaturday, January 30, 2021");
+
+    // Cancel and text that is no number change nothing.
+    dialogs().clear();
+    addSub(std::nullopt);
+    addSub(QStringLiteral("ten"));
+    EXPECT_EQ(dialogs().messageTexts(), QStringList({"Type mismatch", "Type mismatch"}));
+    EXPECT_EQ(kit::text(w, "lblOut"), "Monday, March 01, 2021  minus 30 days is \r\n\r\nSaturday, January 30, 2021");
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2021, 1, 30));
+
+    // A date out of range is reported.
+    addSub(QStringLiteral("9999999"));
+    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2021, 1, 30));
+
+    addSub(QStringLiteral("-30"));
+    EXPECT_EQ(offeredDefault(), "-30");
+    app->exit();
+    EXPECT_EQ(rt::GetSetting("Dates", "Days", ""), "-30");
+    open();
+    EXPECT_EQ(offeredDefault(), "-30");
+}
+
+TEST_F(DatesWindow, CorruptStoredAnswersReadAsNinety)
+{
+    EXPECT_EQ(offeredDefault(), "90");
+    for (const auto& [stored, expected] : {std::pair<const char*, const char*>{"45", "45"}, {"garbage", "90"}, {"", "90"}, {"1e999", "90"}}) {
+        app.reset();
+        rt::SaveSetting("Dates", "Days", stored);
+        open();
+        EXPECT_EQ(offeredDefault(), expected) << stored;
+    }
+}
+
+TEST_F(DatesWindow, ChangingACalendarByHandClearsTheText)
+{
+    kit::click(w, "cmdCalc");
+    ASSERT_NE(kit::text(w, "lblOut"), "");
+    QCalendarWidget* cal = calendar("calDate1");
+    cal->setFocus();
+    QWidget* view = cal->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(view);
+    QTest::keyClick(view, Qt::Key_Right);
+    kit::settle();
+    EXPECT_EQ(cal->selectedDate(), QDate(2024, 2, 21));
+    EXPECT_EQ(kit::text(w, "lblOut"), "");
+}
+
+} // namespace

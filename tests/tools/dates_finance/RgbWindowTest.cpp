@@ -1,0 +1,218 @@
+// The colour tool (module 61): the chain that keeps sliders, decimal and hex boxes and the
+// colour number in step, the key filters, rounding and presets, and the foreground and
+// background shared by every colour window.
+#include "kit/Checks.h"
+#include "kit/Kit.h"
+#include "ToolFixture.h"
+
+#include "shell/Module1.h"
+#include "tools/dates_finance/ShapeWidget.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RgbWindow : public ToolFixture {
+protected:
+    RgbWindow() : ToolFixture(61) {}
+    int slider(ModuleWindow* window, const char* name) { return kit::find<QSlider>(window, name)->value(); }
+    QColor fill(ModuleWindow* window, const char* name) { return kit::find<ShapeWidget>(window, name)->fillColour(); }
+    // Decimal boxes, hex boxes and sliders, red to blue.
+    void expectParts(ModuleWindow* window, int r, int g, int b)
+    {
+        const int parts[] = {r, g, b};
+        const char* letters[] = {"R", "G", "B"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(letters[i]);
+            EXPECT_EQ(kit::text(window, QStringLiteral("txt%1").arg(letters[i])), QString::number(parts[i]));
+            EXPECT_EQ(kit::text(window, QStringLiteral("txt%1H").arg(letters[i])), QString::number(parts[i], 16).toUpper());
+            EXPECT_EQ(slider(window, qPrintable(QStringLiteral("sld%1").arg(letters[i]))), parts[i]);
+        }
+    }
+    void colourNumber(const char* number)
+    {
+        kit::type(w, "txtDecimal", number);
+        kit::type(w, "txtDecimal", "{ENTER}");
+    }
+};
+
+TEST_F(RgbWindow, OpensOnBlackOnWhite)
+{
+    EXPECT_EQ(w->windowTitle(), "RGB Color selection");
+    EXPECT_EQ(w->tag(), "Mod 61   (0011 1101)   RGB Color Values");
+    EXPECT_EQ(kit::background(w, "frmRGB"), kit::bgr(0xC0E0FF));
+    expectParts(w, 0, 0, 0);
+    EXPECT_EQ(kit::text(w, "txtDecimal"), "");
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 0, 0, 0 )\r\nDEC ( 0 )");
+    EXPECT_EQ(kit::text(w, "lblBG"), "RGB ( 255, 255, 255 )\r\nDEC ( 16777215 )");
+    EXPECT_EQ(fill(w, "shpFG"), QColor(Qt::black));
+    EXPECT_EQ(fill(w, "shpBG"), QColor(Qt::white));
+    EXPECT_EQ(kit::foreground(w, "lblText"), QColor(Qt::black));
+    EXPECT_EQ(kit::background(w, "txtG"), kit::bgr(0x8000));
+    EXPECT_EQ(kit::tooltip(w, "Label1"), " click to round down to nearest hex ");
+    EXPECT_EQ(kit::tooltip(w, "fraGry"), " set to gray ");
+    EXPECT_TRUE(kit::find<QRadioButton>(w, "optFG")->isChecked());
+}
+
+TEST_F(RgbWindow, DecimalBoxDrivesEverything)
+{
+    kit::type(w, "txtR", "255");
+    expectParts(w, 255, 0, 0);
+    EXPECT_EQ(fill(w, "shpFG"), QColor(255, 0, 0));
+    EXPECT_EQ(kit::foreground(w, "lblText"), QColor(255, 0, 0));
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 255, 0, 0 )\r\nDEC ( 255 )");
+    EXPECT_EQ(fill(w, "shpBG"), QColor(Qt::white));
+    kit::type(w, "txtB", "1x6");
+    expectParts(w, 255, 0, 16);
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 255, 0, 16 )\r\nDEC ( 1048831 )");
+}
+
+TEST_F(RgbWindow, ValuesAreHeldToTheRange)
+{
+    kit::type(w, "txtG", "300");
+    expectParts(w, 0, 255, 0);
+    kit::type(w, "txtG", "99999999999999999999");
+    expectParts(w, 0, 255, 0);
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 0, 255, 0 )\r\nDEC ( 65280 )");
+    kit::type(w, "txtGH", "1FF");
+    expectParts(w, 0, 255, 0);
+    // Rounding stops at the ends.
+    kit::click(w, "Label9");
+    expectParts(w, 0, 255, 0);
+    kit::click(w, "Label1");
+    expectParts(w, 0, 255, 0);
+    kit::click(w, "Label3");
+    kit::click(w, "Label3");
+    expectParts(w, 0, 224, 0);
+}
+
+TEST_F(RgbWindow, HexBoxFilterAndRewrite)
+{
+    kit::type(w, "txtRH", "g");
+    EXPECT_EQ(kit::text(w, "txtRH"), "0");
+    kit::type(w, "txtRH", "a");
+    EXPECT_EQ(kit::text(w, "txtRH"), "A");
+    expectParts(w, 10, 0, 0);
+    // With the box's text selected, "0" then "F": the box is rewritten from the slider.
+    kit::type(w, "txtG", "");
+    kit::type(w, "txtRH", "0F");
+    EXPECT_EQ(kit::text(w, "txtRH"), "F");
+    expectParts(w, 15, 0, 0);
+    // An emptied box stays empty while it has the focus, and reads 0 when left.
+    kit::type(w, "txtRH", "{BS}");
+    EXPECT_EQ(kit::text(w, "txtRH"), "");
+    EXPECT_EQ(slider(w, "sldR"), 0);
+    kit::type(w, "txtG", "");
+    EXPECT_EQ(kit::text(w, "txtRH"), "0");
+}
+
+TEST_F(RgbWindow, DecimalBoxFilterAndEmptyBox)
+{
+    kit::type(w, "txtR", "1a-2.b8");
+    EXPECT_EQ(kit::text(w, "txtR"), "128");
+    kit::retype(w, "txtR", "");
+    EXPECT_EQ(kit::text(w, "txtR"), "");
+    EXPECT_EQ(slider(w, "sldR"), 128);
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( , 0, 0 )\r\nDEC ( 0 )");
+    kit::type(w, "txtB", "");
+    EXPECT_EQ(kit::text(w, "txtR"), "0");
+    expectParts(w, 0, 0, 0);
+}
+
+TEST_F(RgbWindow, ColourNumber)
+{
+    colourNumber("65280");
+    expectParts(w, 0, 255, 0);
+    colourNumber("1193046");
+    expectParts(w, 86, 52, 18);
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 86, 52, 18 )\r\nDEC ( 1193046 )");
+    colourNumber("16777216");
+    EXPECT_EQ(dialogs().lastMessage().text, "value too large");
+    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    EXPECT_EQ(kit::text(w, "txtDecimal"), "");
+    expectParts(w, 86, 52, 18);
+    // Leaving the box the user emptied sets black.
+    colourNumber("255");
+    expectParts(w, 255, 0, 0);
+    kit::retype(w, "txtDecimal", "");
+    kit::type(w, "txtG", "");
+    expectParts(w, 0, 0, 0);
+    // Leaving applies the number; typing in a part box empties it, and leaving it then, or
+    // passing through it, keeps the colour.
+    kit::type(w, "txtDecimal", "12");
+    kit::type(w, "txtG", "5");
+    EXPECT_EQ(kit::text(w, "txtDecimal"), "");
+    expectParts(w, 12, 5, 0);
+    kit::type(w, "txtDecimal", "");
+    kit::type(w, "txtB", "");
+    expectParts(w, 12, 5, 0);
+}
+
+TEST_F(RgbWindow, RoundingAndPresets)
+{
+    kit::type(w, "txtR", "100");
+    kit::click(w, "Label1");
+    EXPECT_EQ(slider(w, "sldR"), 96);
+    kit::click(w, "Label1");
+    EXPECT_EQ(slider(w, "sldR"), 80);
+    kit::click(w, "Label11");
+    kit::click(w, "Label11");
+    EXPECT_EQ(slider(w, "sldR"), 112);
+    kit::click(w, "Label10");
+    expectParts(w, 112, 0, 16);
+    // A round step empties the colour number (typed, not yet applied).
+    kit::type(w, "txtDecimal", "7");
+    kit::click(w, "Label2");
+    EXPECT_EQ(kit::text(w, "txtDecimal"), "");
+    kit::click(w, "fraGry");
+    expectParts(w, 128, 128, 128);
+    EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "sldR"));
+    EXPECT_EQ(fill(w, "shpFG"), QColor(128, 128, 128));
+    kit::click(w, "fraWht");
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 255, 255, 255 )\r\nDEC ( 16777215 )");
+    kit::click(w, "fraBlk");
+    expectParts(w, 0, 0, 0);
+    // The slider itself, as a drag would move it.
+    kit::find<QSlider>(w, "sldB")->setValue(200);
+    expectParts(w, 0, 0, 200);
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 0, 0, 200 )\r\nDEC ( 13107200 )");
+}
+
+TEST_F(RgbWindow, ForegroundAndBackgroundTakeTurns)
+{
+    kit::type(w, "txtR", "10");
+    kit::click(w, "optBG");
+    expectParts(w, 255, 255, 255);
+    EXPECT_EQ(intFG[0], 10);
+    kit::type(w, "txtG", "100");
+    EXPECT_EQ(fill(w, "shpBG"), QColor(255, 100, 255));
+    EXPECT_EQ(fill(w, "shpFG"), QColor(10, 0, 0));
+    EXPECT_EQ(kit::text(w, "lblBG"), "RGB ( 255, 100, 255 )\r\nDEC ( 16737535 )");
+    EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 10, 0, 0 )\r\nDEC ( 10 )");
+    kit::click(w, "optFG");
+    expectParts(w, 10, 0, 0);
+    // Clicking the chosen side again changes nothing.
+    kit::click(w, "optFG");
+    expectParts(w, 10, 0, 0);
+    kit::click(w, "optBG");
+    expectParts(w, 255, 100, 255);
+}
+
+TEST_F(RgbWindow, WindowsShareTheSavedColours)
+{
+    ModuleWindow* a = w;
+    kit::type(a, "txtR", "1");
+    kit::click(a, "optBG");
+    ModuleWindow* b = app->open(61);
+    ASSERT_NE(a, b);
+    kit::type(b, "txtB", "2");
+    kit::click(b, "optBG");
+    // A new window makes the next switch show white again.
+    expectParts(b, 255, 255, 255);
+    kit::click(a, "optFG");
+    expectParts(a, 0, 0, 2);
+}
+
+} // namespace
