@@ -2,8 +2,10 @@
 
 #include "shell/Catalogue.h"
 #include "tools/conversions/frmConv.h"
+#include "tools/conversions/frmRoman.h"
 
 void registerConversions()
 {
     registerWindow("frmConv", [] { return new frmConv; });
+    registerWindow("frmRoman", [] { return new frmRoman; });
 }
