@@ -2,10 +2,12 @@
 
 #include "shell/Catalogue.h"
 #include "tools/conversions/frmConv.h"
+#include "tools/conversions/frmLogic.h"
 #include "tools/conversions/frmRoman.h"
 
 void registerConversions()
 {
     registerWindow("frmConv", [] { return new frmConv; });
     registerWindow("frmRoman", [] { return new frmRoman; });
+    registerWindow("frmLogic", [] { return new frmLogic; });
 }
