@@ -3,6 +3,7 @@
 #include "shell/Catalogue.h"
 #include "tools/conversions/frmConv.h"
 #include "tools/conversions/frmLogic.h"
+#include "tools/conversions/frmUnits.h"
 #include "tools/conversions/frmRoman.h"
 
 void registerConversions()
@@ -10,4 +11,5 @@ void registerConversions()
     registerWindow("frmConv", [] { return new frmConv; });
     registerWindow("frmRoman", [] { return new frmRoman; });
     registerWindow("frmLogic", [] { return new frmLogic; });
+    registerWindow("frmUnits", [] { return new frmUnits; });
 }
