@@ -140,19 +140,19 @@ QPixmap spectrumPicture(QSize size)
     const qreal y1 = h * 0.74;
     const qreal y2 = h * 0.88;
     p.setPen(QPen(QColor(0x40, 0x20, 0x00), 1));
-    p.drawLine(QPointF(w * 0.04, y1), QPointF(w * 0.96, y1));
-    p.drawLine(QPointF(w * 0.04, y2), QPointF(w * 0.96, y2));
+    p.drawLine(QPointF(w * 0.23, y1), QPointF(w * 0.97, y1));
+    p.drawLine(QPointF(w * 0.23, y2), QPointF(w * 0.97, y2));
     const char* nm[] = {"10^12", "10^9", "10^6", "10^3", "1", "10^-3"};
     const char* ev[] = {"10^-9", "10^-6", "10^-3", "1", "10^3", "10^6"};
     for (int i = 0; i < 6; ++i) {
-        const qreal x = w * 0.06 + i * w * 0.88 / 5;
+        const qreal x = w * 0.27 + i * w * 0.68 / 5;
         p.drawLine(QPointF(x, y1 - 3), QPointF(x, y1 + 3));
         p.drawLine(QPointF(x, y2 - 3), QPointF(x, y2 + 3));
         p.drawText(QRectF(x - 30, y1 + 2, 60, 14), Qt::AlignCenter, QString::fromLatin1(nm[i]));
         p.drawText(QRectF(x - 30, y2 + 2, 60, 14), Qt::AlignCenter, QString::fromLatin1(ev[i]));
     }
-    p.drawText(QRectF(0, y1 - 16, w * 0.98, 14), Qt::AlignRight, QStringLiteral("wavelength (nm)"));
-    p.drawText(QRectF(0, y2 - 16, w * 0.98, 14), Qt::AlignRight, QStringLiteral("energy (eV)"));
+    p.drawText(QRectF(w * 0.01, y1 - 7, w * 0.21, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("wavelength (nm)"));
+    p.drawText(QRectF(w * 0.01, y2 - 7, w * 0.21, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("energy (eV)"));
     return pixmap;
 }
 

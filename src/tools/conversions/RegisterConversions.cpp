@@ -4,6 +4,7 @@
 #include "tools/conversions/frmConv.h"
 #include "tools/conversions/frmLogic.h"
 #include "tools/conversions/frmUnits.h"
+#include "tools/conversions/frmWaves.h"
 #include "tools/conversions/frmRoman.h"
 
 void registerConversions()
@@ -12,4 +13,5 @@ void registerConversions()
     registerWindow("frmRoman", [] { return new frmRoman; });
     registerWindow("frmLogic", [] { return new frmLogic; });
     registerWindow("frmUnits", [] { return new frmUnits; });
+    registerWindow("frmWaves", [] { return new frmWaves; });
 }
