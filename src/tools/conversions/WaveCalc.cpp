@@ -45,45 +45,19 @@ WaveValues deriveWave(WaveQuantity given, double value)
 {
     // No wave has a length, frequency, period or energy of zero or less.
     if (!(value > 0)) rt::raise(rt::ErrInvalidCall);
-    double l = 0, f = 0, t = 0, e = 0, v = 0;
-    switch (given) {
-    case Wavelength:
-        l = value;
-        f = rt::div(kLightSpeed, l);
-        t = rt::div(1, f);
-        e = rt::mul(f, kPlanck);
-        v = rt::div(e, kJoulesPerEv);
-        break;
-    case Frequency:
-        f = value;
-        l = rt::div(kLightSpeed, f);
-        t = rt::div(1, f);
-        e = rt::mul(f, kPlanck);
-        v = rt::div(e, kJoulesPerEv);
-        break;
-    case Period:
-        t = value;
-        f = rt::div(1, t);
-        l = rt::div(kLightSpeed, f);
-        e = rt::mul(f, kPlanck);
-        v = rt::div(e, kJoulesPerEv);
-        break;
-    case EnergyJ:
-        e = value;
-        f = rt::div(e, kPlanck);
-        t = rt::div(1, f);
-        l = rt::div(kLightSpeed, f);
-        v = rt::div(e, kJoulesPerEv);
-        break;
-    case EnergyEv:
-        v = value;
-        e = rt::mul(v, kJoulesPerEv);
-        f = rt::div(e, kPlanck);
-        t = rt::div(1, f);
-        l = rt::div(kLightSpeed, f);
-        break;
-    }
-    return {l, f, t, e, v};
+    // The frequency first, then each other quantity from it; the given one keeps its value.
+    double f = value;
+    if (given == Wavelength) f = rt::div(kLightSpeed, value);
+    if (given == Period) f = rt::div(1, value);
+    const double e = given == EnergyJ ? value : given == EnergyEv ? rt::mul(value, kJoulesPerEv) : 0;
+    if (given == EnergyJ || given == EnergyEv) f = rt::div(e, kPlanck);
+    WaveValues v{};
+    v[Frequency] = f;
+    v[Period] = given == Period ? value : rt::div(1, f);
+    v[Wavelength] = given == Wavelength ? value : rt::div(kLightSpeed, f);
+    v[EnergyJ] = given == EnergyJ || given == EnergyEv ? e : rt::mul(f, kPlanck);
+    v[EnergyEv] = given == EnergyEv ? value : rt::div(v[EnergyJ], kJoulesPerEv);
+    return v;
 }
 
 QString scientificText(double value) { return rt::format(value, QStringLiteral("0.0####E+0")); }

@@ -176,19 +176,17 @@ void frmMult::buildProblem()
     place(txtIn, 7110, 1665, 1600, 945);
     nameBy(txtIn, QStringLiteral("Answer"));
 
-    cmdNext = addButton(QStringLiteral("cmdNext"), QStringLiteral("&Next Problem"));
-    cmdNext->setToolTip(QStringLiteral(" Next Problem "));
-    place(cmdNext, 2190, 2750, 3855, 600);
-    cmdGo = addButton(QStringLiteral("cmdGo"), QStringLiteral("&Go"));
-    cmdGo->setToolTip(QStringLiteral(" Check Answer "));
-    place(cmdGo, 7110, 2750, 1600, 600);
+    auto button = [this](const char* name, const char* caption, const char* tip, int left, int top, int width, int height) {
+        QPushButton* b = addButton(QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setToolTip(QString::fromLatin1(tip));
+        place(b, left, top, width, height);
+        return b;
+    };
+    cmdNext = button("cmdNext", "&Next Problem", " Next Problem ", 2190, 2750, 3855, 600);
+    cmdGo = button("cmdGo", "&Go", " Check Answer ", 7110, 2750, 1600, 600);
     cmdGo->setEnabled(false);
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdPrint->setToolTip(QStringLiteral(" Print out Results "));
-    place(cmdPrint, 2190, 3495, 1000, 360);
-    cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("&Reset All"));
-    cmdReset->setToolTip(QStringLiteral(" Reset All Values "));
-    place(cmdReset, 4650, 3480, 1395, 360);
+    cmdPrint = button("cmdPrint", "&Print", " Print out Results ", 2190, 3495, 1000, 360);
+    cmdReset = button("cmdReset", "&Reset All", " Reset All Values ", 4650, 3480, 1395, 360);
     for (QPushButton* b : {cmdNext, cmdGo, cmdPrint, cmdReset}) rt::setBackColor(b, 0xFF00);
     setDefaultButton(cmdNext);
     connect(cmdNext, &QPushButton::clicked, this, &frmMult::cmdNext_Click);
