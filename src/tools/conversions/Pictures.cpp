@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -17,9 +18,43 @@ QPixmap blank(QSize size)
     return pixmap;
 }
 
+// Each picture is painted once per size and then shared by every window that shows it.
+template <class Paint>
+QPixmap cached(const QString& name, QSize size, Paint paint)
+{
+    const QString key = QStringLiteral("conversions/%1/%2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    pixmap = paint();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap paintBanner(QSize size);
+QPixmap paintFace(bool smiling, int side);
+QPixmap paintSpectrum(QSize size);
+
 } // namespace
 
 QPixmap scrollBanner(QSize size)
+{
+    return cached(QStringLiteral("banner"), size, [&] { return paintBanner(size); });
+}
+
+QPixmap face(bool smiling, int side)
+{
+    return cached(smiling ? QStringLiteral("smile") : QStringLiteral("neutral"), QSize(side, side),
+                  [&] { return paintFace(smiling, side); });
+}
+
+QPixmap spectrumPicture(QSize size)
+{
+    return cached(QStringLiteral("spectrum"), size, [&] { return paintSpectrum(size); });
+}
+
+namespace {
+
+QPixmap paintBanner(QSize size)
 {
     QPixmap pixmap = blank(size);
     QPainter p(&pixmap);
@@ -57,7 +92,7 @@ QPixmap scrollBanner(QSize size)
     return pixmap;
 }
 
-QPixmap face(bool smiling, int side)
+QPixmap paintFace(bool smiling, int side)
 {
     QPixmap pixmap = blank(QSize(side, side));
     QPainter p(&pixmap);
@@ -80,7 +115,7 @@ QPixmap face(bool smiling, int side)
     return pixmap;
 }
 
-QPixmap spectrumPicture(QSize size)
+QPixmap paintSpectrum(QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(QColor(0xFF, 0xE0, 0xC0).lighter(105));
@@ -155,6 +190,8 @@ QPixmap spectrumPicture(QSize size)
     p.drawText(QRectF(w * 0.01, y2 - 7, w * 0.21, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("energy (eV)"));
     return pixmap;
 }
+
+} // namespace
 
 QPixmap swapPicture(int side)
 {
