@@ -64,6 +64,8 @@ TEST(UnitTableReader, ConversionsAndAnswers)
     EXPECT_EQ(unitAnswer(1, units[1], units[1]), "1 (cm)  =  1 (cm)");
     EXPECT_EQ(unitAnswer(1e9, units[0], units[1]), "1000000000 (m)  =  1.0E+11 (cm)");
     EXPECT_EQ(unitAnswer(-3, units[1], units[0]), "-3 (cm)  =  -0.03 (m)");
+    EXPECT_EQ(unitAnswer(-0.0, units[0], units[1]), "0 (m)  =  0 (cm)");
+    EXPECT_EQ(unitAnswer(-1e-9, units[0], units[1]), "-1E-09 (m)  =  -1.0E-7 (cm)");
     EXPECT_EQ(kit::errorOf([&] { unitAnswer(1, units[2], units[0]); }), rt::ErrDivisionByZero);
     EXPECT_EQ(kit::errorOf([&] { unitAnswer(1e308, units[0], units[1]); }), rt::ErrOverflow);
 }
