@@ -1,5 +1,6 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/conversions/RegisterConversions.h"
 #include "tools/equations/RegisterEquations.h"
 #include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/algebra/RegisterAlgebra.h"
@@ -22,4 +23,5 @@ void registerAllTools()
     registerAlgebra();
     registerStatistics();
     registerDatesFinance();
+    registerConversions();
 }

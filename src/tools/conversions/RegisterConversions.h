@@ -1,0 +1,3 @@
+#pragma once
+// Registers the conversion tools' windows with the catalogue.
+void registerConversions();

@@ -1,0 +1,177 @@
+// The base converter (module 11): the four bases, the grouping, the key filter, the messages
+// and the stored choices.
+#include "kit/Kit.h"
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConvWindow : public ::testing::Test {
+protected:
+    void SetUp() override { open(); }
+    void open()
+    {
+        app = std::make_unique<kit::App>();
+        w = app->open(11);
+        ASSERT_TRUE(w);
+        app->dialogs().clear();
+    }
+    void convert(const QString& base, const QString& number)
+    {
+        kit::click(w, "optBase_" + base);
+        kit::retype(w, "txtNum", number);
+        kit::click(w, "cmdConv");
+    }
+    QStringList results()
+    {
+        return {kit::text(w, "lblOut_2"), kit::text(w, "lblOut_8"), kit::text(w, "lblOut_10"), kit::text(w, "lblOut_16")};
+    }
+
+    std::unique_ptr<kit::App> app;
+    ModuleWindow* w = nullptr;
+};
+
+TEST_F(ConvWindow, OpensOnDecimalGroupedByFour)
+{
+    EXPECT_EQ(w->windowTitle(), "   Base Conversions");
+    EXPECT_EQ(w->tag(), "Mod 11   (0000 1011)   Convert a Number Between Bases");
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_10")->isChecked());
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optGBy_0")->isChecked());
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 10);
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(kit::background(w, "frmConv"), kit::bgr(0x80));
+    EXPECT_EQ(kit::tooltip(w, "txtNum"), " Number to Convert ");
+}
+
+TEST_F(ConvWindow, ConvertsInEveryBase)
+{
+    struct Case {
+        const char *base, *typed, *bin4, *bin3, *oct, *dec, *hex;
+    };
+    const Case cases[] = {
+        {"10", "255", "1111 1111", "011 111 111", "377", "255", "FF"},
+        {"10", "10", "1010", "001 010", "12", "10", "A"},
+        {"2", "0001", "0001", "001", "1", "1", "1"},
+        {"10", "2147483647", "0111 1111 1111 1111 1111 1111 1111 1111", "001 111 111 111 111 111 111 111 111 111 111",
+         "17777777777", "2147483647", "7FFFFFFF"},
+        {"8", "17777777777", "0111 1111 1111 1111 1111 1111 1111 1111", "001 111 111 111 111 111 111 111 111 111 111",
+         "17777777777", "2147483647", "7FFFFFFF"},
+        {"16", "ff", "1111 1111", "011 111 111", "377", "255", "FF"},
+        {"16", "FFFF", "1111 1111 1111 1111", "001 111 111 111 111 111", "177777", "65535", "FFFF"},
+        {"2", "1111111111111111111111111111111", "0111 1111 1111 1111 1111 1111 1111 1111",
+         "001 111 111 111 111 111 111 111 111 111 111", "17777777777", "2147483647", "7FFFFFFF"},
+        // Zero has a binary text too.
+        {"10", "0", "0000", "000", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " " + c.typed);
+        kit::click(w, "optGBy_0");
+        convert(c.base, c.typed);
+        EXPECT_EQ(results(), QStringList({c.bin4, c.oct, c.dec, c.hex}));
+        kit::click(w, "optGBy_1");
+        EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+        kit::click(w, "cmdConv");
+        EXPECT_EQ(kit::text(w, "lblOut_2"), c.bin3);
+    }
+    EXPECT_TRUE(app->dialogs().messages.empty());
+}
+
+TEST_F(ConvWindow, NumbersTooLargeAndEmptyBox)
+{
+    const std::pair<const char*, const char*> tooLarge[] = {
+        {"10", "2147483648"}, {"10", "9999999999"}, {"8", "20000000000"}, {"16", "80000000"}, {"16", "FFFFFFFF"},
+    };
+    for (const auto& [base, typed] : tooLarge) {
+        SCOPED_TRACE(typed);
+        app->dialogs().clear();
+        convert(base, typed);
+        const kit::Message m = app->dialogs().lastMessage();
+        EXPECT_EQ(m.text, "The number must be less than 2,147,483,648 (dec)");
+        EXPECT_EQ(m.title, "Error");
+        EXPECT_EQ(m.icon(), rt::vbExclamation);
+        EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+        EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtNum"));
+    }
+    app->dialogs().clear();
+    kit::click(w, "cmdReset");
+    EXPECT_EQ(kit::text(w, "txtNum"), "");
+    kit::click(w, "cmdConv");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "You must first choose a number and base");
+    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+}
+
+TEST_F(ConvWindow, KeyFilterFollowsTheBase)
+{
+    const std::pair<const char*, const char*> typed[] = {
+        {"2", "0120.1"}, {"8", "7890.1"}, {"10", "12a.3-4"}, {"16", "ffg.9Z"},
+    };
+    const char* kept[] = {"0101", "701", "1234", "FF9"};
+    for (size_t i = 0; i < std::size(typed); ++i) {
+        kit::click(w, QString("optBase_") + typed[i].first);
+        kit::type(w, "txtNum", typed[i].second);
+        EXPECT_EQ(kit::text(w, "txtNum"), kept[i]);
+    }
+    kit::click(w, "optBase_2");
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 31);
+    kit::click(w, "optBase_8");
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 11);
+    kit::click(w, "optBase_16");
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 8);
+}
+
+TEST_F(ConvWindow, EnterConvertsAndSelectsTheText)
+{
+    kit::type(w, "txtNum", "255{ENTER}");
+    EXPECT_EQ(kit::text(w, "txtNum"), "255");
+    EXPECT_EQ(kit::text(w, "lblOut_16"), "FF");
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->selectedText(), "255");
+}
+
+TEST_F(ConvWindow, ChangesEmptyTheResults)
+{
+    convert("10", "255");
+    kit::type(w, "txtNum", "{END}1");
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    kit::click(w, "cmdConv");
+    EXPECT_EQ(kit::text(w, "lblOut_10"), "2551");
+    kit::click(w, "optBase_16");
+    EXPECT_EQ(kit::text(w, "txtNum"), "");
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+}
+
+TEST_F(ConvWindow, PastedTextIsReadSafely)
+{
+    kit::find<QLineEdit>(w, "txtNum")->setText("-5");
+    kit::click(w, "cmdConv");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "Invalid procedure call or argument");
+    EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    kit::click(w, "optBase_16");
+    kit::find<QLineEdit>(w, "txtNum")->setText("1.5");
+    kit::click(w, "cmdConv");
+    EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+}
+
+TEST_F(ConvWindow, StoresBaseAndGrouping)
+{
+    kit::click(w, "optBase_16");
+    kit::click(w, "optGBy_1");
+    app->exit();
+    EXPECT_EQ(rt::GetSetting("Conv", "Base", ""), "16");
+    EXPECT_EQ(rt::GetSetting("Conv", "GBy", ""), "False");
+    open();
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_16")->isChecked());
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optGBy_1")->isChecked());
+    EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 8);
+    // A stored value that means nothing falls back to the defaults.
+    app->exit();
+    rt::SaveSetting("Conv", "Base", "7");
+    rt::SaveSetting("Conv", "GBy", "maybe");
+    open();
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_10")->isChecked());
+    EXPECT_TRUE(kit::find<QAbstractButton>(w, "optGBy_0")->isChecked());
+}
+
+} // namespace
