@@ -1,5 +1,6 @@
 #include "tools/RegisterTools.h"
 
+#include "tools/chemistry/RegisterChemistry.h"
 #include "tools/equations/RegisterEquations.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
@@ -14,4 +15,5 @@ void registerAllTools()
     registerGraphing();
     registerEquations();
     registerWord();
+    registerChemistry();
 }
