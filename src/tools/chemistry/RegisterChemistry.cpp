@@ -1,9 +1,11 @@
 #include "tools/chemistry/RegisterChemistry.h"
 
 #include "shell/Catalogue.h"
+#include "tools/chemistry/frmMW.h"
 #include "tools/chemistry/frmPeriod.h"
 
 void registerChemistry()
 {
+    registerWindow("frmMW", [] { return new frmMW; });
     registerWindow("frmPeriod", [] { return new frmPeriod; });
 }
