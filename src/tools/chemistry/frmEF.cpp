@@ -3,13 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
-#include "shell/Module1.h"
-#include "shell/frmMoreInfo.h"
-#include "tools/chemistry/AtomPicture.h"
 #include "tools/chemistry/EfCalc.h"
-#include "tools/chemistry/MwCalc.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -34,7 +29,9 @@ QFrame* separator(QWidget* parent, const QString& name)
 
 } // namespace
 
-frmEF::frmEF() : ModuleWindow(56, QStringLiteral("Empirical/Molecular Formula, Combustion Analysis"))
+frmEF::frmEF()
+    : FormulaWindow(56, QStringLiteral("Empirical/Molecular Formula, Combustion Analysis"),
+                    QStringLiteral("Empirical and Molecular Formula"))
 {
     setObjectName(QStringLiteral("frmEF"));
     setWindowTitle(QStringLiteral("   Empirical/Molecular Formula"));
@@ -60,20 +57,18 @@ void frmEF::buildBoxes()
     lblPercent = addLabel(QStringLiteral("lblPercent"), QStringLiteral("Percent"));
     place(lblPercent, 120, 570, 960, 300);
     for (int i = 0; i < 6; ++i) {
-        txtE[i] = addNumericBox(QStringLiteral("txtE_%1").arg(i), {NumericBox::PlusTabs, NumericBox::Filter});
         txtE[i]->setFilter([i](int& key) { NumOnly(QStringLiteral("E"), i, key); });
-        txtE[i]->installEventFilter(this);
+        nameBy(txtE[i], QStringLiteral("Element %1").arg(i + 1));
         place(txtE[i], 1140 + i * 1080, 120, 960, 360);
-        txtS[i] = addNumericBox(QStringLiteral("txtS_%1").arg(i),
-                                {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
+        txtS[i]->setPipeline({NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
         txtS[i]->setFilter([i](int& key) { NumOnly(QStringLiteral("S"), i, key); });
+        nameBy(txtS[i], QStringLiteral("Percent %1").arg(i + 1));
         place(txtS[i], 1140 + i * 1080, 540, 960, 360);
-        for (NumericBox* box : {txtE[i], txtS[i]}) connect(box, &QLineEdit::textChanged, this, &frmEF::clearResults);
     }
     txtMW = addNumericBox(QStringLiteral("txtMW"), {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
     txtMW->setFilter(&frmEF::NOnly);
     txtMW->setToolTip(QStringLiteral(" Molecular Mass "));
-    connect(txtMW, &QLineEdit::textChanged, this, &frmEF::clearResults);
+    connect(txtMW, &QLineEdit::textChanged, this, [this] { clearResults(); });
     place(txtMW, 7740, 120, 1140, 360);
     QLabel* mwCaption = addLabel(QStringLiteral("lblMWght"), QStringLiteral("MW"));
     mwCaption->setAlignment(Qt::AlignCenter);
@@ -81,19 +76,9 @@ void frmEF::buildBoxes()
     nameBy(txtMW, QStringLiteral("Molecular Mass"));
 
     place(separator(this, QStringLiteral("Line1")), 120, 990, 8760, 60);
-    lblMW = addLabel(QStringLiteral("lblMW"), QString());
-    QFont bold = lblMW->font();
-    bold.setPointSize(12);
-    bold.setBold(true);
-    lblMW->setFont(bold);
-    lblMW->setAlignment(Qt::AlignCenter);
     place(lblMW, 120, 1110, 8760, 420);
     place(separator(this, QStringLiteral("Line2")), 120, 1590, 8760, 60);
 
-    txtOut = new QPlainTextEdit(this);
-    txtOut->setObjectName(QStringLiteral("txtOut"));
-    txtOut->setReadOnly(true);
-    txtOut->setAccessibleName(QStringLiteral("Empirical and Molecular Formula"));
     txtOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(txtOut, 1680, 1710, 5640, 3300);
@@ -114,34 +99,14 @@ void frmEF::buildBoxes()
 
 void frmEF::buildButtons()
 {
-    cmdCalc = addButton(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    cmdCalc->setToolTip(QStringLiteral(" Calculate "));
-    cmdClear = addButton(QStringLiteral("cmdClear"), QStringLiteral("&Reset"));
-    cmdClear->setToolTip(QStringLiteral(" Reset "));
-    cmdInfo = addButton(QStringLiteral("cmdInfo"), QStringLiteral("&Info"));
-    cmdInfo->setToolTip(QStringLiteral(" List of elements/ions "));
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdPrint->setToolTip(QStringLiteral(" Print form "));
     place(cmdCalc, 120, 1710, 1440, 480);
-    place(new AtomPicture(QStringLiteral("Image2"), this), 450, 2430, 780, 780);
+    place(Image2, 450, 2430, 780, 780);
     place(cmdInfo, 120, 3450, 1440, 420);
     place(cmdClear, 7440, 1710, 1440, 480);
-    place(new AtomPicture(QStringLiteral("Image1"), this), 7770, 2430, 780, 780);
+    place(Image1, 7770, 2430, 780, 780);
     place(cmdPrint, 7440, 3450, 1440, 420);
-    connect(cmdCalc, &QPushButton::clicked, this, &frmEF::cmdCalc_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmEF::cmdClear_Click);
-    connect(cmdInfo, &QPushButton::clicked, this, &frmEF::cmdInfo_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-
-    std::vector<QWidget*> order;
-    for (int i = 0; i < 6; ++i) {
-        order.push_back(txtE[i]);
-        order.push_back(txtS[i]);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{txtMW, cmdCalc, txtOut, cmdClear, cmdInfo, cmdPrint})
-        order.push_back(w);
-    for (QRadioButton* o : optType) order.push_back(o);
-    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabOrderAfterBoxes({txtMW, cmdCalc, txtOut, cmdClear, cmdInfo, cmdPrint, optType[0], optType[1], optType[2],
+                           optType[3], optType[4]});
 }
 
 void frmEF::NOnly(int& keyAscii)
@@ -157,12 +122,6 @@ void frmEF::NumOnly(const QString& type, int, int& keyAscii)
     }
     const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
     if (!(keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9') || letter)) keyAscii = 0;
-}
-
-void frmEF::clearResults()
-{
-    lblMW->clear();
-    txtOut->clear();
 }
 
 QWidget* frmEF::control(const QString& name) const { return findChild<QWidget*>(name); }
@@ -222,19 +181,6 @@ void frmEF::txtE_LostFocus(int index)
     strNType = *compound;
 }
 
-bool frmEF::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Switching to another window, a menu or a message box is no leaving of the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (int i = 0; i < 6; ++i)
-                if (watched == txtE[i]) txtE_LostFocus(i);
-        }
-    }
-    return ModuleWindow::eventFilter(watched, event);
-}
-
 void frmEF::cmdCalc_Click()
 {
     try {
@@ -256,8 +202,7 @@ void frmEF::cmdCalc_Click()
             if (!result.stop->focus.isEmpty()) control(result.stop->focus)->setFocus();
             return;
         }
-        lblMW->setText(result.label);
-        txtOut->setPlainText(QString(result.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        showResult(result.label, result.report);
     } catch (const rt::RuntimeError& error) {
         rt::dialogs().msgBox(error.description() + QStringLiteral("\r\nCheck for missing values"), rt::vbOKOnly, QString());
     }
@@ -280,8 +225,7 @@ void frmEF::cmdClear_Click()
 
 void frmEF::cmdInfo_Click()
 {
-    strMoreInfo = tableListing(ElemTable, QStringLiteral("The following elements are supported"));
-    frmMoreInfo2::showInfo();
+    showTableList(ElemTable, QStringLiteral("The following elements are supported"));
 }
 
 void frmEF::saveSettings()

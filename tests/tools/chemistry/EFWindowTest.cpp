@@ -25,6 +25,15 @@ protected:
     kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
     QString box(const char* prefix, int i) { return kit::text(w, QStringLiteral("%1_%2").arg(prefix).arg(i)); }
     bool tabStop(const QString& name) { return kit::find(w, name)->focusPolicy() & Qt::TabFocus; }
+    // Kind A: element symbols with their percentages, from the first box on.
+    void elements(std::initializer_list<std::pair<const char*, const char*>> rows)
+    {
+        int i = 0;
+        for (const auto& [symbol, percent] : rows) {
+            kit::retype(w, QStringLiteral("txtE_%1").arg(i), symbol);
+            kit::retype(w, QStringLiteral("txtS_%1").arg(i++), percent);
+        }
+    }
     void values(std::initializer_list<const char*> masses)
     {
         int i = 0;
@@ -170,12 +179,7 @@ TEST_F(EFWindow, ARejectedCompoundIsNeverStored)
 
 TEST_F(EFWindow, CalculateWritesTheReport)
 {
-    kit::retype(w, "txtE_0", "c");
-    kit::retype(w, "txtS_0", "40");
-    kit::retype(w, "txtE_1", "h");
-    kit::retype(w, "txtS_1", "6.71");
-    kit::retype(w, "txtE_2", "o");
-    kit::retype(w, "txtS_2", "53.29");
+    elements({{"c", "40"}, {"h", "6.71"}, {"o", "53.29"}});
     kit::retype(w, "txtMW", "180");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblMW"), "Emp =  CH2O , Mol = C6H12O6");
@@ -195,12 +199,7 @@ TEST_F(EFWindow, CalculateWritesTheReport)
 
 TEST_F(EFWindow, MessagesOfARun)
 {
-    kit::retype(w, "txtE_0", "C");
-    kit::retype(w, "txtS_0", "33.3");
-    kit::retype(w, "txtE_1", "H");
-    kit::retype(w, "txtS_1", "33.3");
-    kit::retype(w, "txtE_2", "O");
-    kit::retype(w, "txtS_2", "33.3");
+    elements({{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
     kit::click(w, "cmdCalc");
     EXPECT_EQ(dialogs().lastMessage().text, "Total Percentage = 99.9%. Please check values");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtS_0"));
@@ -212,11 +211,7 @@ TEST_F(EFWindow, MessagesOfARun)
 
     // No whole-number ratio: said so, and nothing of an earlier run is shown.
     kit::click(w, "cmdClear");
-    const std::pair<const char*, const char*> rows[] = {{"N", "12"}, {"P", "36"}, {"C", "33"}, {"F", "19"}};
-    for (int i = 0; i < 4; ++i) {
-        kit::retype(w, QStringLiteral("txtE_%1").arg(i), rows[i].first);
-        kit::retype(w, QStringLiteral("txtS_%1").arg(i), rows[i].second);
-    }
+    elements({{"N", "12"}, {"P", "36"}, {"C", "33"}, {"F", "19"}});
     kit::click(w, "cmdCalc");
     EXPECT_EQ(dialogs().lastMessage().text, "No whole-number ratio with a multiplier up to 99 was found");
     EXPECT_EQ(kit::text(w, "lblMW"), "");
@@ -226,8 +221,7 @@ TEST_F(EFWindow, MessagesOfARun)
 
 TEST_F(EFWindow, ResetAndInfo)
 {
-    kit::retype(w, "txtE_0", "Na");
-    kit::retype(w, "txtS_0", "100");
+    elements({{"Na", "100"}});
     kit::retype(w, "txtMW", "23");
     kit::click(w, "cmdClear");
     EXPECT_EQ(box("txtE", 0), "");
