@@ -9,6 +9,7 @@
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "shell/frmMoreInfo.h"
+#include "tools/chemistry/ElementButton.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -126,13 +127,10 @@ frmPeriod::frmPeriod() : ModuleWindow(58, QStringLiteral("Periodic Table of the 
 
 void frmPeriod::buildGrid()
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
     for (int z = 1; z <= kElementCount; ++z) {
         const PropRow& row = ElemProps[z - 1];
-        auto* button = addButton(QStringLiteral("cmdE_%1").arg(z), row[colSymbol]);
-        button->setFont(font);
+        auto* button = new ElementButton(row[colSymbol], this);
+        button->setObjectName(QStringLiteral("cmdE_%1").arg(z));
         rt::setBackColor(button, classColour(z));
         button->setToolTip(QStringLiteral(" ") + row[colName] + QStringLiteral(" (") + row[colNumber]
                            + QStringLiteral(")  click for full info "));
@@ -141,7 +139,7 @@ void frmPeriod::buildGrid()
         place(button, columnLeft(column), top, kCell, kCell);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, z] { cmdE_Click(z); });
+        connect(button, &QAbstractButton::clicked, this, [this, z] { cmdE_Click(z); });
         cmdE[z] = button;
     }
 }

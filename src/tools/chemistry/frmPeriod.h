@@ -7,7 +7,7 @@
 #include <array>
 
 class QLabel;
-class QPushButton;
+class QAbstractButton;
 
 class frmPeriod : public ModuleWindow {
     Q_OBJECT
@@ -42,7 +42,7 @@ private:
 
     chem::PropTable ElemProps;
     int16_t intElem = 0;
-    std::array<QPushButton*, chem::kElementCount + 1> cmdE{};
+    std::array<QAbstractButton*, chem::kElementCount + 1> cmdE{};
     QLabel* lblSymbol = nullptr;
     QLabel* lblLatin = nullptr;
 };
