@@ -35,7 +35,7 @@ frmEF::frmEF()
 {
     setObjectName(QStringLiteral("frmEF"));
     setWindowTitle(QStringLiteral("   Empirical/Molecular Formula"));
-    setDesignSize(9000, 5760);
+    setDesignSize(9000, 6060);
 
     ElemTable = formulaElementTable();
     buildBoxes();
@@ -58,11 +58,9 @@ void frmEF::buildBoxes()
     place(lblPercent, 120, 570, 960, 300);
     for (int i = 0; i < 6; ++i) {
         txtE[i]->setFilter([i](int& key) { NumOnly(QStringLiteral("E"), i, key); });
-        nameBy(txtE[i], QStringLiteral("Element %1").arg(i + 1));
         place(txtE[i], 1140 + i * 1080, 120, 960, 360);
         txtS[i]->setPipeline({NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
         txtS[i]->setFilter([i](int& key) { NumOnly(QStringLiteral("S"), i, key); });
-        nameBy(txtS[i], QStringLiteral("Percent %1").arg(i + 1));
         place(txtS[i], 1140 + i * 1080, 540, 960, 360);
     }
     txtMW = addNumericBox(QStringLiteral("txtMW"), {NumericBox::PlusTabs, NumericBox::OneDecPoint, NumericBox::Filter});
@@ -81,19 +79,20 @@ void frmEF::buildBoxes()
 
     txtOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(txtOut, 1680, 1710, 5640, 3300);
-    place(separator(this, QStringLiteral("Line3")), 120, 5100, 8760, 60);
+    place(txtOut, 1680, 1710, 5640, 3600);
+    place(separator(this, QStringLiteral("Line3")), 120, 5400, 8760, 60);
 
     const char* captions[] = {" Percent Composition", "C H", "C H O", "C H N", "C H N O"};
     for (int i = 0; i < 5; ++i) {
         optType[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
         optType[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         if (i > 0) optType[i]->setToolTip(QStringLiteral(" Combustion Analysis "));
-        place(optType[i], i == 0 ? 120 : 2640 + (i - 1) * 1560, 5250, i == 0 ? 2400 : 1500, 360);
+        place(optType[i], i == 0 ? 120 : 2640 + (i - 1) * 1560, 5550, i == 0 ? 2400 : 1500, 360);
         connect(optType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optType_Click(i);
         });
     }
+    // Checked at design: the percent-composition layout, whatever was stored.
     optType[0]->setChecked(true);
 }
 
@@ -158,8 +157,15 @@ void frmEF::optType_Click(int index)
             tabStop(txtS[i], i < rowsInUse);
         }
     }
+    // Screen readers name the boxes by the headings of the layout.
+    for (int i = 0; i < 6; ++i) {
+        nameBy(txtE[i], QStringLiteral("%1 %2").arg(lblElem->text()).arg(i + 1));
+        nameBy(txtS[i], QStringLiteral("%1 %2").arg(lblPercent->text()).arg(i + 1));
+    }
     strType = kKinds.mid(index, 1);
 }
+
+bool frmEF::isInt(const QString& num, double prec) { return chem::isInt(num, prec); }
 
 void frmEF::txtE_LostFocus(int index)
 {

@@ -13,6 +13,8 @@ public:
     // Key filters: NOnly keeps digits, "." and backspace; NumOnly "S" the same, any other type
     // letters, digits and backspace.
     static void NOnly(int& keyAscii);
+    // Whether num lies within prec of a whole number (an empty text does).
+    static bool isInt(const QString& num, double prec);
     static void NumOnly(const QString& type, int index, int& keyAscii);
 
     void optType_Click(int index);

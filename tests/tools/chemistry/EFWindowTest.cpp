@@ -58,6 +58,10 @@ TEST_F(EFWindow, OpensInPercentComposition)
         EXPECT_TRUE(tabStop(QStringLiteral("txtE_%1").arg(i)));
         EXPECT_TRUE(tabStop(QStringLiteral("txtS_%1").arg(i)));
     }
+    EXPECT_EQ(kit::find(w, "txtS_2")->accessibleName(), "Percent 3");
+    kit::click(w, "optType_3");
+    EXPECT_EQ(kit::find(w, "txtS_2")->accessibleName(), "Mass 3");
+    EXPECT_EQ(kit::find(w, "txtE_3")->accessibleName(), "Product 4");
 }
 
 TEST_F(EFWindow, LayoutsOfTheFiveKinds)
