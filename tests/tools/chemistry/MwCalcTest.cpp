@@ -148,7 +148,9 @@ TEST(MwCalc, WeightsFormulasAndShares)
         const QStringList lines = r.breakdown.split("\r\n");
         ASSERT_GE(lines.size(), 4);
         EXPECT_TRUE(lines[3].startsWith(c.heading)) << lines[3].toStdString();
-        if (c.weight) EXPECT_EQ(r.label, QStringLiteral("Molecular Weight  =  %1 g/mol").arg(c.weight));
+        if (c.weight) {
+            EXPECT_EQ(r.label, QStringLiteral("Molecular Weight  =  %1 g/mol").arg(c.weight));
+        }
         for (size_t i = 0; i < c.shares.size(); ++i)
             EXPECT_TRUE(lines[5 + i].endsWith(QStringLiteral("  =  %1 %").arg(c.shares[i]))) << lines[5 + i].toStdString();
     }
