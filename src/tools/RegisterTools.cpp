@@ -1,6 +1,7 @@
 #include "tools/RegisterTools.h"
 
 #include "tools/conversions/RegisterConversions.h"
+#include "tools/chemistry/RegisterChemistry.h"
 #include "tools/equations/RegisterEquations.h"
 #include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/algebra/RegisterAlgebra.h"
@@ -24,4 +25,5 @@ void registerAllTools()
     registerStatistics();
     registerDatesFinance();
     registerConversions();
+    registerChemistry();
 }

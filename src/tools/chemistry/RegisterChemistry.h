@@ -1,0 +1,3 @@
+#pragma once
+// Makes the chemistry tools known to the catalogue.
+void registerChemistry();
