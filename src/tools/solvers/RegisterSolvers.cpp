@@ -1,0 +1,9 @@
+#include "tools/solvers/RegisterSolvers.h"
+
+#include "shell/Catalogue.h"
+#include "tools/solvers/frmOhms.h"
+
+void registerSolvers()
+{
+    registerWindow("frmOhms", [] { return new frmOhms; });
+}
