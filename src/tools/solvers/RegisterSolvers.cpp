@@ -4,10 +4,12 @@
 #include "tools/solvers/frmCircular.h"
 #include "tools/solvers/frmEnergy.h"
 #include "tools/solvers/frmGravity.h"
+#include "tools/solvers/frmLight.h"
 #include "tools/solvers/frmMoment.h"
 #include "tools/solvers/frmMotion.h"
 #include "tools/solvers/frmOhms.h"
 #include "tools/solvers/frmSpring.h"
+#include "tools/solvers/frmTrajectory.h"
 
 void registerSolvers()
 {
@@ -15,7 +17,9 @@ void registerSolvers()
     registerWindow("frmMotion", [] { return new frmMotion; });
     registerWindow("frmMoment", [] { return new frmMoment; });
     registerWindow("frmSpring", [] { return new frmSpring; });
+    registerWindow("frmTrajectory", [] { return new frmTrajectory; });
     registerWindow("frmCircular", [] { return new frmCircular; });
     registerWindow("frmGravity", [] { return new frmGravity; });
     registerWindow("frmEnergy", [] { return new frmEnergy; });
+    registerWindow("frmLight", [] { return new frmLight; });
 }
