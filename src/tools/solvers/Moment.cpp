@@ -55,7 +55,6 @@ solver::Tool makeMoment()
     t.solve = solveMoment;
     t.layout = solver::elevenRowLook(0x80FF, 0x80C0FF, 0x800000);
     t.layout.labelFont = {QStringLiteral("MS Sans Serif"), 9.75, true};
-    t.layout.clearBack = 0x80FF;
     t.layout.buttonBack = 0x80C0FF;
     return t;
 }

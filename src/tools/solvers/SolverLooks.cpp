@@ -2,27 +2,33 @@
 
 namespace solver {
 
-Layout elevenRowLook(uint32_t back, uint32_t boxBack, uint32_t captionColour)
+Layout wideLook(int height, int frameHeight, int boxLeft, int rowTop, int buttonTop)
 {
     Layout l;
     l.width = 8910;
-    l.height = 8715;
-    l.back = back;
-    l.frame = {420, 50, 8070, 2940};
+    l.height = height;
+    l.frame = {420, 50, 8070, frameHeight};
     l.options = {195, 210, 375, 7710, 375};
-    l.boxes = {975, 3105, 405, 3600, 405};
-    l.boxBack = boxBack;
-    l.labels = {4740, 3180, 405, 3795, 240};
+    l.boxes = {boxLeft, rowTop, 405, 3600, 405};
+    l.labels = {boxLeft + 3765, rowTop + 75, 405, 3795, 240};
     l.labelFont = {QStringLiteral("Arial"), 9.75, true};
-    l.labelColour = captionColour;
-    l.clears = {540, 3135, 405, 400, 345};
-    l.clearBack = back;
-    l.line = Line{0, 7665, 8900, 7665, 2, 0x400000};
-    l.buttonTop = 7890;
+    l.clears = {boxLeft - 435, rowTop + 30, 405, 400, 345};
+    l.line = Line{0, buttonTop - 225, 8900, buttonTop - 225, 2, 0x400000};
+    l.buttonTop = buttonTop;
     l.clearLeft = 540;
     l.calcLeft = 2505;
     l.calcWidth = 3600;
     l.printLeft = 6533;
+    return l;
+}
+
+Layout elevenRowLook(uint32_t back, uint32_t boxBack, uint32_t captionColour)
+{
+    Layout l = wideLook(8715, 2940, 975, 3105, 7890);
+    l.back = back;
+    l.boxBack = boxBack;
+    l.labelColour = captionColour;
+    l.clearBack = back;
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/CheckedMath.h"
 #include "shell/Module1.h"
 #include "tools/solvers/Mechanics.h"
+#include "tools/solvers/SolverLooks.h"
 
 #include <cmath>
 
@@ -38,25 +39,13 @@ solver::Tool makeSpring()
     };
     t.optionColour = 0x800000;
     t.solve = solveSpring;
-    solver::Layout& l = t.layout;
-    l.width = 8910;
-    l.height = 7770;
+    solver::Layout& l = t.layout = solver::wideLook(7770, 2200, 975, 2400, 6795);
     l.back = 0x80FF;
-    l.frame = {420, 50, 8070, 2200};
-    l.options = {195, 210, 375, 7710, 375};
-    l.boxes = {975, 2400, 405, 3600, 405};
     l.boxBack = 0x80C0FF;
-    l.labels = {4740, 2475, 405, 3795, 240};
+    l.labelFont = {QStringLiteral("MS Sans Serif"), 9.75, true};
     l.labelColour = 0x800000;
-    l.clears = {540, 2430, 405, 400, 345};
     l.clearBack = 0x80FF;
-    l.line = solver::Line{0, 6570, 8900, 6570, 2, 0x400000};
-    l.buttonTop = 6795;
     l.buttonBack = 0x80C0FF;
-    l.clearLeft = 540;
-    l.calcLeft = 2505;
-    l.calcWidth = 3600;
-    l.printLeft = 6533;
     return t;
 }
 
