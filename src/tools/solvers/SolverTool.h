@@ -17,7 +17,8 @@ namespace solver {
 using Values = std::vector<double>;
 
 // A tool's own message that ends Calculate without an answer (exclamation icon). The unknown's
-// box is already red and empty when it shows.
+// box is already red and empty when it shows. A refusal without text shows no message (for a
+// tool that has shown a message of another kind itself).
 struct Refusal {
     QString text;
     QString title;
