@@ -116,7 +116,8 @@ void SolverWindow::buildRows()
     const solver::Layout& look = m_tool.layout;
     for (int k = 0; k < int(m_tool.rows.size()); ++k) {
         const solver::Row& row = m_tool.rows[size_t(k)];
-        NumericBox* box = addNumericBox(QStringLiteral("txtIn_%1").arg(k), NumericBox::standardPipeline(NumericBox::Filter));
+        NumericBox* box =
+            addNumericBox(QStringLiteral("txtIn_%1").arg(k), NumericBox::standardPipeline(NumericBox::Filter));
         box->setFilter(&SolverWindow::NumOnly);
         box->setAlignment(Qt::AlignCenter);
         applyFont(box, look.boxFont);
