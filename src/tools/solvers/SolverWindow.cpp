@@ -22,11 +22,12 @@ namespace {
 const QString kKey = QStringLiteral("EType");
 
 // Keys that reach a box's key handler: a character typed without a command modifier, Enter
-// (which presses Calculate) and Tab (which moves on) excepted.
+// (which presses Calculate), Tab (which moves on) and Delete (an editing key) excepted.
 bool reachesKeyHandler(const QKeyEvent* event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (event->key() == Qt::Key_Backspace) return true;
+    if (event->key() == Qt::Key_Delete) return false;
     const QString text = event->text();
     if (text.size() != 1) return false;
     const QChar c = text.at(0);
