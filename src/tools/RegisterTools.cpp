@@ -8,6 +8,7 @@
 #include "tools/dates_finance/RegisterDatesFinance.h"
 #include "tools/graphing/RegisterGraphing.h"
 #include "tools/statistics/RegisterStatistics.h"
+#include "tools/solvers/RegisterSolvers.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 #include "tools/word/RegisterWord.h"
 
@@ -26,4 +27,5 @@ void registerAllTools()
     registerDatesFinance();
     registerConversions();
     registerChemistry();
+    registerSolvers();
 }
