@@ -60,7 +60,9 @@ void updateTip(QLineEdit* box)
 
 void showStart(QLineEdit* box)
 {
-    if (!box->hasFocus()) box->setCursorPosition(0);
+    // The box keeps its window's focus while the window is inactive (no window manager, or keys
+    // sent to it from a test tool): it is still being edited then.
+    if (!box->hasFocus() && box->window()->focusWidget() != box) box->setCursorPosition(0);
 }
 
 bool isPlainText(const QLabel* label)

@@ -5,10 +5,12 @@
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,22 @@ TEST(TextFit, TypedValueShowsItsSignOnceTheUserMovesOn)
     kit::retype(w, "txtBN", "2");
     kit::type(w, "txtBN", "{TAB}");
     EXPECT_EQ(kit::tooltip(w, "txtBN"), ownTip);
+}
+
+// Keys reach the focused box also while its window is not the active one (no window manager, a
+// test tool sending keys): the caret stays where the typing goes on.
+TEST(TextFit, TypingInAnInactiveWindowKeepsTheCaretAtTheEnd)
+{
+    if (!isModuleBuilt(30)) GTEST_SKIP();
+    kit::App app;
+    ModuleWindow* w = app.open(30);
+    auto* box = kit::find<QLineEdit>(w, "txtBN");
+    box->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(box->hasFocus());
+    box->clear();
+    QTest::keyClicks(box, "-12");
+    EXPECT_EQ(box->text(), "-12");
 }
 
 TEST(TextFit, StraightLineThroughFarPointsShowsItsWholeEquation)
