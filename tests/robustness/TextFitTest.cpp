@@ -179,6 +179,9 @@ TEST(TextFit, ATooltipTheWindowChangesLaterStaysBelowTheWholeText)
     EXPECT_EQ(box->toolTip(), "-98765432.123456\n -98765432.123456 ");
     box->setToolTip(QString());
     EXPECT_EQ(box->toolTip(), "-98765432.123456");
+    // Writing the same value again sends no change, yet the start stays in view.
+    box->setText(QStringLiteral("-98765432.123456"));
+    EXPECT_EQ(box->cursorPosition(), 0);
     box->setText(QStringLiteral("2"));
     EXPECT_EQ(box->toolTip(), "");
 }
