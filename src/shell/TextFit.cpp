@@ -119,6 +119,9 @@ protected:
             case QEvent::Resize:
             case QEvent::FontChange:
             case QEvent::Show:
+            // A window that replaces or empties the tooltips of its boxes (a grid clearing the
+            // values it wrote, say) leaves the whole text of one that does not fit above its own.
+            case QEvent::ToolTipChange:
                 updateTip(box);
                 break;
             default: break;
@@ -152,6 +155,10 @@ void watch(QWidget* control)
         QObject::connect(box, &QLineEdit::textChanged, box, [box] {
             showStart(box);
             updateTip(box);
+        });
+        // Writing the same text again sends no change but still moves the cursor to its end.
+        QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] {
+            if (!box->hasSelectedText()) showStart(box);
         });
         showStart(box);
         updateTip(box);

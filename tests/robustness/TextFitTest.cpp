@@ -183,6 +183,27 @@ TEST(TextFit, ControlsAWindowAddsLaterFollowTheRuleToo)
     kit::expectTextsFit(w, "controls added later");
 }
 
+TEST(TextFit, ATooltipTheWindowChangesLaterStaysBelowTheWholeText)
+{
+    if (!isModuleBuilt(30)) GTEST_SKIP();
+    kit::App app;
+    ModuleWindow* w = app.open(30);
+    w->setFocus();
+    auto* box = kit::find<QLineEdit>(w, "txtBN");
+    box->setText(QStringLiteral("-98765432.123456"));
+    ASSERT_FALSE(kit::textFits(w, "txtBN"));
+    // As a grid does that replaces, then empties, the tooltips of the values it wrote.
+    box->setToolTip(QStringLiteral(" -98765432.123456 "));
+    EXPECT_EQ(box->toolTip(), "-98765432.123456\n -98765432.123456 ");
+    box->setToolTip(QString());
+    EXPECT_EQ(box->toolTip(), "-98765432.123456");
+    // Writing the same value again sends no change, yet the start stays in view.
+    box->setText(QStringLiteral("-98765432.123456"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    box->setText(QStringLiteral("2"));
+    EXPECT_EQ(box->toolTip(), "");
+}
+
 // Every built window with long values typed in every box and its main button pressed: what
 // the calculation writes shows whole.
 class TextFitDriven : public ::testing::TestWithParam<int> {};

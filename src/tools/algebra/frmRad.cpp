@@ -92,7 +92,8 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
     lblRoot = addLabel(QStringLiteral("lblRoot"), QStringLiteral("2"));
     lblRoot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRoot->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    place(lblRoot, 1425, 1440, 420, 285);
+    // Right-aligned against the radical; a long root grows to the left, above the factor.
+    place(lblRoot, 120, 1440, 1725, 285);
     imgOut = addRadical(QStringLiteral("imgOut"), 1830, 1560);
     lblOut = addLabel(QStringLiteral("lblOut"), QString());
     lblOut->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 13.5));

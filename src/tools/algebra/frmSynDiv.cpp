@@ -26,19 +26,38 @@ constexpr int kQuotientTop = 450;
 constexpr int kBoxWidth = 780;
 constexpr int kBoxHeight = 420;
 constexpr int kPictureLeft = 120;
+// A result may be a long number in exponent form with its sign ("-9.39767546855192E+24"): the
+// result cells, in a narrower cut of their font, are wide enough to show one whole at the
+// smallest readable size.
+constexpr int kResultWidth = 1335;
+// The quotient row spans the window, its terms small in the gaps between the labels; the
+// remainder also carries its "R  ".
+constexpr int kQuotientWidth = 1260;
+constexpr int kRemainderWidth = 1380;
+constexpr int kQuotientPitch = 1725;
+// Left edge of tableau column c (0 for r, 1 to 6 for the coefficients).
+constexpr int kTableauLeft = 60;
+constexpr int kTableauPitch = 1425;
 
 // Left edge of coefficient box i (1 to 6); box 0, r, stands left of the division bracket.
 int boxLeft(int i) { return i == 0 ? 600 : 1680 + (i - 1) * 1320; }
 
+QFont resultFont()
+{
+    QFont font = algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 // Draws rich-text terms at positions in twips onto a transparent picture.
 QPixmap termsPicture(int widthTwips, int heightTwips, const std::vector<std::pair<int, QString>>& terms,
-                     const std::function<void(QPainter&)>& extra = {})
+                     const std::function<void(QPainter&)>& extra = {}, int points = 11)
 {
     QPixmap picture(rt::twipsToPixels(widthTwips), rt::twipsToPixels(heightTwips));
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     QTextDocument text;
-    text.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Bold));
+    text.setDefaultFont(QFont(QStringLiteral("MS Sans Serif"), points, QFont::Bold));
     for (const auto& [left, html] : terms) {
         text.setHtml(html);
         painter.save();
@@ -105,17 +124,18 @@ void frmSynDiv::buildInputs()
     }
 
     std::vector<std::pair<int, QString>> quotientTerms;
-    for (int i = 0; i < 4; ++i) quotientTerms.emplace_back(boxLeft(i + 2) + kBoxWidth + 40, algebra::termText(4 - i, 1));
+    for (int i = 0; i < 4; ++i)
+        quotientTerms.emplace_back(kPictureLeft + i * kQuotientPitch + kQuotientWidth, algebra::termText(4 - i, 0));
     imgQ = addLabel(QStringLiteral("imgQ"), QString());
-    imgQ->setPixmap(termsPicture(10065, kBoxHeight, quotientTerms));
+    imgQ->setPixmap(termsPicture(10065, kBoxHeight, quotientTerms, {}, 9));
     place(imgQ, kPictureLeft, kQuotientTop, 10065, kBoxHeight);
     imgQ->lower();
     for (int i = 0; i < 6; ++i) {
         QLabel* label = addLabel(QStringLiteral("lblQ_%1").arg(i), QString());
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75));
-        place(label, i < 5 ? boxLeft(i + 2) : boxLeft(6) + kBoxWidth + 300, kQuotientTop, i < 5 ? kBoxWidth : 1140, 360);
+        label->setFont(resultFont());
+        place(label, kPictureLeft + i * kQuotientPitch, kQuotientTop, i < 5 ? kQuotientWidth : kRemainderWidth, 360);
         lblQ[size_t(i)] = label;
     }
 }
@@ -132,15 +152,15 @@ void frmSynDiv::buildTableau()
         label->setObjectName(QStringLiteral("lblSD_%1").arg(index));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75));
+        label->setFont(resultFont());
         rt::setBackColor(label, kCellColour);
         rt::setForeColor(label, 0x8000);
-        place(label, left, top, 1080, 360);
+        place(label, left, top, kResultWidth, 360);
         lblSD[size_t(index)] = label;
     };
     // Column c (1 to 6) of the tableau.
-    auto column = [](int c) { return 1320 + (c - 1) * 1320; };
-    cell(0, 120, 480);
+    auto column = [](int c) { return kTableauLeft + c * kTableauPitch; };
+    cell(0, column(0), 480);
     for (int c = 1; c <= 6; ++c) cell(c, column(c), 480);
     for (int c = 2; c <= 6; ++c) cell(5 + c, column(c), 1080);
     auto* line1 = new QFrame(fraOut);
@@ -148,7 +168,7 @@ void frmSynDiv::buildTableau()
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Plain);
     line1->setLineWidth(2);
-    place(line1, column(1), 1620, column(6) + 1080 - column(1), 30);
+    place(line1, column(1), 1620, column(6) + kResultWidth - column(1), 30);
     for (int c = 1; c <= 6; ++c) cell(11 + c, column(c), 1860);
 }
 

@@ -1,6 +1,7 @@
 // The matrix tool (module 51): sizes, entry, the output texts, "Replace", swap, copy, clearing,
 // random filling, the equation set-up, settings, the algorithms' messages and the faults mended
 // (an unreadable cell aborts the operation; a numerically singular matrix is not "inverted").
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 
 #include "platform/Settings.h"
@@ -173,6 +174,26 @@ TEST_F(MatrixWindow, ScalarProductAndQuotient)
         EXPECT_EQ(cells(1, 2, 2), (QStringList{"1", "2", "3", "4"}));
         if (!*c.scalar) EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtScalar"));
     }
+}
+
+// A cell too narrow for its value carries the whole value as its tooltip, also once typing
+// elsewhere in the grid has emptied the grid's tooltips, and above a value an operation wrote.
+TEST_F(MatrixWindow, ACellTooNarrowForItsValueKeepsItInItsTooltip)
+{
+    size(1, 2, 2);
+    kit::retype(w, cell(1, 1, 1), "-98765.4321");
+    kit::retype(w, cell(1, 1, 2), "2");
+    kit::type(w, cell(1, 1, 2), "{TAB}");
+    ASSERT_FALSE(kit::textFits(w, cell(1, 1, 1)));
+    EXPECT_EQ(kit::tooltip(w, cell(1, 1, 1)), "-98765.4321");
+    EXPECT_EQ(kit::tooltip(w, cell(1, 1, 2)), "");
+
+    replace(true);
+    kit::retype(w, "txtScalar", "1");
+    kit::click(w, "cmdSMult");
+    EXPECT_EQ(kit::tooltip(w, cell(1, 1, 1)), "-98765.4321\n -98765.4321 ");
+    EXPECT_EQ(kit::tooltip(w, cell(1, 1, 2)), " 2 ");
+    kit::expectTextsFit(w, "after Scalar Mult");
 }
 
 TEST_F(MatrixWindow, TransposeAndSums)
