@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Fonts.h"
 #include "tools/dates_finance/DateText.h"
 #include "tools/dates_finance/UpDown.h"
 
@@ -23,13 +24,7 @@ constexpr uint32_t kPaleYellow = 0xC0FFFF;
 
 const QString kSection = QStringLiteral("Cycle");
 
-QFont boldFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
+QFont boldFont() { return sizedFont(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
 // A stored box text that is no number reads as the default.
 QString storedCount(const QString& key, const QString& defaultValue)

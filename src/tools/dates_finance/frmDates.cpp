@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Fonts.h"
 #include "shell/LabelClick.h"
 #include "tools/dates_finance/DateDiff.h"
 #include "tools/dates_finance/DateText.h"
@@ -20,12 +21,7 @@ namespace {
 constexpr uint32_t kCyan = 0xFFFF00;
 constexpr uint32_t kTeal = 0xC0C000;
 
-QFont sansSerif(double points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    return font;
-}
+QFont sansSerif(double points) { return sizedFont(QStringLiteral("MS Sans Serif"), points); }
 
 // The stored count of days, or the default when what is stored is not a number.
 double storedDays()

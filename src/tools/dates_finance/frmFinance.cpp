@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Fonts.h"
 #include "shell/LabelClick.h"
 
 #include <QComboBox>
@@ -34,13 +35,7 @@ const char* const kCaptions[5][5] = {
 };
 const char* const kPaymentsPerYear[] = {"12", "6", "4", "3", "2", "1"};
 
-QFont boldFont(double points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
+QFont boldFont(double points) { return sizedFont(QStringLiteral("MS Sans Serif"), points, true); }
 
 } // namespace
 

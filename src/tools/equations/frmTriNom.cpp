@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Fonts.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 #include "tools/equations/TriNomFactor.h"
@@ -21,13 +22,7 @@ constexpr uint32_t kGreen = 0x8000;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr int kBoxTop = 480;
 
-QFont sansSerif(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont sansSerif(double points, bool bold) { return sizedFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
 } // namespace
 

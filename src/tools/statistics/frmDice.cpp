@@ -6,7 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/StatPictures.h"
 
 #include <QChart>

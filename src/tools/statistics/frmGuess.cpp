@@ -7,7 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/Random.h"
 #include "tools/statistics/StatPictures.h"
 
@@ -59,19 +59,19 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     imgHgr->hide();
     imgLwr->hide();
     lblHL = addLabel(QStringLiteral("lblHL"), QString());
-    lblHL->setFont(stats::sizedFont(font(), 24, true));
+    lblHL->setFont(sizedFont(font(), 24, true));
     lblHL->setAlignment(Qt::AlignCenter);
     place(lblHL, 60, 2220, 2400, 555);
 
     lblCnt = addLabel(QStringLiteral("lblCnt"), QStringLiteral("Try # 0"));
-    lblCnt->setFont(stats::sizedFont(font(), 18));
+    lblCnt->setFont(sizedFont(font(), 18));
     lblCnt->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblCnt, 255u);
     place(lblCnt, 3060, 180, 1815, 435);
 
     txtGss = addNumericBox(QStringLiteral("txtGss"), {NumericBox::Filter});
     txtGss->setFilter([this](int& key) { NumOnly(key); });
-    txtGss->setFont(stats::sizedFont(font(), 24));
+    txtGss->setFont(sizedFont(font(), 24));
     txtGss->setAlignment(Qt::AlignCenter);
     rt::setForeColor(txtGss, 0xC00000u);
     rt::setBackColor(txtGss, 0xC0FFFFu);
@@ -84,7 +84,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     });
 
     cmdGss = addButton(QStringLiteral("cmdGss"), QStringLiteral("&Guess"));
-    cmdGss->setFont(stats::sizedFont(font(), 16));
+    cmdGss->setFont(sizedFont(font(), 16));
     cmdGss->setIcon(stats::questionIcon(32));
     cmdGss->setIconSize(QSize(32, 32));
     rt::setBackColor(cmdGss, 0xFF8080u);

@@ -7,7 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/NormalCalc.h"
 #include "tools/statistics/StatPictures.h"
 
@@ -30,7 +30,7 @@ frmNormDef::frmNormDef(QWidget* parent) : InfoWindow(QStringLiteral("frmNormDef"
     setFixedSize(rt::twipsToPixels(5955), rt::twipsToPixels(3675));
     auto* title = new QLabel(QStringLiteral("Probability Density Function"), this);
     title->setObjectName(QStringLiteral("Label1"));
-    title->setFont(stats::sizedFont(title->font(), 18));
+    title->setFont(sizedFont(title->font(), 18));
     title->setAlignment(Qt::AlignCenter);
     rt::setForeColor(title, 0x800000u);
     title->setGeometry(0, rt::twipsToPixels(180), width(), rt::twipsToPixels(480));
@@ -80,7 +80,7 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
     auto box = [this](const QString& name, const QString& caption, const QString& text, uint32_t colour, int left,
                       int top) {
         QLabel* label = addLabel(name + QStringLiteral("Caption"), caption);
-        label->setFont(stats::sizedFont(label->font(), 12, true));
+        label->setFont(sizedFont(label->font(), 12, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rt::setForeColor(label, 0xFF0000u);
         place(label, left, top, 1260, 420);
@@ -88,7 +88,7 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
         b->setFilter(&frmNorm::NumOnly);
         b->setEditStateOnFocus(true);
         b->setAlignment(Qt::AlignCenter);
-        b->setFont(stats::sizedFont(b->font(), 13.5));
+        b->setFont(sizedFont(b->font(), 13.5));
         rt::setForeColor(b, colour);
         rt::setBackColor(b, 0xFFFFC0u);
         b->setText(text);
@@ -111,7 +111,7 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
     txtOut->setReadOnly(true);
     txtOut->setAccessibleName(QStringLiteral("Results"));
     txtOut->setToolTip(QStringLiteral(" P(x) = area inside, NOT P(x) = area outside "));
-    txtOut->setFont(stats::sizedFont(QFont(QStringLiteral("Arial")), 13.5));
+    txtOut->setFont(sizedFont(QFont(QStringLiteral("Arial")), 13.5));
     txtOut->setLineWrapMode(QPlainTextEdit::NoWrap);
     rt::setForeColor(txtOut, 0x8000u);
     rt::setBackColor(txtOut, 0xC0C000u);
@@ -153,7 +153,7 @@ void frmNorm::buildBar()
         rt::setForeColor(lblNum[i], 0x800000u);
         place(lblNum[i], std::max(0, centre - 90), 4600, 180, 200);
         lblMid[i] = addLabel(QStringLiteral("lblMid_%1").arg(i), i < 10 ? QStringLiteral(".") : QString());
-        lblMid[i]->setFont(stats::sizedFont(base, 13.5, true));
+        lblMid[i]->setFont(sizedFont(base, 13.5, true));
         lblMid[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         place(lblMid[i], centre + kTickSpacing / 2 - 90, 4850, 180, 250);
         lblscl[i] = addLabel(QStringLiteral("lblscl_%1").arg(i), QStringLiteral("|"));

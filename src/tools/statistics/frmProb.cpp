@@ -5,7 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/ProbCalc.h"
 
 #include <QLabel>
@@ -22,7 +22,7 @@ frmProb::frmProb() : ModuleWindow(40, QStringLiteral("Calculate nPr and nCr and 
     QLabel* heading = addLabel(QStringLiteral("Label1"), QStringLiteral("nPr, nCr, n!"));
     heading->setToolTip(QStringLiteral(" Permutations, Combinations, Factorial "));
     heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(stats::sizedFont(heading->font(), 18, true));
+    heading->setFont(sizedFont(heading->font(), 18, true));
     place(heading, 120, 120, 6240, 480);
 
     auto box = [this](const QString& name, const QString& tip, int left) {
@@ -43,7 +43,7 @@ frmProb::frmProb() : ModuleWindow(40, QStringLiteral("Calculate nPr and nCr and 
         const char* text;
         int left;
     } captions[] = {{"Label2", "=", 1860}, {"Label4", "n", 2160}, {"Label5", "r", 4080}, {"Label3", "=", 4380}};
-    const QFont captionFont = stats::sizedFont(heading->font(), 14, true);
+    const QFont captionFont = sizedFont(heading->font(), 14, true);
     for (const auto& c : captions) {
         QLabel* l = addLabel(QString::fromLatin1(c.name), QString::fromLatin1(c.text));
         l->setFont(captionFont);
@@ -59,7 +59,7 @@ frmProb::frmProb() : ModuleWindow(40, QStringLiteral("Calculate nPr and nCr and 
     txtOut->setObjectName(QStringLiteral("txtOut"));
     txtOut->setReadOnly(true);
     txtOut->setAccessibleName(QStringLiteral("Results"));
-    txtOut->setFont(stats::sizedFont(txtOut->font(), 12));
+    txtOut->setFont(sizedFont(txtOut->font(), 12));
     rt::setBackColor(txtOut, 0x80FF80u);
     place(txtOut, 120, 1440, 6240, 2100);
 

@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 #include "tools/statistics/StatChart.h"
 

@@ -6,7 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 #include "tools/statistics/StatChart.h"
 

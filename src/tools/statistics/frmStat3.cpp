@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
-#include "tools/statistics/Fonts.h"
+#include "shell/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 
 #include <QGroupBox>
