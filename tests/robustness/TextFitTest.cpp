@@ -214,7 +214,9 @@ TEST_P(TextFitDriven, LongValuesInEveryBox)
     const int module = GetParam();
     if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
     for (const QString& windowClass : findModule(module)->windows) {
-        for (const QString& value : {QStringLiteral("-98765.4321"), QStringLiteral("123456789.123")}) {
+        // Long values of both signs; long products come out in exponent form.
+        for (const QString& value :
+             {QStringLiteral("-98765.4321"), QStringLiteral("123456789.123"), QStringLiteral("-123456789.123")}) {
             SCOPED_TRACE((windowClass + QStringLiteral(", typed ") + value).toStdString());
             kit::App app;
             QPointer<ModuleWindow> w = OpenWindow(windowClass);
