@@ -4,6 +4,7 @@
 #include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
+#include "shell/Shell.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -205,29 +206,34 @@ TEST(TextFit, ATooltipTheWindowChangesLaterStaysBelowTheWholeText)
 }
 
 // Every built window with long values typed in every box and its main button pressed: what
-// the calculation writes shows whole.
+// the calculation writes shows whole. Both windows of a switchable pair are checked.
 class TextFitDriven : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextFitDriven, LongValuesInEveryBox)
 {
     const int module = GetParam();
     if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
-    for (const QString& value : {QStringLiteral("-98765.4321"), QStringLiteral("123456789.123")}) {
-        kit::App app;
-        QPointer<ModuleWindow> w = app.open(module);
-        ASSERT_TRUE(w);
-        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
-            box->setText(QString());
-            kit::type(w, box->objectName(), value);
+    for (const QString& windowClass : findModule(module)->windows) {
+        // Long values of both signs; long products come out in exponent form.
+        for (const QString& value :
+             {QStringLiteral("-98765.4321"), QStringLiteral("123456789.123"), QStringLiteral("-123456789.123")}) {
+            SCOPED_TRACE((windowClass + QStringLiteral(", typed ") + value).toStdString());
+            kit::App app;
+            QPointer<ModuleWindow> w = OpenWindow(windowClass);
+            ASSERT_TRUE(w);
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                box->setText(QString());
+                kit::type(w, box->objectName(), value);
+            }
+            for (QPushButton* button : w->findChildren<QPushButton*>()) {
+                if (!button->isDefault() || !button->isVisible() || !button->isEnabled()) continue;
+                button->click();
+                kit::settle();
+                break;
+            }
+            if (w) kit::expectTextsFit(w, windowClass + QStringLiteral(", ") + value);
         }
-        for (QPushButton* button : w->findChildren<QPushButton*>()) {
-            if (!button->isDefault() || !button->isVisible() || !button->isEnabled()) continue;
-            button->click();
-            kit::settle();
-            break;
-        }
-        if (w) kit::expectTextsFit(w, value);
     }
 }
 

@@ -20,8 +20,29 @@ constexpr uint32_t kBoxColour = 0xFFFFC0;
 constexpr uint32_t kPartialColour = 0xC0FFFF;
 constexpr uint32_t kResultColour = 0xC0FFC0;
 constexpr uint32_t kTermColour = 0xC00000;
-// Left edges of the columns of degrees 6 down to 0.
-constexpr int kColumn[7] = {1273, 2368, 3463, 4543, 5683, 6763, 7875};
+// The columns of degrees 6 down to 0, equally spaced. A product or coefficient may be a long
+// number in exponent form with its sign ("-1.52415787805609E+16"): a column is wide enough for a
+// partial product and, in the result row, for a coefficient with its term beside it, each whole
+// in a narrower cut of its font.
+constexpr int kFirstColumn = 240;
+constexpr int kColumnPitch = 1620;
+constexpr int kProductWidth = kColumnPitch - 120;
+constexpr int kOutWidth = 1120;
+constexpr int kOutTermWidth = 440;
+constexpr int kInWidth = 900;
+constexpr int kInTermWidth = 525;
+constexpr int kColumn[7] = {kFirstColumn,
+                            kFirstColumn + kColumnPitch,
+                            kFirstColumn + 2 * kColumnPitch,
+                            kFirstColumn + 3 * kColumnPitch,
+                            kFirstColumn + 4 * kColumnPitch,
+                            kFirstColumn + 5 * kColumnPitch,
+                            kFirstColumn + 6 * kColumnPitch};
+// The rules span the columns with a margin of 120 either side; so does the window.
+constexpr int kRuleWidth = 7 * kColumnPitch - 120 + 240;
+constexpr int kWindowWidth = kRuleWidth + 240;
+// The buttons' row: three of 1560, the default one of double width, with gaps of 120.
+constexpr int kButtonsLeft = (kWindowWidth - (5 * 1560 + 3 * 120)) / 2;
 constexpr int kProductTop = 2070;
 constexpr int kProductRow = 315;
 constexpr int kOutTop = 3855;
@@ -43,7 +64,7 @@ frmPMult::frmPMult() : PolynomialWindow(6, QStringLiteral("Multiplication of Pol
 {
     setObjectName(QStringLiteral("frmPMult"));
     setWindowTitle(QStringLiteral("   Polynomial Multiplication"));
-    setDesignSize(9720, 5520);
+    setDesignSize(kWindowWidth, 5520);
     rt::setBackColor(this, kBackColour);
     buildInputs();
     buildProducts();
@@ -51,7 +72,7 @@ frmPMult::frmPMult() : PolynomialWindow(6, QStringLiteral("Multiplication of Pol
     addBottomButtons({{{"cmdReset", "&Reset", " Reset ", [this] { cmdReset_Click(); }},
                        {"cmdMult", "&Multiply", " Multiply ", [this] { cmdMult_Click(); }},
                        {"cmdDiv", "Syn&Div", " Switch to Synthetic Division form ", [this] { cmdDiv_Click(); }}}},
-                     0x80FF, 600, 4800, {txtIn.begin(), txtIn.end()}, " Print ");
+                     0x80FF, kButtonsLeft, 4800, {txtIn.begin(), txtIn.end()}, " Print ");
     clearResults();
 }
 
@@ -69,7 +90,7 @@ void frmPMult::buildInputs()
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(QLatin1Char(' ') + letter + QLatin1Char(' '));
         rt::setBackColor(box, kBoxColour);
-        place(box, kColumn[column], row == 0 ? 555 : 1282, 540, 420);
+        place(box, kColumn[column], row == 0 ? 555 : 1282, kInWidth, 420);
         nameBy(box, QStringLiteral("%1 (coefficient of %2 in factor %3)")
                         .arg(letter, i % 4 == 3 ? QStringLiteral("the constant") : QStringLiteral("x^%1").arg(3 - i % 4))
                         .arg(row + 1));
@@ -80,14 +101,14 @@ void frmPMult::buildInputs()
         term->setTextFormat(Qt::RichText);
         term->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
         rt::setForeColor(term, kTermColour);
-        place(term, kColumn[column] + 570, row == 0 ? 555 : 1282, 525, 420);
+        place(term, kColumn[column] + kInWidth + 30, row == 0 ? 555 : 1282, kInTermWidth, 420);
     }
     QLabel* times = addLabel(QStringLiteral("lblTimes"), QStringLiteral("*"));
     times->setFont(QFont(QStringLiteral("Arial"), 24, QFont::Bold));
     rt::setForeColor(times, kTermColour);
     place(times, kColumn[3] - 600, 1282, 420, 480);
     QFrame* underInputs = line(this, QFrame::HLine, 0x800000);
-    place(underInputs, kColumn[0] - 120, 1800, kColumn[6] + 840 - kColumn[0] + 120, 30);
+    place(underInputs, kColumn[0] - 120, 1800, kRuleWidth, 30);
 }
 
 void frmPMult::buildProducts()
@@ -95,10 +116,10 @@ void frmPMult::buildProducts()
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 4; ++j) {
             QLabel* label = addLabel(QStringLiteral("lblInt_%1").arg(4 * k + j), QString());
-            label->setFont(algebra::sizedFont(QStringLiteral("Arial"), 9.75));
+            label->setFont(algebra::resultFont(QStringLiteral("Arial"), 9.75));
             label->setAlignment(Qt::AlignCenter);
             label->setToolTip(QStringLiteral(" %1 * %2 ").arg(QLatin1Char(kLetters[3 - j])).arg(QLatin1Char(kLetters[7 - k])));
-            place(label, kColumn[6 - (j + k)] + 15, kProductTop + k * kProductRow, 990, 285);
+            place(label, kColumn[6 - (j + k)] + 15, kProductTop + k * kProductRow, kProductWidth, 285);
             lblInt[size_t(4 * k + j)] = label;
         }
     for (int i = 1; i < 7; ++i) {
@@ -106,19 +127,19 @@ void frmPMult::buildProducts()
         place(separator, kColumn[i] - 60, kProductTop, 30, 4 * kProductRow);
     }
     QFrame* underProducts = line(this, QFrame::HLine, 0x800000);
-    place(underProducts, kColumn[0] - 120, kProductTop + 4 * kProductRow + 90, kColumn[6] + 840 - kColumn[0] + 120, 30);
+    place(underProducts, kColumn[0] - 120, kProductTop + 4 * kProductRow + 90, kRuleWidth, 30);
     for (int i = 0; i < 7; ++i) {
         QLabel* label = addLabel(QStringLiteral("lblOut_%1").arg(i), QString());
-        label->setFont(QFont(QStringLiteral("Arial"), 12));
+        label->setFont(algebra::resultFont(QStringLiteral("Arial"), 12));
         label->setAlignment(Qt::AlignCenter);
-        place(label, kColumn[i], kOutTop, 640, 360);
+        place(label, kColumn[i], kOutTop, kOutWidth, 360);
         lblOut[size_t(i)] = label;
         if (i == 6) continue;
         QLabel* term = addLabel(QStringLiteral("lblOTerm_%1").arg(i), algebra::termText(6 - i, 2));
         term->setTextFormat(Qt::RichText);
         term->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
         rt::setForeColor(term, kTermColour);
-        place(term, kColumn[i] + 650, kOutTop, 440, 360);
+        place(term, kColumn[i] + kOutWidth + 10, kOutTop, kOutTermWidth, 360);
     }
 }
 

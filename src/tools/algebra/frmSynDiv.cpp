@@ -42,12 +42,7 @@ constexpr int kTableauPitch = 1425;
 // Left edge of coefficient box i (1 to 6); box 0, r, stands left of the division bracket.
 int boxLeft(int i) { return i == 0 ? 600 : 1680 + (i - 1) * 1320; }
 
-QFont resultFont()
-{
-    QFont font = algebra::sizedFont(QStringLiteral("MS Sans Serif"), 9.75);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
-}
+QFont resultFont() { return algebra::resultFont(QStringLiteral("MS Sans Serif"), 9.75); }
 
 // Draws rich-text terms at positions in twips onto a transparent picture.
 QPixmap termsPicture(int widthTwips, int heightTwips, const std::vector<std::pair<int, QString>>& terms,

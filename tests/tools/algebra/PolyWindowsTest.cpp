@@ -1,6 +1,7 @@
 // The polynomial pair (module 6): the long multiplication with its blanking of leading zeros,
 // the synthetic-division tableau, their errors (trapped, no half-filled tableau), and the
 // switch between the two windows that the menu remembers.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 
 #include "platform/Settings.h"
@@ -118,6 +119,19 @@ TEST_F(PolyWindows, LongMultiplicationBlanksLeadingZeros)
     EXPECT_EQ(texts("lblInt", 16), QStringList(16, QString()));
     EXPECT_EQ(kit::background(w, "txtIn_7"), kPMultBack);
     EXPECT_TRUE(dialogs().messages.empty());
+}
+
+// Products of long values are long numbers in exponent form with their signs: every partial
+// product and coefficient shows whole, beside its term.
+TEST_F(PolyWindows, LongProductsShowWhole)
+{
+    open("M");
+    const QString a = QStringLiteral("-123456789.123"), e = QStringLiteral("123456789.123");
+    boxes({a, a, a, a, e, e, e, e});
+    kit::click(w, "cmdMult");
+    EXPECT_EQ(kit::text(w, "lblInt_15"), "-1.52415787805609E+16");
+    ASSERT_EQ(kit::text(w, "lblOut_3").size(), 21) << kit::text(w, "lblOut_3").toStdString();
+    kit::expectTextsFit(w, "after Multiply");
 }
 
 TEST_F(PolyWindows, MultiplicationErrorsAreReported)
