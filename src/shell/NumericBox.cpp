@@ -6,6 +6,53 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+namespace {
+
+// Keystrokes sent while a box handles a key press wait for the end of that key press and are
+// then delivered at once, before any key the user typed after it: fast typing ("12+34") keeps
+// its order. Keystrokes sent from anywhere else go out when the event loop next runs.
+QStringList& pendingKeys()
+{
+    static QStringList keys;
+    return keys;
+}
+int keyPressDepth = 0;
+
+void deliver(const QString& keys)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    int key = 0;
+    QString text;
+    if (keys.compare(QLatin1String("{TAB}"), Qt::CaseInsensitive) == 0) {
+        key = Qt::Key_Tab;
+        text = QStringLiteral("\t");
+    } else if (keys.compare(QLatin1String("{END}"), Qt::CaseInsensitive) == 0) {
+        key = Qt::Key_End;
+    } else if (keys.size() == 1) {
+        const QChar c = keys.at(0);
+        key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        text = keys;
+    } else {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+struct KeyPressScope {
+    KeyPressScope() { ++keyPressDepth; }
+    ~KeyPressScope()
+    {
+        if (--keyPressDepth > 0) return;
+        while (!pendingKeys().isEmpty()) deliver(pendingKeys().takeFirst());
+    }
+};
+
+} // namespace
+
 NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) {}
 
 std::vector<NumericBox::Step> NumericBox::standardPipeline(Step filter)
@@ -15,6 +62,7 @@ std::vector<NumericBox::Step> NumericBox::standardPipeline(Step filter)
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
 {
+    const KeyPressScope scope;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;
@@ -90,26 +138,9 @@ void NumericBox::mouseReleaseEvent(QMouseEvent* event)
 
 void SendKeys(const QString& keys)
 {
-    QTimer::singleShot(0, qApp, [keys] {
-        QWidget* target = QApplication::focusWidget();
-        if (!target) return;
-        int key = 0;
-        QString text;
-        if (keys.compare(QLatin1String("{TAB}"), Qt::CaseInsensitive) == 0) {
-            key = Qt::Key_Tab;
-            text = QStringLiteral("\t");
-        } else if (keys.compare(QLatin1String("{END}"), Qt::CaseInsensitive) == 0) {
-            key = Qt::Key_End;
-        } else if (keys.size() == 1) {
-            const QChar c = keys.at(0);
-            key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-            text = keys;
-        } else {
-            return;
-        }
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &release);
-    });
+    if (keyPressDepth > 0) {
+        pendingKeys() << keys;
+        return;
+    }
+    QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
 }

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,19 @@ TEST_F(ModuleWindowTest, PlusMovesToTheNextBoxAndEnterPressesTheDefaultButton)
     EXPECT_EQ(kit::text(w, "txtSecond"), "8");
     kit::type(w, "txtSecond", "{ENTER}");
     EXPECT_EQ(kit::text(w, "lblResult"), "pressed");
+}
+
+// Keys typed faster than the event loop turns (no events processed between them) keep their
+// order: the "+" moves on before the next key arrives.
+TEST_F(ModuleWindowTest, FastTypingAfterPlusGoesIntoTheNextBox)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    auto* first = kit::find<QLineEdit>(w, "txtFirst");
+    first->setFocus();
+    for (char c : std::string("12+34")) QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_EQ(kit::text(w, "txtFirst"), "12");
+    EXPECT_EQ(kit::text(w, "txtSecond"), "34");
 }
 
 TEST_F(ModuleWindowTest, FocusSelectsTheWholeText)
