@@ -3,6 +3,7 @@
 #include "tools/equations/RegisterEquations.h"
 #include "tools/arithmetic/RegisterArithmetic.h"
 #include "tools/graphing/RegisterGraphing.h"
+#include "tools/solvers/RegisterSolvers.h"
 #include "tools/triangles_geometry/RegisterTrianglesGeometry.h"
 #include "tools/word/RegisterWord.h"
 
@@ -16,4 +17,5 @@ void registerAllTools()
     registerEquations();
     registerWord();
     registerArithmetic();
+    registerSolvers();
 }

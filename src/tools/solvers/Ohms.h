@@ -1,0 +1,6 @@
+#pragma once
+// Ohm's law and power: current, charge, time, voltage, resistance, power, parallel resistors.
+#include "tools/solvers/SolverTool.h"
+
+const solver::Tool& ohmsTool();
+std::optional<double> solveOhms(QChar letter, int unknown, const solver::Values& v);

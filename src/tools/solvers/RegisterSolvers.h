@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the equation solvers with the catalogue.
+void registerSolvers();

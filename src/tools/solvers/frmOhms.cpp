@@ -1,0 +1,5 @@
+#include "tools/solvers/frmOhms.h"
+
+#include "tools/solvers/Ohms.h"
+
+frmOhms::frmOhms() : SolverWindow(ohmsTool()) { restoreEquation(); }
