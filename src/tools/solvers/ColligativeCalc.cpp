@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
+#include "tools/solvers/SolverText.h"
 
 namespace colligative {
 
@@ -72,5 +73,86 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
 }
 
 QString resultText(double x) { return rt::str(rt::round(x, 5)); }
+
+} // namespace colligative
+
+namespace colligative {
+
+namespace {
+
+// "text(°C)": the captions in degrees Celsius get their degree sign at run time.
+QString celsius(const char* text) { return QString::fromLatin1(text) + QStringLiteral("(") + solver::degree() + QStringLiteral("C)"); }
+
+solver::Tool makeColligative()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmColligative");
+    t.module = 62;
+    t.tagTitle = QStringLiteral("Colligative Properties of Solutions");
+    t.caption = QStringLiteral("   Colligative Properties of Solutions");
+    t.section = QStringLiteral("Colligative");
+    t.rows = {{"Pa", "Vapor Pressure of Solution, Pa"},
+              {"Xa", "Mole Fraction of Solute, Xa"},
+              {"Po", "Vapor Pressue of Solvent, Po"},
+              {"dT", "Change in Temperature, Tb"},
+              {"To", "Temperature of Pure Solvent, To"},
+              {"Tb", "Temperature of Solution, Tb"},
+              {"m", "Molality, m"},
+              {"i", "Particles Per Mole Dissolved, i"},
+              {"K", "Freezing Point Constant, Kf"}};
+    const QString molality = QStringLiteral("Molality of Solution, m  (mol/kg)");
+    const QString kb = QStringLiteral("BP Elevation Constant, Kb");
+    const QString kf = QStringLiteral("FP Depression Constant, Kf");
+    t.equations = {
+        {"Raoult's                     Pa = Xa * Po        ", " Vapor Pressure Lowering ", {0, 1, 2},
+         {{2, QStringLiteral("Vapor Pressure of Solvent, Po")}}},
+        {"BP Elevation                dTb = Kb * m * i     ", " Boiling Point Elevation ", {3, 6, 7, 8},
+         {{3, celsius("Elevation of Boiling Pt, dTb  ")}, {6, molality}, {8, kb}}},
+        {"BP Elevation            Tb - To = Kb * m * i     ", " Boiling Point Elevation ", {4, 5, 6, 7, 8},
+         {{4, celsius("Boiling Pt of Pure Solvent, To  ")}, {5, celsius("Boiling Pt of Solution, Tb  ")}, {6, molality}, {8, kb}}},
+        {"FB Depression               dTf = Kf * m * i     ", " Freezing Point Depression ", {3, 6, 7, 8},
+         {{3, celsius("Depression of Freezing Pt, dTf  ")}, {6, molality}, {8, kf}}},
+        {"FP Depression           To - Tf = Kf * m * i     ", " Freezing Point Depression ", {4, 5, 6, 7, 8},
+         {{4, celsius("Freezing Pt of Pure Solvent, To  ")}, {5, celsius("Freezing Pt of Solution, Tf  ")}, {6, molality}, {8, kf}}},
+        {"Osmosis                      Po = M * R * T      ", " Osmosis ", {2, 4, 6},
+         {{2, QStringLiteral("Osmotic Pressure, Po  (ATM)")},
+          {4, QStringLiteral("Temperature of Solution, T ") + QStringLiteral("(K)")},
+          {6, QStringLiteral("Molarity of Solution, M  (mol/L)")}}},
+    };
+    t.optionColour = 0x800000;
+    t.format = resultText;
+    t.solve = solve;
+    solver::Layout& l = t.layout;
+    l.width = 8910;
+    l.height = 7725;
+    l.back = 0x80FF;
+    l.frame = {150, 45, 8610, 2475};
+    l.options = {150, 195, 370, 8310, 360};
+    l.boxes = {600, 2625, 465, 3000, 405};
+    l.boxBack = 0x80C0FF;
+    l.labels = {3765, 2700, 465, 4350, 240};
+    l.labelColour = 0x800000;
+    l.clears = {150, 2655, 465, 400, 345};
+    l.clearBack = 0x80FF;
+    l.line = solver::Line{0, 6990, 8900, 6990, 2, 0x800000};
+    l.buttonTop = 7080;
+    l.buttonHeight = 555;
+    l.buttonBack = 0x80C0FF;
+    l.clearLeft = 540;
+    l.calcLeft = 2505;
+    l.calcWidth = 3600;
+    l.printLeft = 6540;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& colligativeTool()
+{
+    static const solver::Tool tool = makeColligative();
+    return tool;
+}
+
+bool usesConcentration(int equation) { return equation >= 1 && equation <= 5; }
 
 } // namespace colligative

@@ -1,6 +1,8 @@
 #pragma once
 // Colligative properties of dilute solutions: vapour-pressure lowering, boiling-point
 // elevation, freezing-point depression and osmotic pressure.
+#include "tools/solvers/SolverTool.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -18,5 +20,9 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
 
 // A result as the window shows it: rounded to five places, all whole digits kept.
 QString resultText(double x);
+
+const solver::Tool& colligativeTool();
+// The equations that take a molality or molarity (they show the C button).
+bool usesConcentration(int equation);
 
 } // namespace colligative

@@ -73,3 +73,84 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
 }
 
 } // namespace concentration
+
+namespace concentration {
+
+namespace {
+
+solver::Tool makeConcentration()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmConcentration");
+    t.module = 59;
+    t.tagTitle = QStringLiteral("Chemical Concentrations");
+    t.caption = QStringLiteral("   Concentration");
+    t.section = QStringLiteral("Concentration");
+    t.rows = {{"x0", "var 1"}, {"x1", "var 2"}, {"x2", "var 3"}, {"x3", "var 4"}, {"x4", "var 5"}};
+    const auto captions = [](std::initializer_list<const char*> texts) {
+        std::map<int, QString> map;
+        int row = 0;
+        for (const char* text : texts) map[row++] = QString::fromLatin1(text);
+        return map;
+    };
+    t.equations = {
+        {"% mass         %m = mass solute / mass solution  ", " Can be any consistant mass unit ", {0, 1, 2},
+         captions({"% by mass", "Mass of SOLUTE", "Mass of SOLUTION"})},
+        {"% vol           %v = vol solute / vol solution    ", " Can be any consistant volume unit ", {0, 1, 2},
+         captions({"% by volume", "Volume of SOLUTE", "Volume of SOLUTION"})},
+        {"mole fraction     X = mol solute / tot moles     ", " Must be moles ", {0, 1, 2},
+         captions({"Mole Fraction, X", "Moles of SOLUTE", "Total Moles"})},
+        {"mole fraction     X = g/MW solute / tot moles    ", " Must be g, g/mol, mol ", {0, 1, 2, 3},
+         captions({"Mole Fraction, X", "Mass of SOLUTE", "MW of SOLUTE", "Total Moles"})},
+        {"Molarity          M = mol solute / L solution     ", " Must be mols, Liters ", {0, 1, 2},
+         captions({"Molarity, M  (mol/L)", "Moles of SOLUTE", "Liters of SOLUTION"})},
+        {"Molarity          M = g/MW solute / L solution   ", " Must be g, g/mol, Liters ", {0, 1, 2, 3},
+         captions({"Molarity, M  (mol/L)", "Mass of SOLUTE", "MW of SOLUTE", "Liters of SOLUTION"})},
+        {"Molality        m = mol solute / kg of solvent   ", " Must be mols, kg ", {0, 1, 2},
+         captions({"Molality, m  (mol/kg)", "Moles of SOLUTE", "kg of SOLVENT"})},
+        {"Molality        m = g/MW solute / kg of solvent  ", " Must be g, g/mol, kg ", {0, 1, 2, 3},
+         captions({"Molality, m  (mol/kg)", "Mass of SOLUTE", "MW of SOLUTE", "kg of SOLVENT"})},
+        {"Normality            N = molarity * eq/mol       ", {}, {0, 1, 2},
+         captions({"Normality, N  (eq/L)", "Molarity", "Equivalents/mole"})},
+        {"Normality       N = g/MW solute/L soln * eq/mol  ", " Must be g, g/mol, Liters, eq/mol ", {0, 1, 2, 3, 4},
+         captions({"Normality, N  (eq/L)", "Mass of SOLUTE", "MW of SOLUTE", "Liters of SOLUTION", "Equivalents per mole"})},
+        {"Dilution               M1 * V1 = M2 * V2         ", " Can be Normality, any consistant volume unit ",
+         {0, 1, 2, 3}, captions({"Molarity 1, M1", "Volume 1, V1", "Molarity 2, M2", "Volume 2, V2"})},
+    };
+    t.optionColour = 0x800000;
+    t.solve = solve;
+    solver::Layout& l = t.layout;
+    l.width = 8910;
+    l.height = 7515;
+    l.back = 0xC000;
+    l.frame = {150, 45, 8610, 4290};
+    l.options = {150, 180, 370, 8310, 360};
+    l.boxes = {600, 4425, 465, 3000, 405};
+    l.boxBack = 0xC0FFC0;
+    l.labels = {3765, 4500, 465, 4200, 240};
+    l.labelColour = 0x800000;
+    l.clears = {150, 4455, 465, 400, 345};
+    l.clearBack = 0xC000;
+    l.line = solver::Line{0, 6800, 8900, 6800, 2, 0x800000};
+    l.buttonTop = 6900;
+    l.buttonHeight = 555;
+    l.buttonBack = 0xFF00;
+    l.clearLeft = 540;
+    l.calcLeft = 2505;
+    l.calcWidth = 3600;
+    l.printLeft = 6540;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& concentrationTool()
+{
+    static const solver::Tool tool = makeConcentration();
+    return tool;
+}
+
+// The equations that work from grams and molecular weight.
+bool usesMolecularWeight(int equation) { return equation == 3 || equation == 5 || equation == 7 || equation == 9; }
+
+} // namespace concentration

@@ -116,3 +116,125 @@ QString idealText(double pressure, Unit unit)
 }
 
 } // namespace gases
+
+namespace gases {
+
+namespace {
+
+enum Row { P1, V1, T1, N, P2, V2, T2 };
+
+const QString kAnyPressure = QStringLiteral(" Can be any Pressure unit ");
+const QString kAnyVolume = QStringLiteral(" Can be any Volume unit ");
+const QString kKelvin = QStringLiteral(" MUST be Kelvin ");
+
+solver::Tool makeGases()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmGases");
+    t.module = 42;
+    t.tagTitle = QStringLiteral("Gas Laws");
+    t.caption = QStringLiteral("   Gas Laws");
+    t.section = QStringLiteral("Gases");
+    t.rows = {{"P1", "Pressure 1, P1"},
+              {"V1", "Volume 1, V1"},
+              {"T1", "Temperature 1, T1 ( K )", kKelvin},
+              {"n", "Moles, n ( mol )", " 1mol = 6.022E23 "},
+              {"P2", "Pressure 2, P2"},
+              {"V2", "Volume 2, V2"},
+              {"T2", "Temperature 2, T2 ( K )", kKelvin}};
+    t.equations = {
+        {"Boyle              P1 * V1 = P2 * V2", " P & V  ", {P1, V1, P2, V2}},
+        {"Charles            V1 / T1 = V2 / T2", " V & T", {V1, T1, V2, T2}},
+        {"Gay Lussac         P1 / T1 = P2 / T2", " P & T ", {P1, T1, P2, T2}},
+        {"Combined      P1 * V1 / T1 = P2 * V2 / T2", " P & V & T ", {P1, V1, T1, P2, V2, T2}},
+        {"Ideal Gas           P * V  =  n * R * T", " P & V & n &  T ", {P1, V1, T1, N}},
+        {"Real Gas      (P+n^2a/V^2)*(V-nb) = n*R*T", " P, V, n, T, a, b ", {P1, V1, T1, N}},
+        {"Grahams        R1 / R2 = (MW2 / MW1)^1/2 ", " Rates R1, R2 and molecular weights MW1, MW2 ", {P1, V1, T1, N}},
+    };
+    t.optionColour = 0xC00000;
+    t.sentinel = 7;
+    t.solve = [](QChar letter, int unknown, const solver::Values& v) {
+        return solve(letter, unknown, v, gasConstant(Unit::Atm), {});
+    };
+    solver::Layout& l = t.layout;
+    l.width = 7905;
+    l.height = 8385;
+    l.back = 0xC0C000;
+    l.frame = {150, 60, 7605, 2900};
+    l.options = {120, 200, 375, 7365, 375};
+    l.boxes = {600, 4080, 510, 2700, 450};
+    l.boxFont = {QStringLiteral("Arial"), 14.25, false};
+    l.boxBack = 0xFFFFC0;
+    l.labels = {3450, 4170, 510, 4300, 285};
+    l.labelFont = {QStringLiteral("MS Sans Serif"), 9.75, true};
+    l.labelColour = 0xC00000;
+    l.clears = {150, 4130, 510, 400, 345};
+    l.clearBack = 0xC0C000;
+    l.buttonTop = 7725;
+    l.buttonHeight = 555;
+    l.buttonBack = 0xFFFF80;
+    l.clearLeft = 150;
+    l.calcLeft = 1800;
+    l.calcWidth = 2300;
+    l.printLeft = 6255;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& gasesTool()
+{
+    static const solver::Tool tool = makeGases();
+    return tool;
+}
+
+RowCaption pressureCaption(Unit unit)
+{
+    return unit == Unit::Atm ? RowCaption{P1, QStringLiteral("Pressure, P ( Atm )"), QStringLiteral(" MUST be Atm ")}
+                             : RowCaption{P1, QStringLiteral("Pressure, P ( kPa )"), QStringLiteral(" MUST be kPa ")};
+}
+
+std::vector<RowCaption> gasCaptions(int equation, Unit unit)
+{
+    const RowCaption p1{P1, QStringLiteral("Pressure 1, P1"), kAnyPressure};
+    const RowCaption v1{V1, QStringLiteral("Volume 1, V1"), kAnyVolume};
+    const RowCaption p2{P2, QStringLiteral("Pressure 2, P2"), kAnyPressure};
+    const RowCaption v2{V2, QStringLiteral("Volume 2, V2"), kAnyVolume};
+    const RowCaption t1{T1, QStringLiteral("Temperature 1, T1 (K)"), kKelvin};
+    // Row 6 keeps its tooltip, which always reads " MUST be Kelvin ".
+    const RowCaption t2{T2, QStringLiteral("Temperature 2, T2 (K)"), kKelvin};
+    switch (equation) {
+    case 0: return {p1, v1, p2, v2};
+    case 1: return {v1, v2, t1, t2};
+    case 2: return {p1, p2, t1, t2};
+    case 3: return {p1, v1, p2, v2, t1, t2};
+    case 4:
+    case 5:
+        return {unit == Unit::Atm ? RowCaption{P1, QStringLiteral("Pressure, P (Atm)"), QStringLiteral(" MUST be Atm ")}
+                                  : RowCaption{P1, QStringLiteral("Pressure, P (kPa)"), QStringLiteral(" MUST be kPa ")},
+                {V1, QStringLiteral("Volume, V (L)"), QStringLiteral(" MUST be L ")},
+                {T1, QStringLiteral("Temperature, T (K)"), kKelvin},
+                {N, QStringLiteral("Moles, n  (mol)"), QStringLiteral(" MUST be Mol ")}};
+    case 6:
+        return {{P1, QStringLiteral("Rate 1, R1"), QStringLiteral(" Can be any Rate unit ")},
+                {V1, QStringLiteral("Molecular Wt 1,  MW1"), QStringLiteral(" Must be grams/mole ")},
+                {T1, QStringLiteral("Rate 2,  R2"), QStringLiteral(" Can be any Rate unit ")},
+                {N, QStringLiteral("Molecular Wt 2,  MW2"), QStringLiteral(" Must be grams/mole ")}};
+    }
+    return {};
+}
+
+QStringList gasUnits()
+{
+    return {QStringLiteral("Some convenient unit conversions:"),
+            QString(),
+            QStringLiteral("Pressure"),
+            QStringLiteral("1 Atm = 101.3 kPa = 760 Torr (mmHg)"),
+            QStringLiteral("= 29.92 inHg = 14.696 PSI"),
+            QString(),
+            QStringLiteral("Volume"),
+            QStringLiteral("1 L = 1000 cc (mL) = 61.024 in^3 "),
+            QStringLiteral("= 0.0353 ft^3 = 33.814 fl oz")};
+}
+
+} // namespace gases

@@ -1,6 +1,9 @@
 #pragma once
 // The gas laws: Boyle, Charles, Gay-Lussac, combined, ideal and van der Waals real gas, and
 // Graham's law of effusion, solved for one unknown row.
+#include "tools/solvers/RowCaption.h"
+#include "tools/solvers/SolverTool.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -43,5 +46,14 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
 double idealPressure(const std::vector<double>& x, float r);
 // "If ideal = ..." with the unit.
 QString idealText(double pressure, Unit unit);
+
+// The tool's description; its formulas use R in atm and no gas (the window supplies both).
+const solver::Tool& gasesTool();
+// The captions and caption tooltips an equation writes.
+std::vector<RowCaption> gasCaptions(int equation, Unit unit);
+// The pressure caption the choice of R writes while the ideal or real gas law is chosen.
+RowCaption pressureCaption(Unit unit);
+// The text of the Units button.
+QStringList gasUnits();
 
 } // namespace gases

@@ -71,3 +71,65 @@ QString verdict(QChar equation, const std::vector<double>& x)
 }
 
 } // namespace gibbs
+
+namespace gibbs {
+
+namespace {
+
+solver::Tool makeGibbs()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmGibbs");
+    t.module = 54;
+    t.tagTitle = QStringLiteral("Gibbs Free Energy, Nernst Equation");
+    t.caption = QStringLiteral("   Gibbs Free Energy, Nernst Equation");
+    t.section = QStringLiteral("Gibbs");
+    t.rows = {{"dG", "Gibbs Free Energy,  dG  (J)"},
+              {"dH", "Enthalpy,  dH  (J)"},
+              {"T", "Temperature,  T  (K)"},
+              {"dS", "Entropy,  dS  (J/K)"},
+              {"K", "Equilibrium Constant,  K"},
+              {"n", "Electrons per Mole,  n  (e/mol)"},
+              {"E", "Electrode Potential,  E  (V)"},
+              {"Eo", "Standard Electrode Potential,  Eo  (V)"},
+              {"Q", "Reaction Quotient,  Q"}};
+    t.equations = {
+        {"Gibbs Free Energy      dG = dH - T * dS          ", {}, {0, 1, 2, 3}},
+        {"Gibbs Free Energy      dG = - R * T * ln K       ", {}, {0, 2, 4}},
+        {"Gibbs Free Energy      dG = - n * F * E          ", {}, {0, 5, 6}},
+        {"Nernst Equation         E = Eo - R*T/n*F * ln Q  ", {}, {2, 5, 6, 7, 8}},
+    };
+    t.optionColour = 0xC0C000;
+    t.solve = solve;
+    solver::Layout& l = t.layout;
+    l.width = 8910;
+    l.height = 7860;
+    l.back = 0x404000;
+    l.frame = {150, 60, 8610, 1680};
+    l.options = {195, 210, 360, 8250, 360};
+    l.boxes = {900, 2265, 480, 3300, 405};
+    l.boxBack = 0xFFFF80;
+    l.labels = {4365, 2340, 480, 4400, 240};
+    l.labelFont = {QStringLiteral("Arial"), 9.75, true};
+    l.labelColour = 0xC0C000;
+    l.clears = {465, 2295, 480, 400, 345};
+    l.clearBack = 0x808000;
+    l.line = solver::Line{0, 6720, 8900, 6720, 2, 0x400000};
+    l.buttonTop = 6945;
+    l.buttonBack = 0x808000;
+    l.clearLeft = 540;
+    l.calcLeft = 2505;
+    l.calcWidth = 3600;
+    l.printLeft = 6540;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& gibbsTool()
+{
+    static const solver::Tool tool = makeGibbs();
+    return tool;
+}
+
+} // namespace gibbs

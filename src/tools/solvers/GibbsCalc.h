@@ -1,6 +1,8 @@
 #pragma once
 // Gibbs free energy from enthalpy and entropy, from the equilibrium constant and from a cell
 // potential, the Nernst equation, and the verdict on a process.
+#include "tools/solvers/SolverTool.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -23,5 +25,7 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
 // The sentence on the process after a result of "A", "B" or "C" (from the values after the
 // calculation); empty for any other equation.
 QString verdict(QChar equation, const std::vector<double>& x);
+
+const solver::Tool& gibbsTool();
 
 } // namespace gibbs

@@ -23,6 +23,7 @@ struct Refusal {
     QString title;
     int focusRow = -1;  // the box that gets the focus afterwards
     int emptyRow = -1;  // a box emptied afterwards
+    bool plain = false; // a plain box (no icon, the application's title) in place of the warning
 };
 
 // The formula of equation `letter` for row `unknown`: the answer, or nothing when the equation

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/LabelClick.h"
@@ -320,7 +321,10 @@ void SolverWindow::cmdCalc_Click()
         return;
     case solver::Outcome::Refused: {
         const solver::Refusal& refusal = outcome.refusal;
-        errorBox(refusal.text, refusal.title);
+        if (refusal.plain)
+            rt::dialogs().msgBox(refusal.text);
+        else
+            errorBox(refusal.text, refusal.title);
         if (refusal.emptyRow >= 0) txtIn[size_t(refusal.emptyRow)]->setText(QString());
         if (refusal.focusRow >= 0) txtIn[size_t(refusal.focusRow)]->setFocus(Qt::OtherFocusReason);
         return;
@@ -352,6 +356,7 @@ void SolverWindow::keySweep(int index)
         }
     }
     ResetColors();
+    keyTyped(index);
 }
 
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
