@@ -1,6 +1,7 @@
 #include "tools/solvers/Ohms.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverText.h"
 
 using solver::padded;
@@ -32,25 +33,12 @@ solver::Tool makeOhms()
     };
     t.optionColour = 0xC0C000;
     t.solve = solveOhms;
-    solver::Layout& l = t.layout;
-    l.width = 8910;
-    l.height = 7515;
+    solver::Layout& l = t.layout = solver::wideLook(7515, 2550, 900, 2760, 6765);
     l.back = 0x404000;
-    l.frame = {420, 50, 8070, 2550};
-    l.options = {195, 210, 375, 7710, 375};
-    l.boxes = {900, 2760, 405, 3600, 405};
     l.boxBack = 0xFFFF80;
-    l.labels = {4665, 2835, 405, 3795, 240};
-    l.labelFont = {QStringLiteral("Arial"), 9.75, true};
     l.labelColour = 0xC0C000;
-    l.clears = {465, 2790, 405, 400, 345};
     l.clearBack = 0x808000;
-    l.line = solver::Line{0, 6540, 8900, 6540, 2, 0x400000};
-    l.buttonTop = 6765;
     l.buttonBack = 0x808000;
-    l.clearLeft = 540;
-    l.calcLeft = 2505;
-    l.calcWidth = 3600;
     l.printLeft = 6540;
     return t;
 }

@@ -1,0 +1,71 @@
+#include "platform/CheckedMath.h"
+#include "tools/solvers/Mechanics.h"
+#include "tools/solvers/SolverLooks.h"
+
+namespace {
+
+enum Row { Vc, R, T, Ac, Fc, M };
+
+constexpr double kTwoPi = 6.28318530717958;
+
+solver::Tool makeCircular()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmCircular");
+    t.module = 48;
+    t.tagTitle = QStringLiteral("Circular Motion");
+    t.caption = QStringLiteral("   Circular Motion");
+    t.section = QStringLiteral("Circular");
+    t.rows = {{"Vc", "Velocity,  Vc  (m/s)"},     {"R", "Radius,  R  (m)"},  {"T", "Period,  T  (s)"},
+              {"Ac", "Acceleration,  Ac  (m/s/s)"}, {"Fc", "Force,  Fc  (N)"}, {"M", "Mass,  M  (kg)"}};
+    // The captions are filled with blanks to 39 characters.
+    t.equations = {
+        {QStringLiteral("Velocity         Vc = (2 * Pi * R) / T").leftJustified(39), {}, {Vc, R, T}},
+        {QStringLiteral("Acceleration     Ac = (Vc)^2 / R").leftJustified(39), {}, {Vc, R, Ac}},
+        {QStringLiteral("Force            Fc = M * Ac").leftJustified(39), {}, {Ac, Fc, M}},
+    };
+    t.optionColour = 0xC00000;
+    t.solve = solveCircular;
+    solver::Layout& l = t.layout = solver::largeBoxLook(6225, 75, 1575, 1845, 5415);
+    l.back = 0xC0C000;
+    l.boxes.left = 1035;
+    l.boxBack = 0xFFFFC0;
+    l.labels.left = 4755;
+    l.labels.tops = {{2, 3015}};
+    l.labelColour = 0xC00000;
+    l.clears.left = 585;
+    l.clearBack = 0xC0C000;
+    l.buttonBack = 0xFFFF80;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& circularTool()
+{
+    static const solver::Tool tool = makeCircular();
+    return tool;
+}
+
+std::optional<double> solveCircular(QChar letter, int unknown, const solver::Values& v)
+{
+    using namespace rt;
+    switch (letter.unicode()) {
+    case 'A':
+        if (unknown == Vc) return rt::div(mul(v[R], kTwoPi), v[T]);
+        if (unknown == R) return rt::div(mul(v[T], v[Vc]), kTwoPi);
+        if (unknown == T) return rt::div(mul(v[R], kTwoPi), v[Vc]);
+        break;
+    case 'B':
+        if (unknown == Vc) return rt::sqrt(mul(v[Ac], v[R]));
+        if (unknown == R) return rt::div(rt::pow(v[Vc], 2), v[Ac]);
+        if (unknown == Ac) return rt::div(rt::pow(v[Vc], 2), v[R]);
+        break;
+    case 'C':
+        if (unknown == Ac) return rt::div(v[Fc], v[M]);
+        if (unknown == Fc) return mul(v[Ac], v[M]);
+        if (unknown == M) return rt::div(v[Fc], v[Ac]);
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,94 @@
+#include "platform/CheckedMath.h"
+#include "shell/Module1.h"
+#include "tools/solvers/Optics.h"
+#include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
+
+#include <cmath>
+
+namespace {
+
+enum Row { Dx, Dy, T, G, Vi, A, Vx, Vy };
+
+solver::Tool makeTrajectory()
+{
+    solver::Tool t;
+    t.windowClass = QStringLiteral("frmTrajectory");
+    t.module = 47;
+    t.tagTitle = QStringLiteral("Motion in Two Dimension - Trajectory");
+    t.caption = QStringLiteral("   Trajectory");
+    t.section = QStringLiteral("Trajectory");
+    t.rows = {{"Dx", "X Distance,  Dx  (m)"},
+              {"Dy", "Y Distance,  Dy  (m)"},
+              {"T", "Time,  T  (s)"},
+              {"G", "Acceleration,  G  (m/s/s)"},
+              {"Vi", "Initial Velocity,  Vi  (m/s)"},
+              {"A", "Angle w/x axis,  A  (deg)"},
+              {"Vx", "X Velocity,  Vx  (m/s)"},
+              {"Vy", "Y Velocity,  Vy  (m/s)"}};
+    t.equations = {
+        {"X Distance         Dx = Vx * T", " Horizontal ", {Dx, T, Vx}},
+        {"Y Distance      Dy = Vy*T + 1/2*G*T^2", " Vertical ", {Dy, T, G, Vy}},
+        {"X Velocity         Vx = Vi * cos(A)", " X Component ", {Vi, A, Vx}},
+        {"Y Velocity         Vy = Vi * sin(A)", " Y Component ", {Vi, A, Vy}},
+    };
+    t.optionColour = 0xC00000;
+    t.solve = solveTrajectory;
+    solver::Layout& l = t.layout = solver::largeBoxLook(7515, 75, 1995, 2175, 6750);
+    l.back = 0xC0C000;
+    l.boxes.left = 1005;
+    l.boxBack = 0xFFFFC0;
+    l.labels.left = 4725;
+    l.labelColour = 0xC00000;
+    l.clears.left = 555;
+    l.clearBack = 0xC0C000;
+    l.line = solver::Line{-2, 6525, 7708, 6525, 2, 0x800000};
+    l.buttonBack = 0xFFFF80;
+    l.clearLeft = 555;
+    l.calcLeft = 2655;
+    l.printLeft = 5655;
+    return t;
+}
+
+} // namespace
+
+const solver::Tool& trajectoryTool()
+{
+    static const solver::Tool tool = makeTrajectory();
+    return tool;
+}
+
+std::optional<double> solveTrajectory(QChar letter, int unknown, const solver::Values& v)
+{
+    using namespace rt;
+    switch (letter.unicode()) {
+    case 'A':
+        if (unknown == Dx) return mul(v[T], v[Vx]);
+        if (unknown == T) {
+            if (v[Vx] == 0) throw solver::Refusal{QStringLiteral("Can't calculate T when Vx = 0"), QStringLiteral("Zero"), Vx};
+            return rt::div(v[Dx], v[Vx]);
+        }
+        if (unknown == Vx) {
+            if (v[T] == 0) throw solver::Refusal{QStringLiteral("Can't calculate Vx when T = 0"), QStringLiteral("Zero")};
+            return rt::div(v[Dx], v[T]);
+        }
+        break;
+    case 'B':
+        if (unknown == Dy) return add(mul(rt::pow(v[T], 2), mul(v[G], 0.5)), mul(v[T], v[Vy]));
+        if (unknown == T) return solver::timeRoot(v[Vy], v[G], v[Dy]);
+        if (unknown == G) return rt::div(mul(2, sub(v[Dy], mul(v[T], v[Vy]))), rt::pow(v[T], 2));
+        if (unknown == Vy) return rt::div(sub(v[Dy], mul(rt::pow(v[T], 2), mul(v[G], 0.5))), v[T]);
+        break;
+    case 'C':
+        if (unknown == Vi) return rt::div(v[Vx], std::cos(solver::radians(v[A])));
+        if (unknown == A) return ArcCosD(rt::div(v[Vx], v[Vi]));
+        if (unknown == Vx) return mul(std::cos(solver::radians(v[A])), v[Vi]);
+        break;
+    case 'D':
+        if (unknown == Vi) return rt::div(v[Vy], std::sin(solver::radians(v[A])));
+        if (unknown == A) return ArcSinD(rt::div(v[Vy], v[Vi]));
+        if (unknown == Vy) return mul(std::sin(solver::radians(v[A])), v[Vi]);
+        break;
+    }
+    return std::nullopt;
+}

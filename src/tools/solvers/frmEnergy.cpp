@@ -1,0 +1,5 @@
+#include "tools/solvers/frmEnergy.h"
+
+#include "tools/solvers/Mechanics.h"
+
+frmEnergy::frmEnergy() : SolverWindow(energyTool()) { restoreEquation(); }

@@ -1,0 +1,5 @@
+#include "tools/solvers/frmGravity.h"
+
+#include "tools/solvers/Mechanics.h"
+
+frmGravity::frmGravity() : SolverWindow(gravityTool()) { restoreEquation(); }
