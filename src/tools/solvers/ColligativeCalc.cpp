@@ -1,19 +1,11 @@
 #include "tools/solvers/ColligativeCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/ChemLooks.h"
 #include "platform/NumberText.h"
 #include "tools/solvers/SolverText.h"
 
 namespace colligative {
-
-using rt::add;
-using rt::div;
-using rt::exp;
-using rt::log;
-using rt::mul;
-using rt::pow;
-using rt::sqrt;
-using rt::sub;
 
 namespace {
 
@@ -29,43 +21,43 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     switch (equation.unicode()) {
     case 'A': // Pa = Xa Po
         switch (row) {
-        case 0: return mul(x1, x2);
-        case 1: return div(x0, x2);
-        case 2: return div(x0, x1);
+        case 0: return rt::mul(x1, x2);
+        case 1: return rt::div(x0, x2);
+        case 2: return rt::div(x0, x1);
         }
         break;
     case 'B': // dT = K m i
     case 'D':
         switch (row) {
-        case 3: return mul(mul(x6, x8), x7);
-        case 6: return div(x3, mul(x8, x7));
-        case 7: return div(x3, mul(x6, x8));
-        case 8: return div(x3, mul(x6, x7));
+        case 3: return rt::mul(rt::mul(x6, x8), x7);
+        case 6: return rt::div(x3, rt::mul(x8, x7));
+        case 7: return rt::div(x3, rt::mul(x6, x8));
+        case 8: return rt::div(x3, rt::mul(x6, x7));
         }
         break;
     case 'C': // Tb − To = Kb m i
         switch (row) {
-        case 4: return sub(x5, mul(mul(x6, x8), x7));
-        case 5: return add(mul(mul(x6, x8), x7), x4);
-        case 6: return div(sub(x5, x4), mul(x8, x7));
-        case 7: return div(sub(x5, x4), mul(x6, x8));
-        case 8: return div(sub(x5, x4), mul(x6, x7));
+        case 4: return rt::sub(x5, rt::mul(rt::mul(x6, x8), x7));
+        case 5: return rt::add(rt::mul(rt::mul(x6, x8), x7), x4);
+        case 6: return rt::div(rt::sub(x5, x4), rt::mul(x8, x7));
+        case 7: return rt::div(rt::sub(x5, x4), rt::mul(x6, x8));
+        case 8: return rt::div(rt::sub(x5, x4), rt::mul(x6, x7));
         }
         break;
     case 'E': // To − Tf = Kf m i
         switch (row) {
-        case 4: return add(x5, mul(mul(x6, x8), x7));
-        case 5: return sub(x4, mul(mul(x6, x8), x7));
-        case 6: return div(sub(x4, x5), mul(x8, x7));
-        case 7: return div(sub(x4, x5), mul(x6, x8));
-        case 8: return div(sub(x4, x5), mul(x6, x7));
+        case 4: return rt::add(x5, rt::mul(rt::mul(x6, x8), x7));
+        case 5: return rt::sub(x4, rt::mul(rt::mul(x6, x8), x7));
+        case 6: return rt::div(rt::sub(x4, x5), rt::mul(x8, x7));
+        case 7: return rt::div(rt::sub(x4, x5), rt::mul(x6, x8));
+        case 8: return rt::div(rt::sub(x4, x5), rt::mul(x6, x7));
         }
         break;
     case 'F': // Po = M R T
         switch (row) {
-        case 2: return mul(mul(x6, kR), x4);
-        case 4: return div(x2, mul(x6, kR));
-        case 6: return div(x2, mul(x4, kR));
+        case 2: return rt::mul(rt::mul(x6, kR), x4);
+        case 4: return rt::div(x2, rt::mul(x6, kR));
+        case 6: return rt::div(x2, rt::mul(x4, kR));
         }
         break;
     }
@@ -122,26 +114,8 @@ solver::Tool makeColligative()
     t.optionColour = 0x800000;
     t.format = resultText;
     t.solve = solve;
-    solver::Layout& l = t.layout;
-    l.width = 8910;
-    l.height = 7725;
-    l.back = 0x80FF;
-    l.frame = {150, 45, 8610, 2475};
-    l.options = {150, 195, 370, 8310, 360};
-    l.boxes = {600, 2625, 465, 3000, 405};
-    l.boxBack = 0x80C0FF;
-    l.labels = {3765, 2700, 465, 4350, 240};
-    l.labelColour = 0x800000;
-    l.clears = {150, 2655, 465, 400, 345};
-    l.clearBack = 0x80FF;
-    l.line = solver::Line{0, 6990, 8900, 6990, 2, 0x800000};
-    l.buttonTop = 7080;
-    l.buttonHeight = 555;
-    l.buttonBack = 0x80C0FF;
-    l.clearLeft = 540;
-    l.calcLeft = 2505;
-    l.calcWidth = 3600;
-    l.printLeft = 6540;
+    t.layout = solver::chemLook({8910, 7725, 2475, 370, 2625, 465, 3000, 405, 7080, 6990},
+                                {0x80FF, 0x80C0FF, 0x800000, 0x80C0FF});
     return t;
 }
 

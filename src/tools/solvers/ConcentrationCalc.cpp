@@ -1,17 +1,9 @@
 #include "tools/solvers/ConcentrationCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/ChemLooks.h"
 
 namespace concentration {
-
-using rt::add;
-using rt::div;
-using rt::exp;
-using rt::log;
-using rt::mul;
-using rt::pow;
-using rt::sqrt;
-using rt::sub;
 
 std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
 {
@@ -20,52 +12,52 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     case 'A': // percent = part / whole × 100
     case 'B':
         switch (row) {
-        case 0: return mul(div(x1, x2), 100);
-        case 1: return mul(div(x0, 100), x2);
-        case 2: return div(x1, div(x0, 100));
+        case 0: return rt::mul(rt::div(x1, x2), 100);
+        case 1: return rt::mul(rt::div(x0, 100), x2);
+        case 2: return rt::div(x1, rt::div(x0, 100));
         }
         break;
     case 'C': // concentration = moles / amount
     case 'E':
     case 'G':
         switch (row) {
-        case 0: return div(x1, x2);
-        case 1: return mul(x2, x0);
-        case 2: return div(x1, x0);
+        case 0: return rt::div(x1, x2);
+        case 1: return rt::mul(x2, x0);
+        case 2: return rt::div(x1, x0);
         }
         break;
     case 'D': // concentration = grams / MW / amount
     case 'F':
     case 'H':
         switch (row) {
-        case 0: return div(div(x1, x2), x3);
-        case 1: return mul(mul(x3, x2), x0);
-        case 2: return div(x1, mul(x3, x0));
-        case 3: return div(div(x1, x2), x0);
+        case 0: return rt::div(rt::div(x1, x2), x3);
+        case 1: return rt::mul(rt::mul(x3, x2), x0);
+        case 2: return rt::div(x1, rt::mul(x3, x0));
+        case 3: return rt::div(rt::div(x1, x2), x0);
         }
         break;
     case 'I': // N = molarity × eq/mol
         switch (row) {
-        case 0: return mul(x2, x1);
-        case 1: return div(x0, x2);
-        case 2: return div(x0, x1);
+        case 0: return rt::mul(x2, x1);
+        case 1: return rt::div(x0, x2);
+        case 2: return rt::div(x0, x1);
         }
         break;
     case 'J': // N = grams / MW / litres × eq/mol
         switch (row) {
-        case 0: return mul(div(div(x1, x2), x3), x4);
-        case 1: return div(mul(mul(x2, x0), x3), x4);
-        case 2: return div(mul(x4, x1), mul(x3, x0));
-        case 3: return div(mul(x4, x1), mul(x2, x0));
-        case 4: return div(mul(mul(x2, x0), x3), x1);
+        case 0: return rt::mul(rt::div(rt::div(x1, x2), x3), x4);
+        case 1: return rt::div(rt::mul(rt::mul(x2, x0), x3), x4);
+        case 2: return rt::div(rt::mul(x4, x1), rt::mul(x3, x0));
+        case 3: return rt::div(rt::mul(x4, x1), rt::mul(x2, x0));
+        case 4: return rt::div(rt::mul(rt::mul(x2, x0), x3), x1);
         }
         break;
     case 'K': // M1 V1 = M2 V2
         switch (row) {
-        case 0: return div(mul(x3, x2), x1);
-        case 1: return div(mul(x3, x2), x0);
-        case 2: return div(mul(x1, x0), x3);
-        case 3: return div(mul(x1, x0), x2);
+        case 0: return rt::div(rt::mul(x3, x2), x1);
+        case 1: return rt::div(rt::mul(x3, x2), x0);
+        case 2: return rt::div(rt::mul(x1, x0), x3);
+        case 3: return rt::div(rt::mul(x1, x0), x2);
         }
         break;
     }
@@ -119,26 +111,8 @@ solver::Tool makeConcentration()
     };
     t.optionColour = 0x800000;
     t.solve = solve;
-    solver::Layout& l = t.layout;
-    l.width = 8910;
-    l.height = 7515;
-    l.back = 0xC000;
-    l.frame = {150, 45, 8610, 4290};
-    l.options = {150, 180, 370, 8310, 360};
-    l.boxes = {600, 4425, 465, 3000, 405};
-    l.boxBack = 0xC0FFC0;
-    l.labels = {3765, 4500, 465, 4200, 240};
-    l.labelColour = 0x800000;
-    l.clears = {150, 4455, 465, 400, 345};
-    l.clearBack = 0xC000;
-    l.line = solver::Line{0, 6800, 8900, 6800, 2, 0x800000};
-    l.buttonTop = 6900;
-    l.buttonHeight = 555;
-    l.buttonBack = 0xFF00;
-    l.clearLeft = 540;
-    l.calcLeft = 2505;
-    l.calcWidth = 3600;
-    l.printLeft = 6540;
+    t.layout = solver::chemLook({8910, 7515, 4290, 370, 4425, 465, 3000, 405, 6900, 6800},
+                                {0xC000, 0xC0FFC0, 0x800000, 0xFF00});
     return t;
 }
 

@@ -1,18 +1,10 @@
 #include "tools/solvers/GasLaws.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/ChemLooks.h"
 #include "shell/Module1.h"
 
 namespace gases {
-
-using rt::add;
-using rt::div;
-using rt::exp;
-using rt::log;
-using rt::mul;
-using rt::pow;
-using rt::sqrt;
-using rt::sub;
 
 namespace {
 
@@ -27,7 +19,7 @@ VdW listedConstants(int index, Unit unit)
 {
     const Gas& gas = gasTable().at(size_t(index));
     VdW vdw{gas.a, gas.b};
-    if (unit == Unit::KPa) vdw.a = mul(vdw.a, kKPaPerAtm);
+    if (unit == Unit::KPa) vdw.a = rt::mul(vdw.a, kKPaPerAtm);
     return vdw;
 }
 
@@ -35,7 +27,7 @@ VdW typedConstants(double a, double b, Unit unit)
 {
     // a typed per kPa is brought to atm and back like a listed one, so both take one path.
     VdW vdw{a, b};
-    if (unit == Unit::KPa) vdw.a = mul(div(a, kKPaPerAtm), kKPaPerAtm);
+    if (unit == Unit::KPa) vdw.a = rt::mul(rt::div(a, kKPaPerAtm), kKPaPerAtm);
     return vdw;
 }
 
@@ -46,60 +38,60 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     switch (equation.unicode()) {
     case 'A': // P1 V1 = P2 V2
         switch (row) {
-        case 0: return div(mul(p2, v2), v1);
-        case 1: return div(mul(p2, v2), p1);
-        case 4: return div(mul(p1, v1), v2);
-        case 5: return div(mul(p1, v1), p2);
+        case 0: return rt::div(rt::mul(p2, v2), v1);
+        case 1: return rt::div(rt::mul(p2, v2), p1);
+        case 4: return rt::div(rt::mul(p1, v1), v2);
+        case 5: return rt::div(rt::mul(p1, v1), p2);
         }
         break;
     case 'B': // V1 / T1 = V2 / T2
         switch (row) {
-        case 1: return div(mul(t1, v2), t2);
-        case 2: return div(mul(t2, v1), v2);
-        case 5: return div(mul(t2, v1), t1);
-        case 6: return div(mul(t1, v2), v1);
+        case 1: return rt::div(rt::mul(t1, v2), t2);
+        case 2: return rt::div(rt::mul(t2, v1), v2);
+        case 5: return rt::div(rt::mul(t2, v1), t1);
+        case 6: return rt::div(rt::mul(t1, v2), v1);
         }
         break;
     case 'C': // P1 / T1 = P2 / T2
         switch (row) {
-        case 0: return div(mul(t1, p2), t2);
-        case 2: return div(mul(t2, p1), p2);
-        case 4: return div(mul(t2, p1), t1);
-        case 6: return div(mul(t1, p2), p1);
+        case 0: return rt::div(rt::mul(t1, p2), t2);
+        case 2: return rt::div(rt::mul(t2, p1), p2);
+        case 4: return rt::div(rt::mul(t2, p1), t1);
+        case 6: return rt::div(rt::mul(t1, p2), p1);
         }
         break;
     case 'D': // P1 V1 / T1 = P2 V2 / T2
         switch (row) {
-        case 0: return div(mul(mul(p2, v2), t1), mul(t2, v1));
-        case 1: return div(mul(mul(p2, v2), t1), mul(t2, p1));
-        case 2: return div(mul(mul(p1, v1), t2), mul(p2, v2));
-        case 4: return div(mul(mul(p1, v1), t2), mul(t1, v2));
-        case 5: return div(mul(mul(p1, v1), t2), mul(t1, p2));
-        case 6: return div(mul(mul(p2, v2), t1), mul(p1, v1));
+        case 0: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(t2, v1));
+        case 1: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(t2, p1));
+        case 2: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(p2, v2));
+        case 4: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(t1, v2));
+        case 5: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(t1, p2));
+        case 6: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(p1, v1));
         }
         break;
     case 'E': { // P V = n R T
         const double p = x[0], v = x[1], t = x[2];
         switch (row) {
-        case 0: return div(mul(mul(R, n), t), v);
-        case 1: return div(mul(mul(R, n), t), p);
-        case 2: return div(mul(p, v), mul(R, n));
-        case 3: return div(mul(p, v), mul(R, t));
+        case 0: return rt::div(rt::mul(rt::mul(R, n), t), v);
+        case 1: return rt::div(rt::mul(rt::mul(R, n), t), p);
+        case 2: return rt::div(rt::mul(p, v), rt::mul(R, n));
+        case 3: return rt::div(rt::mul(p, v), rt::mul(R, t));
         }
         break;
     }
     case 'F': { // (P + n² a / V²)(V − n b) = n R T, for P only
         if (row != 0) break;
         const double v = x[1], t = x[2];
-        return sub(div(mul(mul(R, n), t), sub(v, mul(n, vdw.b))), div(mul(pow(n, 2), vdw.a), pow(v, 2)));
+        return rt::sub(rt::div(rt::mul(rt::mul(R, n), t), rt::sub(v, rt::mul(n, vdw.b))), rt::div(rt::mul(rt::pow(n, 2), vdw.a), rt::pow(v, 2)));
     }
     case 'G': { // R1 / R2 = (MW2 / MW1)^1/2
         const double rate1 = x[0], mw1 = x[1], rate2 = x[2], mw2 = x[3];
         switch (row) {
-        case 0: return mul(sqrt(div(mw2, mw1)), rate2);
-        case 1: return pow(div(mul(sqrt(mw2), rate2), rate1), 2);
-        case 2: return mul(sqrt(div(mw1, mw2)), rate1);
-        case 3: return pow(div(mul(sqrt(mw1), rate1), rate2), 2);
+        case 0: return rt::mul(rt::sqrt(rt::div(mw2, mw1)), rate2);
+        case 1: return rt::pow(rt::div(rt::mul(rt::sqrt(mw2), rate2), rate1), 2);
+        case 2: return rt::mul(rt::sqrt(rt::div(mw1, mw2)), rate1);
+        case 3: return rt::pow(rt::div(rt::mul(rt::sqrt(mw1), rate1), rate2), 2);
         }
         break;
     }
@@ -107,7 +99,7 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     return std::nullopt;
 }
 
-double idealPressure(const std::vector<double>& x, float r) { return div(mul(mul(double(r), x[3]), x[2]), x[1]); }
+double idealPressure(const std::vector<double>& x, float r) { return rt::div(rt::mul(rt::mul(double(r), x[3]), x[2]), x[1]); }
 
 QString idealText(double pressure, Unit unit)
 {
@@ -156,23 +148,10 @@ solver::Tool makeGases()
     t.solve = [](QChar letter, int unknown, const solver::Values& v) {
         return solve(letter, unknown, v, gasConstant(Unit::Atm), {});
     };
-    solver::Layout& l = t.layout;
-    l.width = 7905;
-    l.height = 8385;
-    l.back = 0xC0C000;
-    l.frame = {150, 60, 7605, 2900};
-    l.options = {120, 200, 375, 7365, 375};
-    l.boxes = {600, 4080, 510, 2700, 450};
+    solver::Layout& l = t.layout =
+        solver::chemLook({7905, 8385, 2950, 375, 4080, 510, 2700, 450, 7725}, {0xC0C000, 0xFFFFC0, 0xC00000, 0xFFFF80});
     l.boxFont = {QStringLiteral("Arial"), 14.25, false};
-    l.boxBack = 0xFFFFC0;
-    l.labels = {3450, 4170, 510, 4300, 285};
-    l.labelFont = {QStringLiteral("MS Sans Serif"), 9.75, true};
-    l.labelColour = 0xC00000;
-    l.clears = {150, 4130, 510, 400, 345};
-    l.clearBack = 0xC0C000;
-    l.buttonTop = 7725;
-    l.buttonHeight = 555;
-    l.buttonBack = 0xFFFF80;
+    // Four buttons share the narrower window.
     l.clearLeft = 150;
     l.calcLeft = 1800;
     l.calcWidth = 2300;

@@ -1,17 +1,9 @@
 #include "tools/solvers/GibbsCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/Ohms.h"
 
 namespace gibbs {
-
-using rt::add;
-using rt::div;
-using rt::exp;
-using rt::log;
-using rt::mul;
-using rt::pow;
-using rt::sqrt;
-using rt::sub;
 
 std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
 {
@@ -20,33 +12,33 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     switch (equation.unicode()) {
     case 'A': // dG = dH − T dS
         switch (row) {
-        case 0: return sub(dH, mul(dS, T));
-        case 1: return add(mul(dS, T), dG);
-        case 2: return div(sub(dH, dG), dS);
-        case 3: return div(sub(dH, dG), T);
+        case 0: return rt::sub(dH, rt::mul(dS, T));
+        case 1: return rt::add(rt::mul(dS, T), dG);
+        case 2: return rt::div(rt::sub(dH, dG), dS);
+        case 3: return rt::div(rt::sub(dH, dG), T);
         }
         break;
     case 'B': // dG = −R T ln K
         switch (row) {
-        case 0: return mul(mul(T, -R), log(K));
-        case 2: return div(-dG, mul(log(K), R));
-        case 4: return exp(div(-dG, mul(R, T)));
+        case 0: return rt::mul(rt::mul(T, -R), rt::log(K));
+        case 2: return rt::div(-dG, rt::mul(rt::log(K), R));
+        case 4: return rt::exp(rt::div(-dG, rt::mul(R, T)));
         }
         break;
     case 'C': // dG = −n F E
         switch (row) {
-        case 0: return mul(mul(mul(n, -1.0), F), E);
-        case 5: return div(-dG, mul(E, F));
-        case 6: return div(-dG, mul(n, F));
+        case 0: return rt::mul(rt::mul(rt::mul(n, -1.0), F), E);
+        case 5: return rt::div(-dG, rt::mul(E, F));
+        case 6: return rt::div(-dG, rt::mul(n, F));
         }
         break;
     case 'D': // E = Eo − (R T / n F) ln Q
         switch (row) {
-        case 2: return div(mul(sub(Eo, E), mul(n, F)), mul(log(Q), R));
-        case 5: return div(mul(log(Q), mul(T, R)), mul(sub(Eo, E), F));
-        case 6: return sub(Eo, div(mul(mul(T, R), log(Q)), mul(n, F)));
-        case 7: return add(E, div(mul(mul(T, R), log(Q)), mul(n, F)));
-        case 8: return exp(div(mul(mul(sub(Eo, E), n), F), mul(T, R)));
+        case 2: return rt::div(rt::mul(rt::sub(Eo, E), rt::mul(n, F)), rt::mul(rt::log(Q), R));
+        case 5: return rt::div(rt::mul(rt::log(Q), rt::mul(T, R)), rt::mul(rt::sub(Eo, E), F));
+        case 6: return rt::sub(Eo, rt::div(rt::mul(rt::mul(T, R), rt::log(Q)), rt::mul(n, F)));
+        case 7: return rt::add(E, rt::div(rt::mul(rt::mul(T, R), rt::log(Q)), rt::mul(n, F)));
+        case 8: return rt::exp(rt::div(rt::mul(rt::mul(rt::sub(Eo, E), n), F), rt::mul(T, R)));
         }
         break;
     }
@@ -101,26 +93,10 @@ solver::Tool makeGibbs()
     };
     t.optionColour = 0xC0C000;
     t.solve = solve;
-    solver::Layout& l = t.layout;
-    l.width = 8910;
-    l.height = 7860;
-    l.back = 0x404000;
-    l.frame = {150, 60, 8610, 1680};
-    l.options = {195, 210, 360, 8250, 360};
-    l.boxes = {900, 2265, 480, 3300, 405};
-    l.boxBack = 0xFFFF80;
-    l.labels = {4365, 2340, 480, 4400, 240};
-    l.labelFont = {QStringLiteral("Arial"), 9.75, true};
-    l.labelColour = 0xC0C000;
-    l.clears = {465, 2295, 480, 400, 345};
-    l.clearBack = 0x808000;
-    l.line = solver::Line{0, 6720, 8900, 6720, 2, 0x400000};
-    l.buttonTop = 6945;
-    l.buttonBack = 0x808000;
-    l.clearLeft = 540;
-    l.calcLeft = 2505;
-    l.calcWidth = 3600;
-    l.printLeft = 6540;
+    // The Ohm's-law window's look, its frame shorter for the four equations so that the verdict
+    // fits between the frame and the rows.
+    t.layout = ohmsTool().layout;
+    t.layout.frame.height = 1800;
     return t;
 }
 

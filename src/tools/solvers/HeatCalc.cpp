@@ -1,18 +1,10 @@
 #include "tools/solvers/HeatCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/ChemLooks.h"
 #include "tools/solvers/SolverText.h"
 
 namespace heat {
-
-using rt::add;
-using rt::div;
-using rt::exp;
-using rt::log;
-using rt::mul;
-using rt::pow;
-using rt::sqrt;
-using rt::sub;
 
 std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
 {
@@ -22,29 +14,29 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     case 'B': { // Q = M H, with H the heat of fusion or of vaporisation
         const double h = equation == QLatin1Char('A') ? x[8] : x[9];
         const int hRow = equation == QLatin1Char('A') ? 8 : 9;
-        if (row == 0) return mul(m1, h);
-        if (row == 1) return div(q, h);
-        if (row == hRow) return div(q, m1);
+        if (row == 0) return rt::mul(m1, h);
+        if (row == 1) return rt::div(q, h);
+        if (row == hRow) return rt::div(q, m1);
         break;
     }
     case 'C': // Q = M C (Tf − Ti)
         switch (row) {
-        case 0: return mul(sub(tf, t1), mul(c1, m1));
-        case 1: return div(q, mul(sub(tf, t1), c1));
-        case 2: return div(q, mul(sub(tf, t1), m1));
-        case 3: return sub(tf, div(q, mul(c1, m1)));
-        case 4: return add(t1, div(q, mul(c1, m1)));
+        case 0: return rt::mul(rt::sub(tf, t1), rt::mul(c1, m1));
+        case 1: return rt::div(q, rt::mul(rt::sub(tf, t1), c1));
+        case 2: return rt::div(q, rt::mul(rt::sub(tf, t1), m1));
+        case 3: return rt::sub(tf, rt::div(q, rt::mul(c1, m1)));
+        case 4: return rt::add(t1, rt::div(q, rt::mul(c1, m1)));
         }
         break;
     case 'D': // M1 C1 (Tf − T1i) + M2 C2 (Tf − T2i) = 0
         switch (row) {
-        case 1: return div(mul(mul(-m2, c2), sub(tf, t2)), mul(sub(tf, t1), c1));
-        case 2: return div(mul(mul(-m2, c2), sub(tf, t2)), mul(sub(tf, t1), m1));
-        case 3: return add(tf, div(mul(sub(tf, t2), mul(m2, c2)), mul(m1, c1)));
-        case 4: return div(add(mul(t2, mul(m2, c2)), mul(t1, mul(m1, c1))), add(mul(m2, c2), mul(m1, c1)));
-        case 5: return div(mul(mul(-m1, c1), sub(tf, t1)), mul(c2, sub(tf, t2)));
-        case 6: return div(mul(mul(-m1, c1), sub(tf, t1)), mul(m2, sub(tf, t2)));
-        case 7: return add(tf, div(mul(sub(tf, t1), mul(m1, c1)), mul(m2, c2)));
+        case 1: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), c1));
+        case 2: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), m1));
+        case 3: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t2), rt::mul(m2, c2)), rt::mul(m1, c1)));
+        case 4: return rt::div(rt::add(rt::mul(t2, rt::mul(m2, c2)), rt::mul(t1, rt::mul(m1, c1))), rt::add(rt::mul(m2, c2), rt::mul(m1, c1)));
+        case 5: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(c2, rt::sub(tf, t2)));
+        case 6: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(m2, rt::sub(tf, t2)));
+        case 7: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t1), rt::mul(m1, c1)), rt::mul(m2, c2)));
         }
         break;
     }
@@ -85,26 +77,9 @@ solver::Tool makeHeat()
     };
     t.optionColour = 0xC00000;
     t.solve = solve;
-    solver::Layout& l = t.layout;
-    l.width = 8505;
-    l.height = 8505;
-    l.back = 0x80FF;
-    l.frame = {150, 60, 8205, 1680};
-    l.options = {120, 210, 360, 7965, 360};
-    l.boxes = {600, 2760, 480, 2700, 420};
+    solver::Layout& l = t.layout =
+        solver::chemLook({8505, 8505, 1680, 360, 2760, 480, 2700, 420, 7755}, {0x80FF, 0x80C0FF, 0x800000, 0x80C0FF});
     l.boxFont = {QStringLiteral("Arial"), 14.25, false};
-    l.boxBack = 0x80C0FF;
-    l.labels = {3450, 2830, 480, 4900, 285};
-    l.labelFont = {QStringLiteral("MS Sans Serif"), 9.75, true};
-    l.labelColour = 0x800000;
-    l.clears = {150, 2800, 480, 400, 345};
-    l.clearBack = 0x80FF;
-    l.buttonTop = 7755;
-    l.buttonHeight = 555;
-    l.buttonBack = 0x80C0FF;
-    l.clearLeft = 600;
-    l.calcLeft = 2900;
-    l.printLeft = 6000;
     return t;
 }
 
