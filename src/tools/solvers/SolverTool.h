@@ -17,13 +17,13 @@ namespace solver {
 using Values = std::vector<double>;
 
 // A tool's own message that ends Calculate without an answer (exclamation icon). The unknown's
-// box is already red and empty when it shows.
+// box is already red and empty when it shows. A refusal without text shows no message (for a
+// tool that has shown a message of another kind itself).
 struct Refusal {
     QString text;
     QString title;
     int focusRow = -1;  // the box that gets the focus afterwards
     int emptyRow = -1;  // a box emptied afterwards
-    bool plain = false; // a plain box (no icon, the application's title) in place of the warning
 };
 
 // The formula of equation `letter` for row `unknown`: the answer, or nothing when the equation

@@ -2,14 +2,13 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
-#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "shell/LabelClick.h"
 #include "shell/Module1.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,8 +131,7 @@ void SolverWindow::buildRows()
         applyFont(label, look.labelFont);
         rt::setForeColor(label, look.labelColour);
         placeIn(label, look.labels.at(k));
-        onLabelClick(label, [box] { box->setFocus(Qt::MouseFocusReason); });
-        label->setFocusPolicy(Qt::NoFocus);
+        label->installEventFilter(this);  // a click gives the focus to the box
         nameBy(box, label);
         lblIn.push_back(label);
 
@@ -321,10 +319,7 @@ void SolverWindow::cmdCalc_Click()
         return;
     case solver::Outcome::Refused: {
         const solver::Refusal& refusal = outcome.refusal;
-        if (refusal.plain)
-            rt::dialogs().msgBox(refusal.text);
-        else
-            errorBox(refusal.text, refusal.title);
+        if (!refusal.text.isEmpty()) errorBox(refusal.text, refusal.title);
         if (refusal.emptyRow >= 0) txtIn[size_t(refusal.emptyRow)]->setText(QString());
         if (refusal.focusRow >= 0) txtIn[size_t(refusal.focusRow)]->setFocus(Qt::OtherFocusReason);
         return;
@@ -361,6 +356,10 @@ void SolverWindow::keySweep(int index)
 
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < lblIn.size(); ++i)
+            if (watched == lblIn[i]) txtIn[i]->setFocus(Qt::MouseFocusReason);
+    }
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < int(txtIn.size()); ++i) {
             if (watched == txtIn[size_t(i)] && reachesKeyHandler(static_cast<QKeyEvent*>(event))) {

@@ -95,7 +95,11 @@ void frmGases::answerEmptied(int) { lblIdeal->clear(); }
 
 gases::VdW frmGases::LookupVdW(int index) const
 {
-    if (index < 0) throw solver::Refusal{QStringLiteral("You must choose a gas"), {}, -1, -1, true};
+    if (index < 0) {
+        // A plain box, so the refusal that ends the calculation carries no text of its own.
+        rt::dialogs().msgBox(QStringLiteral("You must choose a gas"));
+        throw solver::Refusal{};
+    }
     if (index != gases::kOtherGas) return gases::listedConstants(index, Rtype);
     const bool atm = Rtype == Unit::Atm;
     const std::optional<QString> a =

@@ -1,11 +1,11 @@
 #include "tools/solvers/frmMotion.h"
 
 #include "platform/ControlColours.h"
-#include "shell/LabelClick.h"
 #include "tools/solvers/Motion.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -23,8 +23,7 @@ frmMotion::frmMotion() : SolverWindow(motionTool())
         applyFont(label, {QStringLiteral("Courier New"), 9.75, true});
         rt::setForeColor(label, kDarkBlue);
         placeIn(label, {915, 345 + 375 * i, 2000, 270});
-        onLabelClick(label, [this, i] { lblVars_Click(i); });
-        label->setFocusPolicy(Qt::NoFocus);
+        label->installEventFilter(this);
         lblVars[size_t(i)] = label;
     }
     // The grid around the variable lists, in the default line width and colour.
@@ -47,4 +46,14 @@ void frmMotion::lblVars_Click(int index)
 void frmMotion::equationChosen(int index)
 {
     for (int i = 0; i < 4; ++i) rt::setForeColor(lblVars[size_t(i)], i == index ? solver::kYellow : kDarkBlue);
+}
+
+// A click on an equation's variable list chooses the equation.
+bool frmMotion::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 4; ++i)
+            if (watched == lblVars[size_t(i)]) lblVars_Click(i);
+    }
+    return SolverWindow::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@ public:
 
 protected:
     void equationChosen(int index) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QLabel*, 4> lblVars{};
