@@ -57,6 +57,7 @@ QPushButton* ChemSolverWindow::addOpenerButton(const QString& name, const QStrin
     applyFont(button, {QStringLiteral("MS Sans Serif"), 8.25, true});
     placeIn(button, place);
     button->hide();
-    connect(button, &QPushButton::clicked, this, [this, target] { ToolHandOff(this, HandOff{target, nullptr, HandOffPlacement::BeforeWrites, {}}); });
+    connect(button, &QPushButton::clicked, this,
+            [this, target] { ToolHandOff(this, HandOff{target, nullptr, HandOffPlacement::BeforeWrites, {}}); });
     return button;
 }

@@ -73,7 +73,10 @@ namespace colligative {
 namespace {
 
 // "text(°C)": the captions in degrees Celsius get their degree sign at run time.
-QString celsius(const char* text) { return QString::fromLatin1(text) + QStringLiteral("(") + solver::degree() + QStringLiteral("C)"); }
+QString celsius(const char* text)
+{
+    return QString::fromLatin1(text) + QStringLiteral("(") + solver::degree() + QStringLiteral("C)");
+}
 
 solver::Tool makeColligative()
 {
@@ -101,11 +104,17 @@ solver::Tool makeColligative()
         {"BP Elevation                dTb = Kb * m * i     ", " Boiling Point Elevation ", {3, 6, 7, 8},
          {{3, celsius("Elevation of Boiling Pt, dTb  ")}, {6, molality}, {8, kb}}},
         {"BP Elevation            Tb - To = Kb * m * i     ", " Boiling Point Elevation ", {4, 5, 6, 7, 8},
-         {{4, celsius("Boiling Pt of Pure Solvent, To  ")}, {5, celsius("Boiling Pt of Solution, Tb  ")}, {6, molality}, {8, kb}}},
+         {{4, celsius("Boiling Pt of Pure Solvent, To  ")},
+          {5, celsius("Boiling Pt of Solution, Tb  ")},
+          {6, molality},
+          {8, kb}}},
         {"FB Depression               dTf = Kf * m * i     ", " Freezing Point Depression ", {3, 6, 7, 8},
          {{3, celsius("Depression of Freezing Pt, dTf  ")}, {6, molality}, {8, kf}}},
         {"FP Depression           To - Tf = Kf * m * i     ", " Freezing Point Depression ", {4, 5, 6, 7, 8},
-         {{4, celsius("Freezing Pt of Pure Solvent, To  ")}, {5, celsius("Freezing Pt of Solution, Tf  ")}, {6, molality}, {8, kf}}},
+         {{4, celsius("Freezing Pt of Pure Solvent, To  ")},
+          {5, celsius("Freezing Pt of Solution, Tf  ")},
+          {6, molality},
+          {8, kf}}},
         {"Osmosis                      Po = M * R * T      ", " Osmosis ", {2, 4, 6},
          {{2, QStringLiteral("Osmotic Pressure, Po  (ATM)")},
           {4, QStringLiteral("Temperature of Solution, T ") + QStringLiteral("(K)")},

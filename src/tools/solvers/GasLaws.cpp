@@ -83,7 +83,8 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     case 'F': { // (P + n² a / V²)(V − n b) = n R T, for P only
         if (row != 0) break;
         const double v = x[1], t = x[2];
-        return rt::sub(rt::div(rt::mul(rt::mul(R, n), t), rt::sub(v, rt::mul(n, vdw.b))), rt::div(rt::mul(rt::pow(n, 2), vdw.a), rt::pow(v, 2)));
+        const double attraction = rt::div(rt::mul(rt::pow(n, 2), vdw.a), rt::pow(v, 2));
+        return rt::sub(rt::div(rt::mul(rt::mul(R, n), t), rt::sub(v, rt::mul(n, vdw.b))), attraction);
     }
     case 'G': { // R1 / R2 = (MW2 / MW1)^1/2
         const double rate1 = x[0], mw1 = x[1], rate2 = x[2], mw2 = x[3];
@@ -99,7 +100,10 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     return std::nullopt;
 }
 
-double idealPressure(const std::vector<double>& x, float r) { return rt::div(rt::mul(rt::mul(double(r), x[3]), x[2]), x[1]); }
+double idealPressure(const std::vector<double>& x, float r)
+{
+    return rt::div(rt::mul(rt::mul(double(r), x[3]), x[2]), x[1]);
+}
 
 QString idealText(double pressure, Unit unit)
 {

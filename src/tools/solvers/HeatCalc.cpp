@@ -33,7 +33,9 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
         case 1: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), c1));
         case 2: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), m1));
         case 3: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t2), rt::mul(m2, c2)), rt::mul(m1, c1)));
-        case 4: return rt::div(rt::add(rt::mul(t2, rt::mul(m2, c2)), rt::mul(t1, rt::mul(m1, c1))), rt::add(rt::mul(m2, c2), rt::mul(m1, c1)));
+        case 4:
+            return rt::div(rt::add(rt::mul(t2, rt::mul(m2, c2)), rt::mul(t1, rt::mul(m1, c1))),
+                           rt::add(rt::mul(m2, c2), rt::mul(m1, c1)));
         case 5: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(c2, rt::sub(tf, t2)));
         case 6: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(m2, rt::sub(tf, t2)));
         case 7: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t1), rt::mul(m1, c1)), rt::mul(m2, c2)));
@@ -111,7 +113,8 @@ std::vector<RowCaption> heatCaptions(int equation, bool joules)
     case 0:
         return {heat,
                 {M1, QStringLiteral("Mass, M  (g)"), grams},
-                {HFUS, unit(QStringLiteral("Heat of Fusion, H.fus  (J/g)"), QStringLiteral("Heat of Fusion, H.fus  (cal/g)")),
+                {HFUS,
+                 unit(QStringLiteral("Heat of Fusion, H.fus  (J/g)"), QStringLiteral("Heat of Fusion, H.fus  (cal/g)")),
                  perGram}};
     case 1:
         return {heat,

@@ -15,7 +15,8 @@ frmConcentration::frmConcentration() : ChemSolverWindow(concentration::concentra
     std::vector<QWidget*> order;
     for (int k = 0; k < int(tool().rows.size()); ++k) order.push_back(box(k));
     for (int i = 0; i < int(tool().equations.size()); ++i) order.push_back(option(i));
-    for (const char* name : {"cmdCalc", "cmdClear", "cmdPrint"}) order.push_back(findChild<QPushButton*>(QLatin1String(name)));
+    for (const char* name : {"cmdCalc", "cmdClear", "cmdPrint"})
+        order.push_back(findChild<QPushButton*>(QLatin1String(name)));
     order.push_back(cmdMW);
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     restoreEquation();

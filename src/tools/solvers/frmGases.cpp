@@ -131,6 +131,7 @@ void frmGases::answered(QChar letter, int, const solver::Values&)
 void frmGases::saveSettings()
 {
     ChemSolverWindow::saveSettings();
-    rt::SaveSetting(kSection, QStringLiteral("RType"), optR[0]->isChecked() ? QStringLiteral("Atm") : QStringLiteral("kPa"));
+    rt::SaveSetting(kSection, QStringLiteral("RType"),
+                    optR[0]->isChecked() ? QStringLiteral("Atm") : QStringLiteral("kPa"));
     rt::SaveSetting(kSection, QStringLiteral("RGas"), rt::str(cmbGas->currentIndex()));
 }
