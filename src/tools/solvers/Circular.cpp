@@ -10,13 +10,9 @@ constexpr double kTwoPi = 6.28318530717958;
 
 solver::Tool makeCircular()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmCircular");
-    t.module = 48;
-    t.tagTitle = QStringLiteral("Circular Motion");
-    t.caption = QStringLiteral("   Circular Motion");
-    t.section = QStringLiteral("Circular");
-    t.rows = {{"Vc", "Velocity,  Vc  (m/s)"},     {"R", "Radius,  R  (m)"},  {"T", "Period,  T  (s)"},
+    solver::Tool t = solver::named(QStringLiteral("frmCircular"), 48, QStringLiteral("Circular Motion"),
+                                   QStringLiteral("   Circular Motion"), QStringLiteral("Circular"));
+    t.rows = {{"Vc", "Velocity,  Vc  (m/s)"},       {"R", "Radius,  R  (m)"},  {"T", "Period,  T  (s)"},
               {"Ac", "Acceleration,  Ac  (m/s/s)"}, {"Fc", "Force,  Fc  (N)"}, {"M", "Mass,  M  (kg)"}};
     // The captions are filled with blanks to 39 characters.
     t.equations = {

@@ -17,15 +17,10 @@ const QString kVelocity = QStringLiteral("Velocity,  V  (m/s)");
 
 solver::Tool makeEnergy()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmEnergy");
-    t.module = 50;
-    t.tagTitle = QStringLiteral("Conservation of Energy");
-    t.caption = QStringLiteral("   Conservation of Energy");
-    t.section = QStringLiteral("Energy");
-    t.rows = {{"E", "Energy,  E  (J)"},          {"M", "Mass,  M  (kg)"},
-              {"V1", "Velocity 1,  V1  (m/s)"},  {"H1", "Height 1,  H1  (m)"},
-              {"V2", "Velocity 2,  V2  (m/s)"},  {"H2", "Height 2,  H2  (m)"}};
+    solver::Tool t = solver::named(QStringLiteral("frmEnergy"), 50, QStringLiteral("Conservation of Energy"),
+                                   QStringLiteral("   Conservation of Energy"), QStringLiteral("Energy"));
+    t.rows = {{"E", "Energy,  E  (J)"},     {"M", "Mass,  M  (kg)"},          {"V1", "Velocity 1,  V1  (m/s)"},
+              {"H1", "Height 1,  H1  (m)"}, {"V2", "Velocity 2,  V2  (m/s)"}, {"H2", "Height 2,  H2  (m)"}};
     t.equations = {
         {padded("Potential", 12, "E = M * G * H", 12), " Potential Energy ", {E, M, H1},
          {{V1, kVelocity}, {H1, "Height,  H  (m)"}}},

@@ -14,12 +14,9 @@ constexpr double kK = 9E9;
 
 solver::Tool makeGravity()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmGravity");
-    t.module = 49;
-    t.tagTitle = QStringLiteral("Universal Gravitation and Coulombs Law");
-    t.caption = QStringLiteral("   Universal Gravitation/Coulombs Law");
-    t.section = QStringLiteral("Gravity");
+    solver::Tool t =
+        solver::named(QStringLiteral("frmGravity"), 49, QStringLiteral("Universal Gravitation and Coulombs Law"),
+                      QStringLiteral("   Universal Gravitation/Coulombs Law"), QStringLiteral("Gravity"));
     t.rows = {{"F", "Force,  F  (N)"},       {"M1", "Mass 1,  M1  (kg)"},  {"M2", "Mass 2,  M2  (kg)"},
               {"D", "Distance  D,  (m)"},    {"Q1", "Charge 1,  Q1  (C)"}, {"Q2", "Charge 2,  Q2  (C)"}};
     t.equations = {

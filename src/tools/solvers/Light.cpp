@@ -19,12 +19,8 @@ constexpr double kC = 299792458;
 
 solver::Tool makeLight()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmLight");
-    t.module = 52;
-    t.tagTitle = QStringLiteral("Light, Mirrors, Lenses");
-    t.caption = QStringLiteral("   Light/Mirrors/Lenses");
-    t.section = QStringLiteral("Light");
+    solver::Tool t = solver::named(QStringLiteral("frmLight"), 52, QStringLiteral("Light, Mirrors, Lenses"),
+                                   QStringLiteral("   Light/Mirrors/Lenses"), QStringLiteral("Light"));
     t.rows = {{"ni", "Index of Refraction Incidence,  ni"},
               {"Ai", "Angle of Incidence,  Ai"},
               {"nr", "Index of Refraction Refracted,  nr"},

@@ -17,12 +17,8 @@ const QString kForce = QStringLiteral("Force,  F  (N)");
 
 solver::Tool makeMoment()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmMoment");
-    t.module = 46;
-    t.tagTitle = QStringLiteral("Conservation of Momentum");
-    t.caption = QStringLiteral("   Conservation of Momentum");
-    t.section = QStringLiteral("Moment");
+    solver::Tool t = solver::named(QStringLiteral("frmMoment"), 46, QStringLiteral("Conservation of Momentum"),
+                                   QStringLiteral("   Conservation of Momentum"), QStringLiteral("Moment"));
     t.rows = {{"M1", kM1},
               {"V1", kV1},
               {"M2", kM2},

@@ -12,12 +12,8 @@ const QString kVelocityUnit = QStringLiteral(" Must be compatable with Velocity 
 
 solver::Tool makeMotion()
 {
-    solver::Tool tool;
-    tool.windowClass = QStringLiteral("frmMotion");
-    tool.module = 41;
-    tool.tagTitle = QStringLiteral("Equations of Linear Motion");
-    tool.caption = QStringLiteral("   Linear Motion");
-    tool.section = QStringLiteral("Motion");
+    solver::Tool tool = solver::named(QStringLiteral("frmMotion"), 41, QStringLiteral("Equations of Linear Motion"),
+                                      QStringLiteral("   Linear Motion"), QStringLiteral("Motion"));
     tool.rows = {{"Vi", "Initial Velocity, Vi", kAnyUnit},
                  {"Vf", "Final Velocity, Vf", kAnyUnit},
                  {"a", "Acceleration, a", kVelocityUnit},

@@ -12,16 +12,16 @@ enum Row { I, Q, T, V, R, P, R1, R2, Rt };
 
 solver::Tool makeOhms()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmOhms");
-    t.module = 53;
-    t.tagTitle = QStringLiteral("Ohm's Law, Power");
-    t.caption = QStringLiteral("   Ohm's Law");
-    t.section = QStringLiteral("Ohms");
-    t.rows = {{"I", "Current,  I  (coulombs/sec)"},      {"Q", "Charge,  Q  (coulomb)"},
-              {"T", "Time,  T  (sec)"},                  {"V", "Voltage,  V  (volt)"},
-              {"R", "Resistance,  R  (ohm)"},            {"P", "Power,  P  (watt)"},
-              {"R1", "Resistance 1,  R1  (ohm)"},        {"R2", "Resistance 2,  R2  (ohm)"},
+    solver::Tool t = solver::named(QStringLiteral("frmOhms"), 53, QStringLiteral("Ohm's Law, Power"),
+                                   QStringLiteral("   Ohm's Law"), QStringLiteral("Ohms"));
+    t.rows = {{"I", "Current,  I  (coulombs/sec)"},
+              {"Q", "Charge,  Q  (coulomb)"},
+              {"T", "Time,  T  (sec)"},
+              {"V", "Voltage,  V  (volt)"},
+              {"R", "Resistance,  R  (ohm)"},
+              {"P", "Power,  P  (watt)"},
+              {"R1", "Resistance 1,  R1  (ohm)"},
+              {"R2", "Resistance 2,  R2  (ohm)"},
               {"Rt", "Resistance Total,  Rt  (ohm)"}};
     t.equations = {
         {padded("Current", 20, "I = Q / T", 13), " ", {I, Q, T}},

@@ -13,7 +13,8 @@ Refusal negativeTime()
 double timeRoot(double v, double acc, double dist)
 {
     const double discriminant = rt::add(rt::pow(v, 2), rt::mul(rt::mul(2, acc), dist));
-    if (discriminant < 0) throw Refusal{QStringLiteral("Data gives imaginary value for T"), QStringLiteral("Imaginary")};
+    if (discriminant < 0)
+        throw Refusal{QStringLiteral("Data gives imaginary value for T"), QStringLiteral("Imaginary")};
     const double root = rt::sqrt(discriminant);
     const double r1 = rt::div(rt::add(-v, root), acc);
     const double r2 = rt::div(rt::sub(-v, root), acc);

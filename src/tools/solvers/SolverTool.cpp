@@ -37,6 +37,18 @@ int Tool::rowOf(const QString& symbol) const
     return -1;
 }
 
+Tool named(const QString& windowClass, int module, const QString& tagTitle, const QString& caption,
+           const QString& section)
+{
+    Tool tool;
+    tool.windowClass = windowClass;
+    tool.module = module;
+    tool.tagTitle = tagTitle;
+    tool.caption = caption;
+    tool.section = section;
+    return tool;
+}
+
 QString trappedMessage() { return QStringLiteral("Something wrong with data, can't be solved"); }
 
 int findUnknown(const QStringList& texts, const std::vector<bool>& visible, int sentinel)

@@ -121,6 +121,11 @@ struct Tool {
     int rowOf(const QString& symbol) const;
 };
 
+// A tool with its names: window class, module number, tag title, window caption and settings
+// section; the rest is filled in by the tool.
+Tool named(const QString& windowClass, int module, const QString& tagTitle, const QString& caption,
+           const QString& section);
+
 inline constexpr uint32_t kBlack = 0;
 inline constexpr uint32_t kRed = 0xFF;
 inline constexpr uint32_t kYellow = 0xFFFF;

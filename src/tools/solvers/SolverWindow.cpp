@@ -22,11 +22,12 @@ namespace {
 const QString kKey = QStringLiteral("EType");
 
 // Keys that reach a box's key handler: a character typed without a command modifier, Enter
-// (which presses Calculate) and Tab (which moves on) excepted.
+// (which presses Calculate), Tab (which moves on) and Delete (an editing key) excepted.
 bool reachesKeyHandler(const QKeyEvent* event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (event->key() == Qt::Key_Backspace) return true;
+    if (event->key() == Qt::Key_Delete) return false;
     const QString text = event->text();
     if (text.size() != 1) return false;
     const QChar c = text.at(0);
@@ -116,7 +117,8 @@ void SolverWindow::buildRows()
     const solver::Layout& look = m_tool.layout;
     for (int k = 0; k < int(m_tool.rows.size()); ++k) {
         const solver::Row& row = m_tool.rows[size_t(k)];
-        NumericBox* box = addNumericBox(QStringLiteral("txtIn_%1").arg(k), NumericBox::standardPipeline(NumericBox::Filter));
+        NumericBox* box =
+            addNumericBox(QStringLiteral("txtIn_%1").arg(k), NumericBox::standardPipeline(NumericBox::Filter));
         box->setFilter(&SolverWindow::NumOnly);
         box->setAlignment(Qt::AlignCenter);
         applyFont(box, look.boxFont);

@@ -14,12 +14,8 @@ constexpr double kOneOverTwoPi = 0.1591549430918955;
 
 solver::Tool makeSpring()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmSpring");
-    t.module = 60;
-    t.tagTitle = QStringLiteral("Pendulum / Springs ");
-    t.caption = QStringLiteral("   Pendulum / Spring  Hooke's Law");
-    t.section = QStringLiteral("Spring");
+    solver::Tool t = solver::named(QStringLiteral("frmSpring"), 60, QStringLiteral("Pendulum / Springs "),
+                                   QStringLiteral("   Pendulum / Spring  Hooke's Law"), QStringLiteral("Spring"));
     t.rows = {{"T", "Period,  T  (sec)"},
               {"L", "Length of Pendulum,  L  (m)"},
               {"g", "Acceleration of Gravity,  g  (m/s/s)"},

@@ -12,20 +12,13 @@ enum Row { Dx, Dy, T, G, Vi, A, Vx, Vy };
 
 solver::Tool makeTrajectory()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmTrajectory");
-    t.module = 47;
-    t.tagTitle = QStringLiteral("Motion in Two Dimension - Trajectory");
-    t.caption = QStringLiteral("   Trajectory");
-    t.section = QStringLiteral("Trajectory");
-    t.rows = {{"Dx", "X Distance,  Dx  (m)"},
-              {"Dy", "Y Distance,  Dy  (m)"},
-              {"T", "Time,  T  (s)"},
-              {"G", "Acceleration,  G  (m/s/s)"},
-              {"Vi", "Initial Velocity,  Vi  (m/s)"},
-              {"A", "Angle w/x axis,  A  (deg)"},
-              {"Vx", "X Velocity,  Vx  (m/s)"},
-              {"Vy", "Y Velocity,  Vy  (m/s)"}};
+    solver::Tool t =
+        solver::named(QStringLiteral("frmTrajectory"), 47, QStringLiteral("Motion in Two Dimension - Trajectory"),
+                      QStringLiteral("   Trajectory"), QStringLiteral("Trajectory"));
+    t.rows = {
+        {"Dx", "X Distance,  Dx  (m)"},     {"Dy", "Y Distance,  Dy  (m)"},         {"T", "Time,  T  (s)"},
+        {"G", "Acceleration,  G  (m/s/s)"}, {"Vi", "Initial Velocity,  Vi  (m/s)"}, {"A", "Angle w/x axis,  A  (deg)"},
+        {"Vx", "X Velocity,  Vx  (m/s)"},   {"Vy", "Y Velocity,  Vy  (m/s)"}};
     t.equations = {
         {"X Distance         Dx = Vx * T", " Horizontal ", {Dx, T, Vx}},
         {"Y Distance      Dy = Vy*T + 1/2*G*T^2", " Vertical ", {Dy, T, G, Vy}},
@@ -65,11 +58,13 @@ std::optional<double> solveTrajectory(QChar letter, int unknown, const solver::V
     case 'A':
         if (unknown == Dx) return mul(v[T], v[Vx]);
         if (unknown == T) {
-            if (v[Vx] == 0) throw solver::Refusal{QStringLiteral("Can't calculate T when Vx = 0"), QStringLiteral("Zero"), Vx};
+            if (v[Vx] == 0)
+                throw solver::Refusal{QStringLiteral("Can't calculate T when Vx = 0"), QStringLiteral("Zero"), Vx};
             return rt::div(v[Dx], v[Vx]);
         }
         if (unknown == Vx) {
-            if (v[T] == 0) throw solver::Refusal{QStringLiteral("Can't calculate Vx when T = 0"), QStringLiteral("Zero")};
+            if (v[T] == 0)
+                throw solver::Refusal{QStringLiteral("Can't calculate Vx when T = 0"), QStringLiteral("Zero")};
             return rt::div(v[Dx], v[T]);
         }
         break;

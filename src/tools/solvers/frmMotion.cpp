@@ -29,9 +29,11 @@ frmMotion::frmMotion() : SolverWindow(motionTool())
     // The grid around the variable lists, in the default line width and colour.
     const int columns[] = {780, 1200, 1620, 1980, 2340, 2700};
     for (int i = 0; i < 6; ++i)
-        addLineTo(frame1(), QStringLiteral("Line1_%1").arg(i), {columns[i], 300, columns[i], i == 0 ? 1815 : 1800, 1, 0});
+        addLineTo(frame1(), QStringLiteral("Line1_%1").arg(i),
+                  {columns[i], 300, columns[i], i == 0 ? 1815 : 1800, 1, 0});
     const int rows[] = {300, 660, 1020, 1380, 1800};
-    for (int i = 0; i < 5; ++i) addLineTo(frame1(), QStringLiteral("Line2_%1").arg(i), {780, rows[i], 2700, rows[i], 1, 0});
+    for (int i = 0; i < 5; ++i)
+        addLineTo(frame1(), QStringLiteral("Line2_%1").arg(i), {780, rows[i], 2700, rows[i], 1, 0});
     addUnitsButton(motionUnits(), {4718, 5800, 800, 600});
     restoreEquation();
 }

@@ -106,6 +106,15 @@ TEST_F(MotionWindow, TheVariableListChoosesItsEquation)
     EXPECT_EQ(kit::tooltip(w, label(4)), " Must be compatable with Velocity/Acceleration unit ");
 }
 
+TEST_F(MotionWindow, TabGoesThroughTheBoxesThenTheButtons)
+{
+    kit::type(w, box(4), "{TAB}");
+    EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "cmdCalc"));
+    kit::type(w, "cmdCalc", "{TAB}");
+    kit::type(w, "cmdClear", "{TAB}");
+    EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "cmdUnits"));
+}
+
 TEST_F(MotionWindow, UnitsShowsTheConversions)
 {
     kit::click(w, "cmdUnits");

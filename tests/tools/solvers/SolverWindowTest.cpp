@@ -127,7 +127,17 @@ TEST_F(SolverWindowTest, TypingAfterAnAnswer)
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, box(0)), "25");
 
+    // Delete is an editing key, not a typed one: the answer stays.
+    kit::type(w, box(2), "{END}{BS}4{HOME}{DEL}");
+    EXPECT_EQ(kit::text(w, box(0)), "");
+    kit::type(w, box(2), "4");
+    kit::click(w, "cmdCalc");
+    kit::type(w, box(1), "{HOME}{DEL}");
+    EXPECT_EQ(kit::text(w, box(0)), "25");
+    EXPECT_EQ(kit::foreground(w, box(0)), kRedText);
+    kit::retype(w, box(1), "100");
     // A refused key still settles the answer.
+    kit::click(w, "cmdCalc");
     kit::type(w, box(2), "{END}x");
     EXPECT_EQ(kit::text(w, box(0)), "");
 
