@@ -80,12 +80,8 @@ QString celsius(const char* text)
 
 solver::Tool makeColligative()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmColligative");
-    t.module = 62;
-    t.tagTitle = QStringLiteral("Colligative Properties of Solutions");
-    t.caption = QStringLiteral("   Colligative Properties of Solutions");
-    t.section = QStringLiteral("Colligative");
+    solver::Tool t = solver::named("frmColligative", 62, "Colligative Properties of Solutions",
+                                   "   Colligative Properties of Solutions", "Colligative");
     t.rows = {{"Pa", "Vapor Pressure of Solution, Pa"},
               {"Xa", "Mole Fraction of Solute, Xa"},
               {"Po", "Vapor Pressue of Solvent, Po"},

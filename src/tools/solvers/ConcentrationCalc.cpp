@@ -72,12 +72,8 @@ namespace {
 
 solver::Tool makeConcentration()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmConcentration");
-    t.module = 59;
-    t.tagTitle = QStringLiteral("Chemical Concentrations");
-    t.caption = QStringLiteral("   Concentration");
-    t.section = QStringLiteral("Concentration");
+    solver::Tool t = solver::named("frmConcentration", 59, "Chemical Concentrations",
+                                   "   Concentration", "Concentration");
     t.rows = {{"x0", "var 1"}, {"x1", "var 2"}, {"x2", "var 3"}, {"x3", "var 4"}, {"x4", "var 5"}};
     const auto captions = [](std::initializer_list<const char*> texts) {
         std::map<int, QString> map;

@@ -125,12 +125,7 @@ const QString kKelvin = QStringLiteral(" MUST be Kelvin ");
 
 solver::Tool makeGases()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmGases");
-    t.module = 42;
-    t.tagTitle = QStringLiteral("Gas Laws");
-    t.caption = QStringLiteral("   Gas Laws");
-    t.section = QStringLiteral("Gases");
+    solver::Tool t = solver::named("frmGases", 42, "Gas Laws", "   Gas Laws", "Gases");
     t.rows = {{"P1", "Pressure 1, P1"},
               {"V1", "Volume 1, V1"},
               {"T1", "Temperature 1, T1 ( K )", kKelvin},

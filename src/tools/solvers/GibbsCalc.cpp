@@ -70,12 +70,8 @@ namespace {
 
 solver::Tool makeGibbs()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmGibbs");
-    t.module = 54;
-    t.tagTitle = QStringLiteral("Gibbs Free Energy, Nernst Equation");
-    t.caption = QStringLiteral("   Gibbs Free Energy, Nernst Equation");
-    t.section = QStringLiteral("Gibbs");
+    solver::Tool t = solver::named("frmGibbs", 54, "Gibbs Free Energy, Nernst Equation",
+                                   "   Gibbs Free Energy, Nernst Equation", "Gibbs");
     t.rows = {{"dG", "Gibbs Free Energy,  dG  (J)"},
               {"dH", "Enthalpy,  dH  (J)"},
               {"T", "Temperature,  T  (K)"},

@@ -55,12 +55,7 @@ enum Row { Q, M1, C1, T1, TF, M2, C2, T2, HFUS, HVAP };
 
 solver::Tool makeHeat()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmHeat");
-    t.module = 44;
-    t.tagTitle = QStringLiteral("Heat and Calorimetry");
-    t.caption = QStringLiteral("   Heat and Calorimetry");
-    t.section = QStringLiteral("Heat");
+    solver::Tool t = solver::named("frmHeat", 44, "Heat and Calorimetry", "   Heat and Calorimetry", "Heat");
     t.rows = {{"Q", "Heat, Q  (J)"},
               {"M1", "Mass 1, M1  (g)"},
               {"C1", "Heat Capacity 1, C1  (J/gC)"},

@@ -49,12 +49,8 @@ namespace {
 
 solver::Tool makeNuclear()
 {
-    solver::Tool t;
-    t.windowClass = QStringLiteral("frmNuclear");
-    t.module = 57;
-    t.tagTitle = QStringLiteral("Half-Life / Radioactive Decay");
-    t.caption = QStringLiteral("   Half-Life / Nuclear Decay");
-    t.section = QStringLiteral("Nuclear");
+    solver::Tool t = solver::named("frmNuclear", 57, "Half-Life / Radioactive Decay",
+                                   "   Half-Life / Nuclear Decay", "Nuclear");
     const QString consistent = QStringLiteral(" Can be any consistant unit ");
     t.rows = {{"Nt", "Amount at time t,  Nt", consistent},
               {"No", "Initial amount,  No", consistent},
