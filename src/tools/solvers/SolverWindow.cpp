@@ -353,6 +353,7 @@ void SolverWindow::keySweep(int index)
         }
     }
     ResetColors();
+    keyTyped(index);
 }
 
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event)

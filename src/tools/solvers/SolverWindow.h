@@ -56,6 +56,9 @@ protected:
     virtual void answered(QChar /*letter*/, int /*unknown*/, const solver::Values& /*v*/) {}
     // A key emptied the red answer of `row`: whatever was shown with that answer goes too.
     virtual void answerEmptied(int /*row*/) {}
+    // A key reached the handler of row `row`'s box (refused or not), after the earlier answer
+    // was settled.
+    virtual void keyTyped(int /*row*/) {}
 
     // Controls, for the tools that add their own.
     NumericBox* box(int row) const { return txtIn[size_t(row)]; }

@@ -1,0 +1,28 @@
+#pragma once
+// Colligative properties of dilute solutions: vapour-pressure lowering, boiling-point
+// elevation, freezing-point depression and osmotic pressure.
+#include "tools/solvers/SolverTool.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace colligative {
+
+// Rows: 0 Pa, 1 Xa, 2 Po (vapour or osmotic pressure), 3 dT, 4 To / T, 5 Tb / Tf, 6 m / M, 7 i,
+// 8 Kb / Kf.
+inline constexpr int kRows = 9;
+
+// The unknown of equation "A" to "F"; nothing when the equation has no formula for the row.
+// A zero divisor or an overflow raises its run-time error.
+std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+
+// A result as the window shows it: rounded to five places, all whole digits kept.
+QString resultText(double x);
+
+const solver::Tool& colligativeTool();
+// The equations that take a molality or molarity (they show the C button).
+bool usesConcentration(int equation);
+
+} // namespace colligative

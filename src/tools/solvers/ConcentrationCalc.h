@@ -1,0 +1,23 @@
+#pragma once
+// Concentrations of solutions: percent by mass and volume, mole fraction, molarity, molality,
+// normality and dilution.
+#include "tools/solvers/SolverTool.h"
+
+#include <QChar>
+#include <optional>
+#include <vector>
+
+namespace concentration {
+
+// Five rows whose meaning each equation gives (x0 the concentration, then its ingredients).
+inline constexpr int kRows = 5;
+
+// The unknown of equation "A" to "K"; nothing when the equation has no formula for the row.
+// A zero divisor or an overflow raises its run-time error.
+std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+
+const solver::Tool& concentrationTool();
+// The equations that work from grams and molecular weight (they show the MW button).
+bool usesMolecularWeight(int equation);
+
+} // namespace concentration

@@ -1,0 +1,59 @@
+#pragma once
+// The gas laws: Boyle, Charles, Gay-Lussac, combined, ideal and van der Waals real gas, and
+// Graham's law of effusion, solved for one unknown row.
+#include "tools/solvers/RowCaption.h"
+#include "tools/solvers/SolverTool.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace gases {
+
+// Rows: 0 P1 / P / R1, 1 V1 / V / MW1, 2 T1 / T / R2, 3 n / MW2, 4 P2, 5 V2, 6 T2.
+inline constexpr int kRows = 7;
+// The list row whose constants the user types.
+inline constexpr int kOtherGas = 34;
+// The pressure unit of the ideal and real gas laws follows the gas constant in use.
+enum class Unit { Atm, KPa };
+
+struct Gas {
+    QString listText;
+    double a; // L² atm / mol²
+    double b; // L / mol
+};
+// The gas list in its list order (42 rows; the OTHER row holds zeros).
+const std::vector<Gas>& gasTable();
+
+// The gas constant in single precision: L atm / mol K or L kPa / mol K.
+float gasConstant(Unit unit);
+
+struct VdW {
+    double a = 0;
+    double b = 0;
+};
+// The constants of a listed gas in the pressure unit: a scaled to L² kPa / mol² for kPa.
+VdW listedConstants(int index, Unit unit);
+// Constants the user typed: a in the pressure unit's own L² unit, b in L / mol.
+VdW typedConstants(double a, double b, Unit unit);
+
+// The unknown of equation "A" to "G"; nothing when the equation has no formula for the row.
+// Run-time errors (a zero divisor, a root of a negative ratio, an overflow) are raised.
+std::optional<double> solve(QChar equation, int row, const std::vector<double>& x, float r, VdW vdw);
+
+// The pressure an ideal gas of the same n, T and V would have.
+double idealPressure(const std::vector<double>& x, float r);
+// "If ideal = ..." with the unit.
+QString idealText(double pressure, Unit unit);
+
+// The tool's description; its formulas use R in atm and no gas (the window supplies both).
+const solver::Tool& gasesTool();
+// The captions and caption tooltips an equation writes.
+std::vector<RowCaption> gasCaptions(int equation, Unit unit);
+// The pressure caption the choice of R writes while the ideal or real gas law is chosen.
+RowCaption pressureCaption(Unit unit);
+// The text of the Units button.
+QStringList gasUnits();
+
+} // namespace gases

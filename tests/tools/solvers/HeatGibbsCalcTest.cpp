@@ -1,0 +1,106 @@
+#include "ChemCases.h"
+#include "tools/solvers/GibbsCalc.h"
+#include "tools/solvers/HeatCalc.h"
+
+#include <gtest/gtest.h>
+
+using namespace chemtest;
+
+namespace {
+
+// Rows: Q, M1, C1, T1i, Tf, M2, C2, T2i, H.fus, H.vap.
+class HeatCalc : public testing::TestWithParam<Case> {};
+
+TEST_P(HeatCalc, SolvesItsUnknown) { EXPECT_EQ(outcome(heat::solve, GetParam()).toStdString(), GetParam().expected.toStdString()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeatCalc,
+    testing::Values(
+        Case{'A', 0, {0, 2, 0, 0, 0, 0, 0, 0, 334, 0}, "668"}, Case{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 334, 0}, "2"},
+        Case{'A', 8, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "334"}, Case{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        Case{'A', 9, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "none"},
+        // Above 100000 in scientific notation.
+        Case{'B', 0, {0, 100, 0, 0, 0, 0, 0, 0, 0, 2260}, "2.26E+5"},
+        Case{'B', 1, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 2260}, "100"},
+        Case{'B', 9, {226000, 100, 0, 0, 0, 0, 0, 0, 0, 0}, "2260"},
+        Case{'B', 9, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        Case{'C', 0, {0, 10, 2, 20, 30}, "200"}, Case{'C', 4, {200, 10, 2, 20, 0}, "30"},
+        Case{'C', 3, {200, 10, 2, 0, 30}, "20"}, Case{'C', 1, {200, 0, 2, 20, 30}, "10"},
+        Case{'C', 2, {200, 10, 0, 20, 30}, "2"}, Case{'C', 1, {200, 0, 2, 30, 30}, "error 11"},
+        Case{'C', 0, {0, 10, 2, 30, 20}, "-200"},
+        // Calorimetry: the heat one body gives up the other takes in.
+        Case{'D', 4, {0, 100, 1, 80, 0, 100, 1, 20}, "50"}, Case{'D', 1, {0, 0, 1, 80, 50, 100, 1, 20}, "100"},
+        Case{'D', 2, {0, 100, 0, 80, 50, 100, 1, 20}, "1"}, Case{'D', 3, {0, 100, 1, 0, 50, 100, 1, 20}, "80"},
+        Case{'D', 5, {0, 100, 1, 80, 50, 0, 1, 20}, "100"}, Case{'D', 6, {0, 100, 1, 80, 50, 100, 0, 20}, "1"},
+        Case{'D', 7, {0, 100, 1, 80, 50, 100, 1, 0}, "20"},
+        Case{'D', 1, {0, 0, 1, 50, 50, 100, 1, 20}, "error 11"},
+        Case{'D', 4, {0, 100, 1, 80, 0, 100, -1, 20}, "error 11"}, Case{'D', 0, {0, 1, 1, 1, 1, 1, 1, 1}, "none"}));
+
+// Rows: dG, dH, T, dS, K, n, E, Eo, Q.
+class GibbsCalc : public testing::TestWithParam<Case> {};
+
+TEST_P(GibbsCalc, SolvesItsUnknown) { EXPECT_EQ(outcome(gibbs::solve, GetParam()).toStdString(), GetParam().expected.toStdString()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GibbsCalc,
+    testing::Values(
+        Case{'A', 0, {0, -100, 2, -20, 0, 0, 0, 0, 0}, "-60"}, Case{'A', 0, {0, 500, 5, 100, 0, 0, 0, 0, 0}, "0"},
+        Case{'A', 1, {-60, 0, 2, -20, 0, 0, 0, 0, 0}, "-100"}, Case{'A', 2, {-60, -100, 0, -20, 0, 0, 0, 0, 0}, "2"},
+        Case{'A', 3, {-60, -100, 2, 0, 0, 0, 0, 0, 0}, "-20"}, Case{'A', 2, {-60, -100, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        Case{'B', 0, {0, 0, 298, 0, 10, 0, 0, 0, 0}, "-5705.14423"}, Case{'B', 4, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "1"},
+        Case{'B', 2, {-5705.144226428285, 0, 0, 0, 10, 0, 0, 0, 0}, "298"},
+        Case{'B', 2, {-10, 0, 0, 0, 1, 0, 0, 0, 0}, "error 11"}, Case{'B', 0, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "error 5"},
+        Case{'B', 0, {0, 0, 298, 0, -1, 0, 0, 0, 0}, "error 5"}, Case{'B', 4, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        Case{'B', 4, {-1e7, 0, 1, 0, 0, 0, 0, 0, 0}, "error 6"},
+        // The Faraday constant is 96485.33212 C/mol.
+        Case{'C', 0, {0, 0, 0, 0, 0, 1, 1, 0, 0}, "-96485.33212"}, Case{'C', 0, {0, 0, 0, 0, 0, 2, -0.5, 0, 0}, "96485.33212"},
+        Case{'C', 5, {-192970.66424, 0, 0, 0, 0, 0, 1, 0, 0}, "2"}, Case{'C', 6, {-96485.33212, 0, 0, 0, 0, 2, 0, 0, 0}, "0.5"},
+        Case{'C', 5, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"}, Case{'C', 6, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        Case{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 1}, "1.1"}, Case{'D', 7, {0, 0, 298, 0, 0, 2, 1.1, 0, 1}, "1.1"},
+        Case{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 0}, "error 5"}, Case{'D', 2, {0, 0, 0, 0, 0, 2, 1, 1.1, 1}, "error 11"},
+        Case{'D', 5, {0, 0, 298, 0, 0, 0, 1.1, 1.1, 10}, "error 11"}, Case{'D', 6, {0, 0, 298, 0, 0, 0, 0, 1.1, 10}, "error 11"},
+        Case{'D', 8, {0, 0, 0, 0, 0, 2, 1, 1.1, 0}, "error 11"}, Case{'D', 0, {0, 0, 298, 0, 0, 2, 1, 1.1, 10}, "none"}));
+
+TEST(GibbsCalc, NernstRoundTripsThroughTheFullValue)
+{
+    std::vector<double> x{0, 0, 298, 0, 0, 2, 0, 1.1, 10};
+    x[6] = *gibbs::solve('D', 6, x);
+    x[5] = 0;
+    EXPECT_EQ(FormatNum(*gibbs::solve('D', 5, x), 5), "2");
+    x[5] = 2;
+    x[2] = 0;
+    EXPECT_EQ(FormatNum(*gibbs::solve('D', 2, x), 5), "298");
+    x[2] = 298;
+    x[8] = 0;
+    EXPECT_EQ(FormatNum(*gibbs::solve('D', 8, x), 5), "10");
+}
+
+struct Verdict {
+    char equation;
+    double dG, dH;
+    const char* text;
+};
+
+TEST(GibbsCalc, VerdictFollowsTheSignsOfTheResult)
+{
+    const Verdict cases[] = {
+        {'A', -1, -1, "Process is Exothermic and Spontaneous"},
+        {'A', 0, -1, "Process is Exothermic and in Equilibrium"},
+        {'A', 1, -1, "Process is Exothermic but NOT Spontaneous"},
+        {'A', -1, 0, "Process is Endothermic and Spontaneous"},
+        {'A', 0, 5, "Process is Endothermic and in Equilibrium"},
+        {'A', 1, 5, "Process is Endothermic but NOT Spontaneous"},
+        {'B', -1, 0, "Process is Spontaneous"},
+        {'B', -0.0, 0, "Process is in Equilibrium"},
+        {'C', 1, 0, "Process is NOT Spontaneous"},
+        {'D', -1, 0, ""},
+    };
+    for (const Verdict& c : cases) {
+        std::vector<double> x(gibbs::kRows, 0);
+        x[0] = c.dG;
+        x[1] = c.dH;
+        EXPECT_EQ(gibbs::verdict(QChar::fromLatin1(c.equation), x), QString::fromLatin1(c.text)) << c.equation << c.dG;
+    }
+}
+
+} // namespace
