@@ -198,6 +198,18 @@ TEST_F(ChemWindow, ConcentrationEquationsCaptionsAndTabOrder)
     EXPECT_EQ(lastShown(), kCount);
 }
 
+TEST_F(ChemWindow, MwOpensTheMolecularWeightTool)
+{
+    ModuleWindow* w = app.open(59);
+    kit::click(w, option(9));
+    kit::click(w, "cmdMW");
+    const QList<QMdiSubWindow*> opened = framesOf("frmMW");
+    ASSERT_EQ(opened.size(), 1);
+    auto* mw = qobject_cast<ModuleWindow*>(opened[0]->widget());
+    ASSERT_TRUE(mw);
+    EXPECT_EQ(mw->moduleNumber(), 55);
+}
+
 TEST_F(ChemWindow, ConcentrationButtonOfTheColligativeTool)
 {
     rt::SaveSetting("Concentration", "EType", "K");
