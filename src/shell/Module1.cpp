@@ -7,6 +7,7 @@
 #include "shell/ModuleWindow.h"
 #include "shell/ShellHost.h"
 
+#include <cstring>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -53,10 +54,13 @@ double Factorial(int16_t n)
     return product;
 }
 
-void DigitsOnly(int& keyAscii)
+void DigitsOnly(int& keyAscii) { KeepOnly(keyAscii, "."); }
+
+void KeepOnly(int& keyAscii, const char* extra)
 {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != 8) keyAscii = 0;
+    const bool listed = keyAscii > 0 && keyAscii < 128 && std::strchr(extra, keyAscii) != nullptr;
+    if (!digit && keyAscii != 8 && !listed) keyAscii = 0;
 }
 
 double FractVal(const QString& text, bool* valid)

@@ -30,6 +30,9 @@ void SetEditState();
 double Factorial(int16_t n);
 // Keeps digits, "." and backspace; any other key code becomes 0.
 void DigitsOnly(int& keyAscii);
+// The key filter most number boxes use: keeps the digits, backspace and the characters of
+// `extra`; any other key code becomes 0. DigitsOnly is KeepOnly(key, ".").
+void KeepOnly(int& keyAscii, const char* extra);
 // A number or a fraction "a/b". Shows "Invalid fraction" or the zero-denominator message and
 // returns 0 in those cases; *valid (when given) tells the caller whether a value was read.
 double FractVal(const QString& text, bool* valid = nullptr);

@@ -1,26 +1,11 @@
 #include "tools/algebra/AlgebraKeys.h"
 
+#include "shell/Module1.h"
+
 namespace algebra {
-namespace {
 
-bool isDigit(int key) { return key >= '0' && key <= '9'; }
-bool isCommon(int key) { return isDigit(key) || key == '.' || key == '-' || key == 8; }
-
-} // namespace
-
-void NumOnlyWithSlash(int& keyAscii)
-{
-    if (!(isCommon(keyAscii) || keyAscii == '/' || keyAscii == 'e' || keyAscii == 'E')) keyAscii = 0;
-}
-
-void NumOnlyWithExponent(int& keyAscii)
-{
-    if (!(isCommon(keyAscii) || keyAscii == 'e' || keyAscii == 'E')) keyAscii = 0;
-}
-
-void NumOnlyPlain(int& keyAscii)
-{
-    if (!isCommon(keyAscii)) keyAscii = 0;
-}
+void NumOnlyWithSlash(int& keyAscii) { KeepOnly(keyAscii, "./-eE"); }
+void NumOnlyWithExponent(int& keyAscii) { KeepOnly(keyAscii, ".-eE"); }
+void NumOnlyPlain(int& keyAscii) { KeepOnly(keyAscii, ".-"); }
 
 } // namespace algebra

@@ -81,12 +81,12 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
     place(rule, 120, 2520, 9120, 30);
 
     lblExp = addLabel(QStringLiteral("lblExp"), QString());
-    lblExp->setFont(algebra::sizedFont(kScript, 11.25));
+    lblExp->setFont(sizedFont(kScript, 11.25));
     lblExp->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblExp, 0xC00000);
     place(lblExp, 120, 2640, 9120, 480);
     lblAns = addLabel(QStringLiteral("lblAns"), QString());
-    lblAns->setFont(algebra::sizedFont(kScript, 27.75));
+    lblAns->setFont(sizedFont(kScript, 27.75));
     lblAns->setAlignment(Qt::AlignCenter);
     place(lblAns, 120, 3180, 9120, 1200);
 

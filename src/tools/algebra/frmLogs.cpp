@@ -48,7 +48,7 @@ frmLogs::frmLogs() : ModuleWindow(14, QStringLiteral("Calculate logrithms"))
     for (int i = 0; i < 6; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(captions[i]), fraType);
         option->setObjectName(QStringLiteral("optLog_%1").arg(i));
-        option->setFont(algebra::sizedFont(kSans, 9.75, true));
+        option->setFont(sizedFont(kSans, 9.75, true));
         place(option, i < 3 ? 120 : 3660, 300 + (i % 3) * 380, 3480, 340);
         connect(option, &QRadioButton::clicked, this, [this, i] { optLog_Click(i); });
         optLog[size_t(i)] = option;

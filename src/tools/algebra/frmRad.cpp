@@ -78,7 +78,7 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
     // Borderless on the window's colour, so that the number stands under the bar.
     txtIn->setFrame(false);
     rt::setBackColor(txtIn, kBackColour);
-    txtIn->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
+    txtIn->setFont(sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
     nameBy(txtIn, QStringLiteral("Number under the radical (x)"));
     place(txtIn, 2160, 600, 1920, 420);
     txtIn->installEventFilter(this);
@@ -86,7 +86,7 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
 
     lblFactor = addLabel(QStringLiteral("lblFactor"), QString());
     lblFactor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblFactor->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
+    lblFactor->setFont(sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
     rt::setForeColor(lblFactor, 0xFF0000);
     place(lblFactor, 120, 1680, 1500, 420);
     lblRoot = addLabel(QStringLiteral("lblRoot"), QStringLiteral("2"));
@@ -96,7 +96,7 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
     place(lblRoot, 120, 1440, 1725, 285);
     imgOut = addRadical(QStringLiteral("imgOut"), 1830, 1560);
     lblOut = addLabel(QStringLiteral("lblOut"), QString());
-    lblOut->setFont(algebra::sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
+    lblOut->setFont(sizedFont(QStringLiteral("MS Sans Serif"), 13.5));
     rt::setForeColor(lblOut, 0xFF0000);
     place(lblOut, 2280, 1680, 1920, 420);
     lblCvr2 = addCover(QStringLiteral("lblCvr2"), 1560);

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/LabelClick.h"
+#include "shell/Module1.h"
 #include "tools/arithmetic/PrimeFactors.h"
 
 #include <QApplication>
@@ -156,11 +157,7 @@ void frmPrime::buildMiddle()
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrime::cmdPrint_Click);
 }
 
-void frmPrime::NumOnly(int& keyAscii)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != 8) keyAscii = 0;
-}
+void frmPrime::NumOnly(int& keyAscii) { DigitsOnly(keyAscii); }
 
 bool frmPrime::eventFilter(QObject* watched, QEvent* event)
 {

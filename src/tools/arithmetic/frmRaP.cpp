@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Module1.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/RatioCalc.h"
 
@@ -134,12 +135,7 @@ void frmRaP::buildControls()
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void frmRaP::NumOnly(int& keyAscii)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '-' && keyAscii != '.' && keyAscii != 'e' && keyAscii != 'E' && keyAscii != 8)
-        keyAscii = 0;
-}
+void frmRaP::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "-.eE"); }
 
 void frmRaP::showLayout(bool proportion)
 {

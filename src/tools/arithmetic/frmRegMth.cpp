@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Module1.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/RegMthCalc.h"
 
@@ -81,12 +82,7 @@ frmRegMth::frmRegMth() : OperationWindow(22, QStringLiteral("Arithmatic With Who
     isLoaded = true;
 }
 
-void frmRegMth::NumOnly(int& keyAscii)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != 8 && keyAscii != 'e' && keyAscii != 'E' && keyAscii != '-')
-        keyAscii = 0;
-}
+void frmRegMth::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".eE-"); }
 
 void frmRegMth::cmdOper_Click(int index)
 {

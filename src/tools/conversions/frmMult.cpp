@@ -257,10 +257,7 @@ void frmMult::buildChart()
         if (auto* value = qobject_cast<QValueAxis*>(axis)) value->setLabelFormat(QStringLiteral("%d"));
 }
 
-void frmMult::NumOnly(int& key)
-{
-    if (key != 8 && (key < '0' || key > '9')) key = 0;
-}
+void frmMult::NumOnly(int& key) { KeepOnly(key, ""); }
 
 void frmMult::answerKey(int key)
 {

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "shell/LabelClick.h"
+#include "shell/Module1.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
 #include "tools/conversions/WaveCalc.h"
@@ -149,11 +150,7 @@ void frmWaves::buildPrefixes()
     }
 }
 
-void frmWaves::NumOnly(int, int& key)
-{
-    const bool keep = key == '.' || key == 8 || key == 'e' || key == 'E' || key == '-' || (key >= '0' && key <= '9');
-    if (!keep) key = 0;
-}
+void frmWaves::NumOnly(int, int& key) { KeepOnly(key, ".eE-"); }
 
 int frmWaves::givenBox() const
 {

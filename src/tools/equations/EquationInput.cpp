@@ -1,14 +1,15 @@
 #include "tools/equations/EquationInput.h"
 
-#include <cstring>
-
 namespace equations {
 
-void keepOnly(int& keyAscii, const char* extra)
+QStringList coefficientReport(const QString& title, const QStringList& coefficients, int blankLines,
+                              const QString& result)
 {
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    const bool listed = keyAscii > 0 && keyAscii < 128 && std::strchr(extra, keyAscii) != nullptr;
-    if (!digit && keyAscii != 8 && !listed) keyAscii = 0;
+    QStringList lines = {QString(), QString(), title,
+                         QStringLiteral("with coefficients [a,b,c] = [") + coefficients.join(QStringLiteral(" , ")) +
+                             QStringLiteral("]")};
+    for (int i = 0; i < blankLines; ++i) lines << QString();
+    return lines + result.split(QLatin1Char('\n'));
 }
 
 } // namespace equations

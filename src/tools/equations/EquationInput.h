@@ -1,16 +1,18 @@
 #pragma once
-// Input boxes of the equation tools: the key filters, which differ only in the characters each
-// tool lets through besides the digits and backspace.
-#include <QString>
+// Input boxes of the equation tools: the characters each tool's boxes take besides the digits and
+// backspace (the filter itself is the shell's KeepOnly), and the head of their text reports.
+#include <QStringList>
 
 namespace equations {
 
-// Keeps the digits, backspace and the characters of `extra`; any other key code becomes 0.
-void keepOnly(int& keyAscii, const char* extra);
-
-// The characters each tool's boxes take besides the digits.
 inline constexpr const char* kSignedFractionOrExponent = "./-Ee";  // linear systems, quadratic roots
 inline constexpr const char* kSignedFraction = "./-";             // completing the square
 inline constexpr const char* kSignedExponent = ".-Ee";            // cubic equations
+inline constexpr const char* kSigned = "-";                       // factoring
+
+// Two empty lines, the title, "with coefficients [a,b,c] = [a , b , c]", `blankLines` empty lines,
+// then the lines of the result text.
+QStringList coefficientReport(const QString& title, const QStringList& coefficients, int blankLines,
+                              const QString& result);
 
 } // namespace equations

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Module1.h"
 #include "tools/equations/CompleteSquare.h"
 #include "tools/equations/EquationInput.h"
 
@@ -81,7 +82,7 @@ void frmCTSq::buildEquationRow()
     }
 }
 
-void frmCTSq::NumOnly(int& keyAscii) { equations::keepOnly(keyAscii, equations::kSignedFraction); }
+void frmCTSq::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFraction); }
 
 void frmCTSq::clearOutput()
 {
@@ -131,14 +132,8 @@ void frmCTSq::cmdClear_Click()
 
 void frmCTSq::cmdPrint_Click()
 {
-    QStringList lines = {
-        QString(),
-        QString(),
-        QStringLiteral("The roots of the equation (ax^2 + bx + c = 0), by completing the square"),
-        QStringLiteral("with coefficients [a,b,c] = [") + txtIn[0]->text() + QStringLiteral(" , ") + txtIn[1]->text()
-            + QStringLiteral(" , ") + txtIn[2]->text() + QStringLiteral("]"),
-        QString(),
-    };
-    lines += txtOut->toPlainText().split(QLatin1Char('\n'));
-    printReport(lines, 12);
+    printReport(equations::coefficientReport(
+                    QStringLiteral("The roots of the equation (ax^2 + bx + c = 0), by completing the square"),
+                    {txtIn[0]->text(), txtIn[1]->text(), txtIn[2]->text()}, 1, txtOut->toPlainText()),
+                12);
 }

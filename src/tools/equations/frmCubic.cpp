@@ -4,6 +4,8 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
+#include "shell/Module1.h"
+#include "tools/equations/EquationInput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,11 +50,7 @@ void frmCubic::buildButtons()
     connect(cmdQuad, &QPushButton::clicked, this, &frmCubic::cmdQuad_Click);
 }
 
-void frmCubic::NumOnly(int& keyAscii)
-{
-    if (keyAscii == '.') keyAscii = 0;
-    if (keyAscii != 8 && keyAscii != '-' && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
+void frmCubic::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSigned); }
 
 void frmCubic::clearResults()
 {

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
+#include "shell/Module1.h"
 #include "tools/equations/CubicCalc.h"
 #include "tools/equations/EquationInput.h"
 
@@ -54,7 +55,7 @@ void frmCubicEqn::buildButtons()
     connect(cmdQuad, &QPushButton::clicked, this, &frmCubicEqn::cmdQuad_Click);
 }
 
-void frmCubicEqn::NumOnly(int& keyAscii) { equations::keepOnly(keyAscii, equations::kSignedExponent); }
+void frmCubicEqn::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedExponent); }
 
 void frmCubicEqn::clearResults()
 {

@@ -158,7 +158,7 @@ void frmLinear::buildButtons()
     }
 }
 
-void frmLinear::NumOnly(int& keyAscii) { equations::keepOnly(keyAscii, equations::kSignedFractionOrExponent); }
+void frmLinear::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFractionOrExponent); }
 
 bool frmLinear::twoEquations() const { return optTwo->isChecked(); }
 

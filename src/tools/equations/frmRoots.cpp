@@ -176,7 +176,7 @@ void frmRoots::buildButtons()
     connect(cmdCubic, &QPushButton::clicked, this, &frmRoots::cmdCubic_Click);
 }
 
-void frmRoots::NumOnly(int& keyAscii) { equations::keepOnly(keyAscii, equations::kSignedFractionOrExponent); }
+void frmRoots::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFractionOrExponent); }
 
 void frmRoots::showSign(QToolButton* picture, bool minus)
 {

@@ -7,6 +7,7 @@
 #include "shell/Fonts.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
+#include "tools/equations/EquationInput.h"
 #include "tools/equations/TriNomFactor.h"
 
 #include <QLabel>
@@ -113,11 +114,7 @@ void frmTriNom::buildButtons()
     connect(cmdCubic, &QPushButton::clicked, this, &frmTriNom::cmdCubic_Click);
 }
 
-void frmTriNom::NumOnly(int& keyAscii)
-{
-    if (keyAscii == '.') keyAscii = 0;
-    else if (keyAscii != '-') DigitsOnly(keyAscii);
-}
+void frmTriNom::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSigned); }
 
 void frmTriNom::showResult(const QString& text, uint32_t colour)
 {
@@ -160,12 +157,10 @@ void frmTriNom::cmdClear_Click()
 
 void frmTriNom::cmdPrint_Click()
 {
-    QStringList lines = {QString(), QString(), QStringLiteral("The factors of the equation (ax^2 + bx + c = 0),"),
-                         QStringLiteral("with coefficients [a,b,c] = [") + txtIn[0]->text() + QStringLiteral(" , ") +
-                             txtIn[1]->text() + QStringLiteral(" , ") + txtIn[2]->text() + QStringLiteral("]"),
-                         QString(), QString()};
-    lines += txtOut->toPlainText().split(QLatin1Char('\n'));
-    printReport(lines, 12);
+    printReport(equations::coefficientReport(QStringLiteral("The factors of the equation (ax^2 + bx + c = 0),"),
+                                             {txtIn[0]->text(), txtIn[1]->text(), txtIn[2]->text()}, 2,
+                                             txtOut->toPlainText()),
+                12);
 }
 
 void frmTriNom::cmdCubic_Click()

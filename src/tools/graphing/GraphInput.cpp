@@ -4,12 +4,7 @@
 
 namespace graphing {
 
-void NumOnly(int& keyAscii)
-{
-    const bool keep = keyAscii == 8 || keyAscii == '.' || keyAscii == '/' || keyAscii == '-'
-                      || (keyAscii >= '0' && keyAscii <= '9');
-    if (!keep) keyAscii = 0;
-}
+void NumOnly(int& keyAscii) { KeepOnly(keyAscii, "./-"); }
 
 std::vector<NumericBox::Step> fractionPipeline()
 {

@@ -230,12 +230,7 @@ std::optional<double> SolverWindow::solve(QChar letter, int unknown, const solve
     return m_tool.solve(letter, unknown, v);
 }
 
-void SolverWindow::NumOnly(int& keyAscii)
-{
-    const bool allowed = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.'
-                         || keyAscii == 'e' || keyAscii == 'E' || keyAscii == 8;
-    if (!allowed) keyAscii = 0;
-}
+void SolverWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "-.eE"); }
 
 void SolverWindow::ShowFields(const std::vector<bool>& shown)
 {

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Module1.h"
 #include "tools/statistics/StatCalc.h"
 
 #include <QEvent>
@@ -35,12 +36,7 @@ private:
 
 } // namespace
 
-void StatWindow::NumOnly(int& keyAscii)
-{
-    const bool passes = keyAscii == '.' || keyAscii == 8 || keyAscii == 'e' || keyAscii == 'E' || keyAscii == '-'
-                        || (keyAscii >= '/' && keyAscii <= '9');
-    if (!passes) keyAscii = 0;
-}
+void StatWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "./eE-"); }
 
 NumericBox* StatWindow::addEntryBox(const QString& name, PlusKey plus)
 {

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/Fonts.h"
+#include "shell/Module1.h"
 #include "tools/statistics/StatPictures.h"
 
 #include <QChart>
@@ -148,10 +149,7 @@ void frmDice::buildTable()
     }
 }
 
-void frmDice::NumOnly(int& keyAscii)
-{
-    if (keyAscii != 8 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
+void frmDice::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ""); }
 
 int32_t frmDice::batchSize() const { return txtRolls->text().isEmpty() ? 1 : rt::toInt32(txtRolls->text()); }
 

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Fonts.h"
+#include "shell/Module1.h"
 #include "tools/statistics/Random.h"
 #include "tools/statistics/StatPictures.h"
 
@@ -137,11 +138,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     intcnt = 0;
 }
 
-void frmGuess::NumOnly(int& keyAscii)
-{
-    if (keyAscii == 8) return;
-    if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
-}
+void frmGuess::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ""); }
 
 void frmGuess::drawNumber() { intNum = int16_t(stats::drawWhole(intMax)); }
 

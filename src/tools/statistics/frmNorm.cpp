@@ -6,8 +6,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "shell/Module1.h"
 #include "shell/Fonts.h"
+#include "shell/Module1.h"
 #include "tools/statistics/NormalCalc.h"
 #include "tools/statistics/StatPictures.h"
 
@@ -172,12 +172,7 @@ void frmNorm::buildBar()
     for (QLabel* mid : lblMid) mid->raise();
 }
 
-void frmNorm::NumOnly(int& keyAscii)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != 8 && keyAscii != 'e' && keyAscii != 'E' && keyAscii != '-')
-        keyAscii = 0;
-}
+void frmNorm::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".eE-"); }
 
 void frmNorm::HideResults()
 {

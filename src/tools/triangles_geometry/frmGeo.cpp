@@ -88,12 +88,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);
 }
 
-void frmGeo::NumOnly(int& keyAscii)
-{
-    const bool slashOrDigit = keyAscii >= 47 && keyAscii <= 57;
-    if (!slashOrDigit && keyAscii != '.' && keyAscii != 8 && keyAscii != 'e' && keyAscii != 'E' && keyAscii != '-')
-        keyAscii = 0;
-}
+void frmGeo::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "/.eE-"); }
 
 void frmGeo::ClearInputs()
 {

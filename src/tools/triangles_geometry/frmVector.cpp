@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Module1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +27,7 @@ const QString kComponent = QStringLiteral("Component");
 enum Box { R1, A1, R2, A2 };
 
 // Keeps what a signed number with an exponent needs.
-void NumOnly(int& keyAscii)
-{
-    const bool keep = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == '-' || keyAscii == 'e'
-                      || keyAscii == 'E' || keyAscii == 8;
-    if (!keep) keyAscii = 0;
-}
+void NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".-eE"); }
 
 } // namespace
 

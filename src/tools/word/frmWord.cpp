@@ -276,11 +276,7 @@ void frmWord::colour()
     rt::setForeColor(txtOut, kDarkBlue);
 }
 
-void frmWord::NumOnly(int& keyAscii)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != 8 && keyAscii != '-') keyAscii = 0;
-}
+void frmWord::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".-"); }
 
 void frmWord::NumOnly2(int& keyAscii) { DigitsOnly(keyAscii); }
 

@@ -172,7 +172,9 @@ TEST_F(MatrixWindow, ScalarProductAndQuotient)
         EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
         EXPECT_EQ(out(), before);
         EXPECT_EQ(cells(1, 2, 2), (QStringList{"1", "2", "3", "4"}));
-        if (!*c.scalar) EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtScalar"));
+        if (!*c.scalar) {
+            EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtScalar"));
+        }
     }
 }
 
