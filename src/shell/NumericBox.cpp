@@ -84,6 +84,7 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
     }
     int key = typed.at(0).unicode();
     const int original = key;
+    DecimalKeyIn(key, modifiers & Qt::KeypadModifier);
     for (Step step : m_steps) {
         if (key == 0) break;
         switch (step) {
@@ -107,6 +108,7 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
+    DecimalKeyOut(key);
     if (key == 0) {
         event->accept();
         return;

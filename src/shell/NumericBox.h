@@ -8,12 +8,13 @@
 class NumericBox : public QLineEdit {
     Q_OBJECT
 public:
-    // The steps a window may ask for, run in the order it lists them.
+    // The steps a window may ask for, run in the order it lists them. The decimal key reaches
+    // them as "." and is typed as the locale's decimal separator (DecimalKeyIn/Out).
     enum Step {
         UpperE,       // "e" becomes "E"
         StarTypesE,   // "*" sends the keystroke "E" (filtered again when it arrives)
         PlusTabs,     // "+" sends "{TAB}": focus moves to the next control
-        OneDecPoint,  // a second "." is dropped
+        OneDecPoint,  // a second decimal point is dropped
         Digits,       // only digits, "." and backspace
         Filter,       // the window's own filter (setFilter)
     };

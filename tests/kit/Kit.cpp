@@ -37,11 +37,13 @@ QString& settingsPath()
 
 void prepareProcess()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setLocale(QStringLiteral("en_US"));
     static QTemporaryDir dir;
     settingsPath() = dir.filePath(QStringLiteral("Math.ini"));
     rt::setSettingsFile(settingsPath());
 }
+
+void setLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
 
 void clearSettings()
 {
@@ -120,6 +122,7 @@ namespace {
 struct KeyToken {
     Qt::Key key;
     QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 std::vector<KeyToken> tokens(const QString& keys)
@@ -131,6 +134,8 @@ std::vector<KeyToken> tokens(const QString& keys)
         {QStringLiteral("{END}"), {Qt::Key_End, {}}},
         {QStringLiteral("{HOME}"), {Qt::Key_Home, {}}},
         {QStringLiteral("{DEL}"), {Qt::Key_Delete, {}}},
+        {QStringLiteral("{KEYPAD.}"), {Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier}},
+        {QStringLiteral("{KEYPAD,}"), {Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier}},
     };
     std::vector<KeyToken> out;
     for (qsizetype i = 0; i < keys.size();) {
@@ -159,9 +164,9 @@ void sendKey(const KeyToken& token)
         ADD_FAILURE() << "no control has the focus";
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, token.key, Qt::NoModifier, token.text);
+    QKeyEvent press(QEvent::KeyPress, token.key, token.modifiers, token.text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, token.key, Qt::NoModifier, token.text);
+    QKeyEvent release(QEvent::KeyRelease, token.key, token.modifiers, token.text);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
     settle();
 }

@@ -36,7 +36,7 @@ DecimalFraction decimalToFraction(const DecimalDigits& in)
         return r;
     }
     r.intPart = rt::toInt32(in.integer);
-    const QString point = in.integer + QLatin1Char('.');
+    const QString point = in.integer + rt::decimalPoint();
     if (in.kind == u"XX") {
         r.num = rt::toInt32(in.digits);
         r.den = rt::toInt32(static_cast<double>(powerOfTen(in.digits.size())) - 1);
