@@ -187,7 +187,8 @@ void readMantissa(const QString& s, qsizetype& pos, const Separators& sep, std::
         }
     }
     bool grouped = false;
-    if (sep.groups == Groups::WholeOnly && !intDigits.empty() && intDigits.size() <= 3) {
+    // Grouped digits start with one to three digits, the first not 0 ("0.001" is no thousand).
+    if (sep.groups == Groups::WholeOnly && !intDigits.empty() && intDigits.size() <= 3 && intDigits[0] != '0') {
         while (sep.groupAt(s, pos) && digitRun(s, pos + groupSize) == 3) {
             pos += groupSize;
             readDigits(s, pos, intDigits);

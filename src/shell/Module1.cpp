@@ -183,7 +183,9 @@ void OneDecPt(int& keyAscii, const QString& text)
 
 void DecimalKeyIn(int& keyAscii, bool keypad)
 {
-    const bool separator = keyAscii == rt::decimalPoint().unicode();
+    // The locale's own separator key too where numbers are typed with another (Arabic "\u066b").
+    const QString own = rt::numberLocale().decimalPoint();
+    const bool separator = keyAscii == rt::decimalPoint().unicode() || (own.size() == 1 && keyAscii == own.at(0).unicode());
     if (separator || (keypad && (keyAscii == '.' || keyAscii == ','))) keyAscii = '.';
 }
 

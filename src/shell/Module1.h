@@ -51,7 +51,7 @@ QString FormatNum(double x, int16_t n);
 // Drops a second decimal point, whether the text shows it as "." or as the locale's separator.
 void OneDecPt(int& keyAscii, const QString& text);
 // The decimal key reaches the key filters as ".": the "." key, the keypad's decimal key, and
-// the locale's separator key where that is ",". DecimalKeyOut then types what the filters
+// the locale's own separator key ("," in German). DecimalKeyOut then types what the filters
 // kept of it as the locale's separator, so the box shows what results show.
 void DecimalKeyIn(int& keyAscii, bool keypad);
 void DecimalKeyOut(int& keyAscii);

@@ -14,15 +14,17 @@ struct LocaleCase {
     const char* name;
     const char* point;    // the decimal separator boxes take and results show
     const char* grouped;  // 1234.5 with the pattern "#,##0.0"
-    const char* money;    // 1199.1 as currency, wholly in the locale's own form
+    const char* amount;   // 1199.1 within its currency text: the locale's own digits, the
+                          // currency's own decimals (the Iranian rial has none)
 };
 
 const LocaleCase kLocales[] = {
     {"en_US", ".", "1,234.5", "$1,199.10"},
     {"de_DE", ",", "1.234,5", "1.199,10\u00a0€"},
     {"fr_FR", ",", "1\u202f234,5", "1\u202f199,10\u00a0€"},
-    {"ar_EG", ".", "1,234.5", nullptr},  // money checked by its digits below
-    {"C", ".", "1,234.5", nullptr},
+    {"ar_EG", ".", "1,234.5", "\u0661\u066c\u0661\u0669\u0669\u066b\u0661\u0660"},
+    {"fa_IR", ".", "1,234.5", "\u06f1\u066c\u06f1\u06f9\u06f9"},
+    {"C", ".", "1,234.5", "1199.10"},
 };
 
 class NumberLocale : public testing::TestWithParam<LocaleCase> {
@@ -81,7 +83,7 @@ TEST_P(NumberLocale, TypedNumbersNeverReadGroupsInside)
     // "2.5" is never 25, "1.2345" never 12345, whatever separators the locale groups with.
     struct Case { const char* text; std::optional<double> value; };
     const Case cases[] = {
-        {"2.5", 2.5}, {"1.2345", 1.2345}, {"1234.567", 1234.567}, {"0.001", 0.001},
+        {"2.5", 2.5}, {"1.2345", 1.2345}, {"1234.567", 1234.567}, {"0.001", 0.001}, {"-0.125", -0.125},
         {"1.2.3", std::nullopt}, {"2..5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(read(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -90,7 +92,7 @@ TEST_P(NumberLocale, TypedNumbersNeverReadGroupsInside)
 
 TEST_P(NumberLocale, ResultsReadBack)
 {
-    const double values[] = {6.5, -0.125, 1.0 / 3, 1234.5, 1e-7, 2.5e20};
+    const double values[] = {6.5, -0.125, 0.1, 1234.5, 1e-7, 2.5e20};
     for (double x : values) {
         const QString shown = rt::str(x);
         for (QChar c : shown) EXPECT_TRUE(c.unicode() < 128) << shown.toStdString();
@@ -107,12 +109,8 @@ TEST_P(NumberLocale, ResultsReadBack)
 TEST_P(NumberLocale, CurrencyKeepsTheLocaleFormAndItsDecimals)
 {
     const QString money = rt::format(1199.1, QStringLiteral("Currency"));
-    if (GetParam().money) EXPECT_EQ(money, QString::fromUtf8(GetParam().money));
-    // The amount is there to the cent, in the locale's own digits.
-    const QLocale locale;
-    const QString cents = locale.toString(1199.1, 'f', 2);
-    EXPECT_TRUE(money.contains(cents) || money.contains(cents.remove(locale.groupSeparator())))
-        << money.toStdString() << " lacks " << cents.toStdString();
+    EXPECT_TRUE(money.contains(QString::fromUtf8(GetParam().amount))) << money.toStdString();
+    EXPECT_FALSE(money.contains(QString::fromUtf8(GetParam().amount) + QLocale().zeroDigit())) << money.toStdString();
 }
 
 TEST_P(NumberLocale, SettingsReadBackInAnyLocale)

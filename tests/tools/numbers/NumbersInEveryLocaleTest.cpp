@@ -5,6 +5,7 @@
 #include "kit/Kit.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -37,6 +38,7 @@ protected:
     {
         QStringList keys{"2.5", "2{KEYPAD.}5", "2{KEYPAD,}5"};
         if (comma()) keys << "2,5";
+        if (GetParam() == std::string("ar_EG")) keys << QString::fromUtf8("2\u066b5");
         return keys;
     }
 
@@ -56,6 +58,13 @@ TEST_P(NumbersInEveryLocale, PythagorasReadsTheTypedDecimal)
         EXPECT_EQ(kit::text(w, "txtC"), shown("6.5"));
         EXPECT_TRUE(app->dialogs().messages.empty());
     }
+    // Text that did not come through the keys: "2.5" is two and a half, never 25.
+    kit::click(w, "cmdReset");
+    kit::find<QLineEdit>(w, "txtA")->setText(QStringLiteral("2.5"));
+    kit::retype(w, "txtB", "6");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "txtC"), shown("6.5"));
+    EXPECT_TRUE(app->dialogs().messages.empty());
 }
 
 TEST_P(NumbersInEveryLocale, ASecondSeparatorIsDropped)
@@ -84,9 +93,9 @@ TEST_P(NumbersInEveryLocale, RatioReadsTheTypedDecimalAndItsOwnResult)
     fill({"2", "5", "1", ""});
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "txtN_3"), shown("2.5"));
-    kit::retype(w, "txtN_0", "");
+    kit::retype(w, "txtN_2", "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "txtN_0"), "2");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "1");
     EXPECT_TRUE(app->dialogs().messages.empty());
 }
 
