@@ -361,7 +361,7 @@ bool isStoredForm(const QString& text)
 
 QString storedNumber(const QString& text)
 {
-    if (decimalPoint() == u'.' && groupSeparator() != u".") return text;
+    if (decimalPoint() == u'.') return text;
     const QString s = text.trimmed();
     if (s.startsWith(u'&') || !isNumeric(s)) return text;
     qsizetype pos = 0;
@@ -369,7 +369,7 @@ QString storedNumber(const QString& text)
     std::string intDigits, fracDigits;
     const qsizetype start = pos;
     readMantissa(s, pos, separatorsFor(Groups::BetweenDigits), intDigits, fracDigits);
-    const bool point = s.indexOf(decimalPoint(), start) >= 0 || fracDigits.size() > 0;
+    const bool point = !fracDigits.empty() || s.indexOf(decimalPoint(), start) >= 0;
     QString out = negative ? QStringLiteral("-") : QString();
     out += QString::fromStdString(intDigits);
     if (point) out += u'.' + QString::fromStdString(fracDigits);
