@@ -90,9 +90,10 @@ void NumericBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
+    // The menu's Paste is the action wired to QLineEdit::paste: it pastes through the steps.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
     }
     menu->popup(event->globalPos());
 }

@@ -156,8 +156,8 @@ TEST_P(Robustness, HostileInputInEveryBox)
 INSTANTIATE_TEST_SUITE_P(EveryModule, Robustness,
                          ::testing::Combine(::testing::Range(1, 68), ::testing::Values(Entry::Typed, Entry::Pasted)),
                          [](const ::testing::TestParamInfo<Robustness::ParamType>& info) {
-                             const auto [module, entry] = info.param;
-                             return (entry == Entry::Typed ? "Typed" : "Pasted") + std::to_string(module);
+                             const bool typed = std::get<1>(info.param) == Entry::Typed;
+                             return (typed ? "Typed" : "Pasted") + std::to_string(std::get<0>(info.param));
                          });
 
 } // namespace
