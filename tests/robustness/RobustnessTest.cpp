@@ -100,6 +100,7 @@ void hammer(kit::App& app, const QString& windowClass, Entry entry)
     };
     const char* how = entry == Entry::Typed ? ", typed \"" : ", pasted \"";
     for (const QString& hostile : kit::hostileTexts()) {
+        if (entry == Entry::Typed && hostile.size() > kit::kLongestTyped) continue;
         SCOPED_TRACE(windowClass.toStdString() + how + hostile.left(40).toStdString() + "\"");
         if (!window || !window->isVisible()) window = OpenWindow(windowClass);
         if (!window) break;

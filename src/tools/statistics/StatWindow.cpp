@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 
@@ -138,7 +137,7 @@ void StatWindow::appendFrequency(const QList<QPair<QListWidget*, QString>>& entr
 QString StatWindow::entryText(const QString& typed)
 {
     const double value = rt::toDouble(typed);
-    return value == 0 && std::signbit(value) ? rt::str(value) : typed;
+    return value == 0 && typed.contains(QLatin1Char('-')) ? rt::str(0.0) : typed;
 }
 
 void StatWindow::noFrequencyEntry(QWidget* box)

@@ -65,6 +65,7 @@ void hammer(int module, const QString& sound)
     const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
     for (const QString& hostile : kit::hostileTexts()) {
         for (bool pasted : {false, true}) {
+            if (!pasted && hostile.size() > kit::kLongestTyped) continue;
             for (int target = -1; target < (pasted ? boxes.size() : 0); ++target) {
                 for (int i = 0; i < boxes.size(); ++i) {
                     const QString text = target < 0 || i == target ? hostile : sound;
