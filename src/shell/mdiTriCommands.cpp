@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
+#include "shell/KeyFilteredBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,16 @@ bool replaceSelection(QWidget* control, const QString& text)
     return false;
 }
 
+// Pastes as the control's own paste does: a box with a key pipeline takes what could be typed.
+bool pasteInto(QWidget* control, const QString& text)
+{
+    if (auto* filtered = dynamic_cast<KeyFilteredBox*>(control)) {
+        filtered->pasteText(text);
+        return true;
+    }
+    return replaceSelection(control, text);
+}
+
 void editError(const char* text, const char* title)
 {
     rt::dialogs().msgBox(QLatin1String(text), rt::vbInformation, QLatin1String(title));
@@ -101,7 +112,7 @@ void mdiTri::mnuEditCopy_Click()
 void mdiTri::mnuEditPaste_Click()
 {
     QWidget* control = activeControl();
-    if (!control || !replaceSelection(control, QApplication::clipboard()->text()))
+    if (!control || !pasteInto(control, QApplication::clipboard()->text()))
         return editError("Nothing to paste into", "Paste Error");
     setCutCopyEnabled(false);
 }
