@@ -167,9 +167,7 @@ void TriangleWindow::cmdCalc_Click()
         if (solution.solved())
             for (const tri::BoxValue& value : solution.boxes) written << tri::boxText(value, sidePlaces());
     } catch (const rt::RuntimeError& error) {
-        // A box that does not hold a number gets the not-a-number message in every window.
-        if (error.number() == rt::ErrTypeMismatch) reportError(error);
-        else calculationFailed(error);
+        calculationFailed(error);
         return;
     }
     if (solution.showHelp) {

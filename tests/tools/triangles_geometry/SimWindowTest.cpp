@@ -51,7 +51,7 @@ TEST_F(SimWindow, Refusals)
     EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
 
     kit::click(w, "cmdReset");
-    // A box that does not hold a number gets the not-a-number message, and nothing is written.
+    // A box that does not hold a number gets the window's one refusal, and nothing is written.
     calculate(w, {"txtB1", "4", "txtA2", "6"});
     for (const char* bad : {".", "abc", "--5"}) {
         SCOPED_TRACE(bad);
@@ -59,7 +59,7 @@ TEST_F(SimWindow, Refusals)
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
         ASSERT_EQ(app.dialogs().messages.size(), 1u);
-        EXPECT_EQ(app.dialogs().lastMessage().text, "Type mismatch");
+        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
         EXPECT_EQ(texts(w, kBoxes), std::string(bad) + "|4||6||");
         EXPECT_FALSE(kit::visible(w, "lblCalc"));
     }

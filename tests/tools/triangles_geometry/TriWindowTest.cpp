@@ -65,16 +65,16 @@ TEST_F(TriWindow, RefusalsAndTrappedErrors)
     calculate(w, {"txtA", "1", "txtB", "1", "txtC", "2"});
     expectError("That combination of values is not possible");
 
-    // A box that does not hold a number (typed, pasted or written by code) gets the
-    // not-a-number message, and nothing is written.
+    // A box that does not hold a number (written by code: typing and pasting filter it) gets
+    // the window's one refusal, and nothing is written.
     for (const char* bad : {".", "abc", "--5"}) {
         SCOPED_TRACE(bad);
         kit::find<QLineEdit>(w, "txtC")->setText(bad);
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
         ASSERT_EQ(app.dialogs().messages.size(), 1u);
-        EXPECT_EQ(app.dialogs().lastMessage().text, "Type mismatch");
-        EXPECT_EQ(app.dialogs().lastMessage().icon(), 0);
+        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
         EXPECT_EQ(texts(w, kBoxes), std::string("1|1|") + bad + "|||");
         EXPECT_EQ(kit::background(w, "txtAA"), kInput);
     }
