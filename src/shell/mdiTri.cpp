@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "platform/SharedIcons.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/Module1.h"
@@ -50,6 +51,7 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
+    rt::shareStandardIcons();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
