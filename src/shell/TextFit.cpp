@@ -24,6 +24,8 @@ const char* const kWindowTip = "textFitWindowTip";
 // The label's font as the window chose it, and the smaller one this rule gave it.
 const char* const kBaseFont = "textFitBaseFont";
 const char* const kFittedFont = "textFitFont";
+// What the last fit was worked out from: a label drawn again unchanged is not measured again.
+const char* const kFittedFor = "textFitFor";
 
 constexpr qreal kSmallestPointSize = 5;
 constexpr qreal kPointStep = 0.5;
@@ -189,13 +191,38 @@ bool fits(const QLineEdit* box)
 
 bool fits(const QLabel* label) { return !isPlainText(label) || fitsWith(label, label->font()); }
 
+namespace {
+
+// Everything the fit depends on besides the font.
+QString fitInputs(const QLabel* label, const QFont& base)
+{
+    const QRect room = label->contentsRect();
+    return label->text() + QChar(0) + base.toString()
+           + QStringLiteral("|%1x%2|%3|%4|%5|%6|%7|%8|%9")
+                 .arg(room.width())
+                 .arg(room.height())
+                 .arg(int(label->alignment()))
+                 .arg(label->wordWrap())
+                 .arg(label->margin())
+                 .arg(label->indent())
+                 .arg(label->frameWidth())
+                 .arg(label->buddy() != nullptr)
+                 .arg(label->logicalDpiY())
+           + QChar(int(label->layoutDirection()));
+}
+
+} // namespace
+
 void fitLabel(QLabel* label)
 {
     if (!isPlainText(label)) return;
     // A font the window gave the label since the last fit is the one to start from.
     const QVariant fitted = label->property(kFittedFont);
-    if (!fitted.isValid() || fitted.value<QFont>() != label->font()) label->setProperty(kBaseFont, label->font());
+    const bool ownFont = fitted.isValid() && fitted.value<QFont>() == label->font();
+    if (!ownFont) label->setProperty(kBaseFont, label->font());
     const QFont base = label->property(kBaseFont).value<QFont>();
+    const QString inputs = fitInputs(label, base);
+    if (ownFont && label->property(kFittedFor).toString() == inputs) return;
 
     QFont chosen = base;
     if (!fitsWith(label, base)) {
@@ -213,6 +240,7 @@ void fitLabel(QLabel* label)
     }
     label->setProperty(kFittedFont, chosen);
     if (label->font() != chosen) label->setFont(chosen);
+    label->setProperty(kFittedFor, inputs);
 }
 
 } // namespace textfit
