@@ -55,7 +55,9 @@ void updateTip(QLineEdit* box)
     if (!own.isValid() || own.toString() != box->toolTip()) box->setProperty(kWindowTip, box->toolTip());
     const QString windowTip = box->property(kWindowTip).toString();
     QString tip = windowTip;
-    if (!fits(box)) tip = windowTip.isEmpty() ? box->text() : box->text() + QLatin1Char('\n') + windowTip;
+    // An empty box without a tooltip of its own has none either way: no need to measure it.
+    const bool nothingToShow = windowTip.isEmpty() && box->text().isEmpty();
+    if (!nothingToShow && !fits(box)) tip = windowTip.isEmpty() ? box->text() : box->text() + QLatin1Char('\n') + windowTip;
     box->setProperty(kOwnTip, tip);
     if (box->toolTip() != tip) box->setToolTip(tip);
 }
@@ -193,22 +195,28 @@ bool fits(const QLabel* label) { return !isPlainText(label) || fitsWith(label, l
 
 namespace {
 
-// Everything the fit depends on besides the font.
-QString fitInputs(const QLabel* label, const QFont& base)
+// Everything a fit is worked out from.
+struct FitInputs {
+    QString text;
+    QFont font;
+    QSize room;
+    int alignment = 0;
+    bool wordWrap = false;
+    int margin = 0;
+    int indent = 0;
+    int frameWidth = 0;
+    bool mnemonic = false;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    bool operator==(const FitInputs&) const = default;
+};
+
+FitInputs fitInputs(const QLabel* label, const QFont& base)
 {
-    const QRect room = label->contentsRect();
-    return label->text() + QChar(0) + base.toString()
-           + QStringLiteral("|%1x%2|%3|%4|%5|%6|%7|%8|%9")
-                 .arg(room.width())
-                 .arg(room.height())
-                 .arg(int(label->alignment()))
-                 .arg(label->wordWrap())
-                 .arg(label->margin())
-                 .arg(label->indent())
-                 .arg(label->frameWidth())
-                 .arg(label->buddy() != nullptr)
-                 .arg(label->logicalDpiY())
-           + QChar(int(label->layoutDirection()));
+    return {label->text(),         base,           label->contentsRect().size(), int(label->alignment()),
+            label->wordWrap(),     label->margin(), label->indent(),             label->frameWidth(),
+            label->buddy() != nullptr, label->logicalDpiY(), label->layoutDirection()};
 }
 
 } // namespace
@@ -221,8 +229,8 @@ void fitLabel(QLabel* label)
     const bool ownFont = fitted.isValid() && fitted.value<QFont>() == label->font();
     if (!ownFont) label->setProperty(kBaseFont, label->font());
     const QFont base = label->property(kBaseFont).value<QFont>();
-    const QString inputs = fitInputs(label, base);
-    if (ownFont && label->property(kFittedFor).toString() == inputs) return;
+    const FitInputs inputs = fitInputs(label, base);
+    if (ownFont && label->property(kFittedFor).value<FitInputs>() == inputs) return;
 
     QFont chosen = base;
     if (!fitsWith(label, base)) {
@@ -240,7 +248,7 @@ void fitLabel(QLabel* label)
     }
     label->setProperty(kFittedFont, chosen);
     if (label->font() != chosen) label->setFont(chosen);
-    label->setProperty(kFittedFor, inputs);
+    label->setProperty(kFittedFor, QVariant::fromValue(inputs));
 }
 
 } // namespace textfit
