@@ -183,9 +183,16 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
     try {
         ModuleWindow* window = createWindow(windowClass);
         if (!window) return nullptr;
+        // Qt lays a new frame out several times while adding and showing it and shapes its title
+        // text each time: the frame gets its title once it stands.
+        const QString title = window->windowTitle();
+        window->setWindowTitle(QString());
         sub = addChild(window);
         sub->show();
         m_area->setActiveSubWindow(sub);
+        QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+        window->setWindowTitle(title);
+        sub->setWindowTitle(title);
         return window;
     } catch (const rt::RuntimeError& error) {
         if (sub) sub->deleteLater();
