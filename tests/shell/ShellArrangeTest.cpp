@@ -152,6 +152,11 @@ TEST_F(ShellArrange, OpeningCentresTheOnlyToolAndCascadesMore)
     const QPoint step = second->frame()->pos() - first->frame()->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y());
+    // Each frame carries its tool's title.
+    for (ModuleWindow* w : {first, second}) {
+        EXPECT_FALSE(w->windowTitle().trimmed().isEmpty());
+        EXPECT_EQ(w->frame()->windowTitle(), w->windowTitle());
+    }
 }
 
 TEST_F(ShellArrange, OpeningAnotherToolLeavesTheWindowsBelowAsTheyWere)
