@@ -2,12 +2,12 @@
 #include "shell/mdiTri.h"
 
 #include "platform/Colour.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -117,8 +117,9 @@ void mdiTri::mnuWinRstBkC_Click() { setBackColour(0); }
 
 void mdiTri::mnuHelpOpenTQ_Click()
 {
-    // The first help viewer found on the PATH gets the help file beside the program.
-    const QString helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tallyquad.chm");
+    // The first help viewer found on the PATH gets the help file, beside the program or installed.
+    const QString name = QStringLiteral("Tallyquad.chm");
+    const QString helpFile = rt::dataFolder(name) + QLatin1Char('/') + name;
     for (const char* viewer : {"xchm", "kchmviewer"}) {
         const QString path = QStandardPaths::findExecutable(QLatin1String(viewer));
         if (!path.isEmpty()) {
