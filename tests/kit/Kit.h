@@ -30,8 +30,13 @@
 
 namespace kit {
 
-// Once per test process (test_main does it): en_US, an empty settings store of its own.
+// Once per test process (test_main does it, on an rt::SafeApplication): en_US, an empty
+// settings store of its own, and the safety net's catches recorded.
 void prepareProcess();
+// The descriptions of the run-time errors the application's safety net caught since the last
+// call (which empties the record). Every window traps its own errors: a kit::App fails the test
+// when it ends with anything caught.
+QStringList takeCaughtByNet();
 // The locale the program reads and writes numbers in (QLocale's default, as the system's would
 // be): "en_US", "de_DE", "fr_FR", "ar_EG", "C" and the like. test_main puts en_US back before
 // every test.
@@ -140,6 +145,9 @@ T* find(QWidget* window, const QString& name)
 // Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}", and the keypad's decimal key as
 // a US keyboard types it "{KEYPAD.}" and as a German one does "{KEYPAD,}".
 void type(QWidget* window, const QString& box, const QString& keys);
+// Focuses the box as a click would, puts the text on the clipboard and presses Ctrl+V: the
+// user's own paste, through the box's key pipeline where it has one.
+void paste(QWidget* window, const QString& box, const QString& text);
 // Empties the box (as select-all + delete) and types the text.
 void retype(QWidget* window, const QString& box, const QString& keys);
 // Clicks a button, option button, check box or label with the mouse.
