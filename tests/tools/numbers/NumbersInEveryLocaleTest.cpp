@@ -58,6 +58,9 @@ TEST_P(NumbersInEveryLocale, PythagorasReadsTheTypedDecimal)
         EXPECT_EQ(kit::text(w, "txtC"), shown("6.5"));
         EXPECT_TRUE(app->dialogs().messages.empty());
     }
+    // A paste goes through the same keys.
+    kit::paste(w, "txtA", QStringLiteral("2.5"));
+    EXPECT_EQ(kit::text(w, "txtA"), shown("2.5"));
     // Text that did not come through the keys: "2.5" is two and a half, never 25.
     kit::click(w, "cmdReset");
     kit::find<QLineEdit>(w, "txtA")->setText(QStringLiteral("2.5"));
