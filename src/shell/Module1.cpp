@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/ModuleWindow.h"
 #include "shell/ShellHost.h"
+#include "shell/Version.h"
 
 #include <cstring>
 #include <QApplication>
@@ -25,7 +26,7 @@ std::array<int16_t, 3> intFG{};
 std::array<int16_t, 3> intBG{};
 bool blnBGDefault = false;
 
-QString VersionText() { return QStringLiteral("67.67.6"); }
+QString VersionText() { return QStringLiteral(TQ_VERSION); }
 
 QString VersionLine()
 {

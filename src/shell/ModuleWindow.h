@@ -6,6 +6,7 @@
 #include "shell/NumericBox.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +14,6 @@
 class QAbstractButton;
 class QLabel;
 class QMdiSubWindow;
-class QPushButton;
 namespace rt {
 class RuntimeError;
 }

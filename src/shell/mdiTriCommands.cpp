@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {

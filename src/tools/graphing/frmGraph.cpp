@@ -120,9 +120,9 @@ void frmGraph::cmdGraph_Click()
         if (!n) return;
         const graphing::AxisRange axes = graphing::LineGraphAxes(*n, dblB);
         const graphing::Line line{dblM, dblB};
-        const graphing::ChartGrid data = graphing::lineGraphData(line, axes);
+        const graphing::ChartGrid grid = graphing::lineGraphData(line, axes);
         const graphing::LineLabels labels = graphing::lineLabels(line);
-        Chart->draw(data, axes);
+        Chart->draw(grid, axes);
         lblXInt->setText(labels.xInt);
         lblYInt->setText(labels.yInt);
         lblAngle->setText(labels.angle);

@@ -154,9 +154,9 @@ void frmGraph2::cmdGraph_Click()
         const graphing::AxisRange axes = graphing::LineGraphAxes(*n, dblB);
         const graphing::Line first{dblM, dblB};
         const graphing::Line second{dblM2, dblB2};
-        const graphing::ChartGrid data = graphing::twoLineGraphData(first, second, axes);
+        const graphing::ChartGrid grid = graphing::twoLineGraphData(first, second, axes);
         const QString crossing = graphing::crossingText(first, second);
-        Chart->draw(data, axes);
+        Chart->draw(grid, axes);
         lblAngle->setText(crossing);
         if (dblM != dblM2) {
             lblLeg1->show();

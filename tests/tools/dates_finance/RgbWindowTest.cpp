@@ -9,6 +9,7 @@
 #include "tools/dates_finance/ShapeWidget.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QSlider>
 #include <gtest/gtest.h>
 

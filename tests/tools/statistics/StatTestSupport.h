@@ -4,6 +4,7 @@
 #include "kit/Kit.h"
 #include "tools/statistics/Random.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <deque>
 #include <ostream>

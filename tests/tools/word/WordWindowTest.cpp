@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
