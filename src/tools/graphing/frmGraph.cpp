@@ -45,15 +45,7 @@ frmGraph::frmGraph()
     lblYInt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblYInt, 5340, 7080, 1860, 300);
 
-    setTabOrder(cmdType, txtMN);
-    setTabOrder(txtMN, txtBN);
-    setTabOrder(txtBN, txtA);
-    setTabOrder(txtA, txtB);
-    setTabOrder(txtB, txtC);
-    setTabOrder(txtC, cmdGraph);
-    setTabOrder(cmdGraph, cmdReset);
-    setTabOrder(cmdReset, cmdPrint);
-    setTabOrder(cmdPrint, cmdInEq);
+    setTabChain({cmdType, txtMN, txtBN, txtA, txtB, txtC, cmdGraph, cmdReset, cmdPrint, cmdInEq});
     applyColours();
 
     loadLayout(blnFromESL, QStringLiteral("SI"));

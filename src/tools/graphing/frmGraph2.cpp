@@ -40,9 +40,8 @@ frmGraph2::frmGraph2()
     lblLeg2 = addLabel(QStringLiteral("lblLeg2"), QStringLiteral(" Y2 "));
     place(lblLeg2, 6600, 7440, 600, 300);
 
-    QWidget* order[] = {txtMN, txtBN, txtMN2, txtBN2, txtA, txtB, txtC, txtA2, txtB2, txtC2, cmdGraph, cmdType,
-                        cmdReset, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtMN, txtBN, txtMN2, txtBN2, txtA, txtB, txtC, txtA2, txtB2, txtC2, cmdGraph, cmdType,
+                    cmdReset, cmdPrint});
     applyColours();
     for (QLabel* legend : {lblLeg1, lblLeg2}) {
         rt::setBackColor(legend, 0xC0E0FF);
