@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 
 namespace solver {
 
