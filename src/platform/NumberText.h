@@ -1,5 +1,6 @@
 #pragma once
-// Numbers to and from text, as the runtime writes and reads them.
+// Numbers to and from text: strict and leading-number reading, standard text, rounding and
+// format patterns.
 #include <QLocale>
 #include <QString>
 #include <cstdint>
@@ -45,7 +46,7 @@ QString str(long long x);
 // Round(x, n): scale by 10^n, round halves to even, scale back. n < 0 raises 5.
 double round(double x, int places = 0);
 
-// Pattern formatting as the runtime's Format function: "0.0####E+0", "00", "#00", "#,###",
+// Pattern formatting: "0.0####E+0", "00", "#00", "#,###",
 // "0.00", "#,##0.00" and the like. Halves round away from zero. Named formats "Currency",
 // "Fixed", "Standard", "Percent", "General Number", "Scientific" are understood too. Numbers use
 // decimalPoint() and groupSeparator(); "Currency" is written wholly in the locale's own form.

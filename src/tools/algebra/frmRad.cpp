@@ -120,8 +120,7 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
     connect(cmdClear, &QPushButton::clicked, this, &frmRad::cmdClear_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    QWidget* order[] = {txtIn, txtRoot, cmdCalc, cmdClear, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn, txtRoot, cmdCalc, cmdClear, cmdPrint});
 
     connect(txtIn, &QLineEdit::textChanged, this, &frmRad::clearResults);
     connect(txtRoot, &QLineEdit::textChanged, this, &frmRad::txtRoot_Change);

@@ -74,8 +74,7 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     for (QCalendarWidget* calendar : {calDate1, calDate2})
         connect(calendar, &QCalendarWidget::activated, cmdCalc, &QPushButton::click);
 
-    QWidget* order[] = {calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2});
 
     const QDate today = dates::now().date();
     setValue(calDate1, today);

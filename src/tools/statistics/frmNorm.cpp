@@ -133,8 +133,7 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
     connect(cmdClear, &QPushButton::clicked, this, &frmNorm::cmdClear_Click);
     connect(cmdFormula, &QPushButton::clicked, this, &frmNorm::cmdFormula_Click);
 
-    QWidget* order[] = {txtV1, txtV2, txtMean, txtSD, cmdCalc, cmdPrint, cmdClear, cmdFormula};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtV1, txtV2, txtMean, txtSD, cmdCalc, cmdPrint, cmdClear, cmdFormula});
 
     buildBar();
 
