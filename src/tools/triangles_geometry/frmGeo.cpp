@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "tools/triangles_geometry/Shapes.h"
@@ -80,9 +81,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     setTabOrder(cmdPrint, lstShape);
     setTabOrder(lstShape, lblMore);
 
-    // A click on the chosen shape starts it over too, as a change of choice does.
-    connect(lstShape, &QListWidget::currentRowChanged, this, &frmGeo::lstShape_Click);
-    connect(lstShape, &QListWidget::itemClicked, this, &frmGeo::lstShape_Click);
+    choice::onCurrentChanged(lstShape, this, [this](int) { lstShape_Click(); });
     connect(cmdCalc, &QPushButton::clicked, this, &frmGeo::cmdCalc_Click);
     connect(cmdShoFml, &QPushButton::clicked, this, &frmGeo::cmdShoFml_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);
