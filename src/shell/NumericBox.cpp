@@ -4,23 +4,30 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
 // Keystrokes sent while a box handles a key press wait for the end of that key press and are
 // then delivered at once, before any key the user typed after it: fast typing ("12+34") keeps
-// its order. Keystrokes sent from anywhere else go out when the event loop next runs.
-QStringList& pendingKeys()
+// its order. They go to the box that received the key, which has the focus within its window
+// even while another window is the active one. Keystrokes sent from anywhere else go out when
+// the event loop next runs, to the control that has the focus.
+struct PendingKeys {
+    QString keys;
+    QPointer<QWidget> target;
+};
+QList<PendingKeys>& pendingKeys()
 {
-    static QStringList keys;
+    static QList<PendingKeys> keys;
     return keys;
 }
 int keyPressDepth = 0;
+QPointer<QWidget> keyReceiver;
 
-void deliver(const QString& keys)
+void deliver(const QString& keys, QWidget* target)
 {
-    QWidget* target = QApplication::focusWidget();
     if (!target) return;
     int key = 0;
     QString text;
@@ -43,11 +50,18 @@ void deliver(const QString& keys)
 }
 
 struct KeyPressScope {
-    KeyPressScope() { ++keyPressDepth; }
+    explicit KeyPressScope(QWidget* receiver)
+    {
+        if (keyPressDepth++ == 0) keyReceiver = receiver;
+    }
     ~KeyPressScope()
     {
         if (--keyPressDepth > 0) return;
-        while (!pendingKeys().isEmpty()) deliver(pendingKeys().takeFirst());
+        keyReceiver = nullptr;
+        while (!pendingKeys().isEmpty()) {
+            const PendingKeys next = pendingKeys().takeFirst();
+            deliver(next.keys, next.target);
+        }
     }
 };
 
@@ -62,7 +76,7 @@ std::vector<NumericBox::Step> NumericBox::standardPipeline(Step filter)
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
 {
-    const KeyPressScope scope;
+    const KeyPressScope scope(this);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;
@@ -139,8 +153,8 @@ void NumericBox::mouseReleaseEvent(QMouseEvent* event)
 void SendKeys(const QString& keys)
 {
     if (keyPressDepth > 0) {
-        pendingKeys() << keys;
+        pendingKeys().append({keys, keyReceiver});
         return;
     }
-    QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
+    QTimer::singleShot(0, qApp, [keys] { deliver(keys, QApplication::focusWidget()); });
 }

@@ -44,6 +44,7 @@ private:
     bool m_editStateOnFocus = false;
 };
 
-// Sends a keystroke to the control that has the focus, after the current key press is done:
-// "{TAB}", "{END}", or one character.
+// Sends a keystroke after the current key press is done: "{TAB}", "{END}", or one character.
+// Sent while a number box handles a key, it goes to that box; otherwise to the control that has
+// the focus.
 void SendKeys(const QString& keys);

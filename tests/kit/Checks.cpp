@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -89,6 +91,12 @@ bool shownToUser(const QWidget* control, const QWidget* window)
     return true;
 }
 
+// An option button or check box: the style's own size for its indicator and caption is its
+// least width (the caption is clipped, not shrunk or wrapped).
+bool isCaptioned(const QWidget* control) { return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control); }
+
+bool captionFits(const QAbstractButton* button) { return button->sizeHint().width() <= button->width(); }
+
 } // namespace
 
 void expectTextsFit(QWidget* window, const QString& context)
@@ -99,6 +107,9 @@ void expectTextsFit(QWidget* window, const QString& context)
         const std::string where = context.toStdString() + ": " + control->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_TRUE(textfit::fits(label)) << where << " cuts \"" << label->text().toStdString() << "\"";
+        } else if (isCaptioned(control)) {
+            auto* button = static_cast<QAbstractButton*>(control);
+            EXPECT_TRUE(captionFits(button)) << where << " cuts \"" << button->text().toStdString() << "\"";
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             if (box->hasFocus() || textfit::fits(box)) continue;
             const std::string text = box->text().toStdString();
@@ -117,7 +128,8 @@ bool textFits(QWidget* window, const QString& name)
     window->grab();
     if (auto* label = qobject_cast<QLabel*>(control)) return textfit::fits(label);
     if (auto* box = qobject_cast<QLineEdit*>(control)) return textfit::fits(box);
-    ADD_FAILURE() << name.toStdString() << " is neither a label nor a line edit";
+    if (isCaptioned(control)) return captionFits(static_cast<QAbstractButton*>(control));
+    ADD_FAILURE() << name.toStdString() << " is neither a label, a line edit, an option button nor a check box";
     return false;
 }
 

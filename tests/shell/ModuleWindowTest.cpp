@@ -145,6 +145,24 @@ TEST_F(ModuleWindowTest, FastTypingAfterPlusGoesIntoTheNextBox)
     EXPECT_EQ(kit::text(w, "txtSecond"), "34");
 }
 
+// The keys "+" and "*" send go to the box that received them, also while the main window is not
+// the active window (a second screen, a test tool without a window manager).
+TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    auto* first = kit::find<QLineEdit>(w, "txtFirst");
+    first->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(first, "7+");
+    EXPECT_EQ(kit::text(w, "txtFirst"), "7");
+    EXPECT_EQ(w->focusWidget(), kit::find(w, "txtSecond"));
+    auto* exponent = kit::find<QLineEdit>(w, "txtExp");
+    QTest::keyClicks(exponent, "2*3");
+    EXPECT_EQ(exponent->text(), "2E3");
+}
+
 TEST_F(ModuleWindowTest, FocusSelectsTheWholeText)
 {
     kit::App app;

@@ -54,6 +54,14 @@ TEST_F(LogsWindow, OpensWithTheNaturalLogChosenAndNoResult)
     EXPECT_EQ(rt::GetSetting("Logs", "LogType", ""), "0");
 }
 
+TEST_F(LogsWindow, EveryFunctionCaptionShowsWhole)
+{
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("optLog_%1").arg(i);
+        EXPECT_TRUE(kit::textFits(w, name)) << kit::text(w, name).toStdString();
+    }
+}
+
 TEST_F(LogsWindow, EachFunctionWritesItsFormula)
 {
     calc(0, "1");
