@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -91,11 +94,23 @@ bool shownToUser(const QWidget* control, const QWidget* window)
     return true;
 }
 
-// An option button or check box: the style's own size for its indicator and caption is its
-// least width (the caption is clipped, not shrunk or wrapped).
+// An option button or check box: its caption is clipped to the room beside the indicator, never
+// shrunk or wrapped.
 bool isCaptioned(const QWidget* control) { return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control); }
 
-bool captionFits(const QAbstractButton* button) { return button->sizeHint().width() <= button->width(); }
+bool captionFits(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button);
+    const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                       &option, button);
+    // What shows: the caption without its mnemonic marks; blanks that pad it show nothing.
+    QString shown = button->text();
+    shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return QFontMetricsF(button->font()).horizontalAdvance(shown.trimmed()) <= room.width() + 0.5;
+}
 
 } // namespace
 

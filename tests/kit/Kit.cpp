@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -223,6 +225,23 @@ void doubleClick(QWidget* window, const QString& name)
     if (!control) return;
     const QPoint at = control == window ? QPoint(1, 1) : control->rect().center();
     QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void toggleAccessibly(QWidget* window, const QString& name)
+{
+    if (QWidget* control = find(window, name)) toggleAccessibly(control);
+}
+
+void toggleAccessibly(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction())) {
+        ADD_FAILURE() << control->objectName().toStdString() << " has no Toggle action";
+        return;
+    }
+    actions->doAction(QAccessibleActionInterface::toggleAction());
     settle();
 }
 

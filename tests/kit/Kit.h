@@ -129,6 +129,10 @@ void retype(QWidget* window, const QString& box, const QString& keys);
 // Clicks a button, option button, check box or label with the mouse.
 void click(QWidget* window, const QString& name);
 void doubleClick(QWidget* window, const QString& name);
+// Toggles an option button or check box as a screen reader does, through the accessibility
+// interface's Toggle action: the state changes without a click.
+void toggleAccessibly(QWidget* window, const QString& name);
+void toggleAccessibly(QWidget* control);
 // Chooses an item of a combo box or list box by its text.
 void choose(QWidget* window, const QString& name, const QString& item);
 

@@ -7,8 +7,6 @@
 #include "shell/mdiTri.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +16,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -76,6 +75,7 @@ struct Choice {
     QString key;
     Kind kind;
     int target = 0;  // the index or row to choose
+    QString after;   // an option the user chooses first, which shows the control
 };
 
 QWidget* controlAt(QWidget* window, const QString& key)
@@ -96,18 +96,18 @@ std::vector<Choice> choicesOf(QWidget* window)
             if (!button->isCheckable()) continue;
             // An option already chosen cannot be chosen again; a check box goes either way.
             if (button->autoExclusive() || button->group()) {
-                if (!button->isChecked()) choices.push_back({key, Kind::Option});
+                if (!button->isChecked()) choices.push_back({key, Kind::Option, 0, {}});
             } else {
-                choices.push_back({key, Kind::Check});
+                choices.push_back({key, Kind::Check, 0, {}});
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->count() < 2 && combo->currentIndex() >= 0) continue;
             const int next = combo->currentIndex() + 1;
-            choices.push_back({key, Kind::Combo, next < combo->count() ? next : combo->currentIndex() - 1});
+            choices.push_back({key, Kind::Combo, next < combo->count() ? next : combo->currentIndex() - 1, {}});
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             if (list->count() == 0 || (list->count() == 1 && list->currentRow() == 0)) continue;
             const int last = list->count() - 1;
-            choices.push_back({key, Kind::List, list->currentRow() == last ? 0 : last});
+            choices.push_back({key, Kind::List, list->currentRow() == last ? 0 : last, {}});
         }
     }
     return choices;
@@ -133,13 +133,8 @@ void chooseAsUser(QWidget* control, const Choice& choice)
 // As assistive technology or a program does it: the Toggle action, or the current index set.
 void chooseFromCode(QWidget* control, const Choice& choice)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-        QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
-        if (actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
-            actions->doAction(QAccessibleActionInterface::toggleAction());
-        else
-            button->setChecked(!button->isChecked());
+    if (qobject_cast<QAbstractButton*>(control)) {
+        kit::toggleAccessibly(control);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(choice.target);
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
@@ -173,6 +168,10 @@ public:
             ADD_FAILURE() << "no control " << choice.key.toStdString();
             return outcome;
         }
+        if (!choice.after.isEmpty()) {
+            chooseAsUser(controlAt(window, choice.after), {choice.after, Kind::Option, 0, {}});
+            m_app.dialogs().clear();
+        }
         if (asUser)
             chooseAsUser(control, choice);
         else
@@ -199,7 +198,27 @@ TEST_P(EveryChoice, FromCodeAsByTheUser)
         QPointer<ModuleWindow> probe = OpenWindow(windowClass);
         ASSERT_TRUE(probe) << windowClass.toStdString();
         kit::settle();
-        const std::vector<Choice> choices = choicesOf(probe);
+        std::vector<Choice> choices = choicesOf(probe);
+        // Lists and check boxes that an option shows (a frame of its own) are chosen there too.
+        QSet<QString> known;
+        for (const Choice& c : choices) known.insert(c.key);
+        const std::vector<Choice> options = choices;
+        for (const Choice& option : options) {
+            if (option.kind != Kind::Option) continue;
+            app.main().area()->closeAllSubWindows();
+            kit::settle();
+            kit::clearSettings();
+            QPointer<ModuleWindow> shown = OpenWindow(windowClass);
+            if (!shown) continue;
+            chooseAsUser(controlAt(shown, option.key), option);
+            if (!shown) continue;
+            for (Choice c : choicesOf(shown)) {
+                if (c.kind == Kind::Option || known.contains(c.key)) continue;
+                known.insert(c.key);
+                c.after = option.key;
+                choices.push_back(c);
+            }
+        }
         ChoiceRun runs(app, windowClass);
         for (const Choice& choice : choices) {
             SCOPED_TRACE((windowClass + QStringLiteral(": ") + choice.key + QStringLiteral(" to ") +

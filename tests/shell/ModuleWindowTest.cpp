@@ -159,6 +159,7 @@ TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
     EXPECT_EQ(kit::text(w, "txtFirst"), "7");
     EXPECT_EQ(w->focusWidget(), kit::find(w, "txtSecond"));
     auto* exponent = kit::find<QLineEdit>(w, "txtExp");
+    exponent->setFocus();
     QTest::keyClicks(exponent, "2*3");
     EXPECT_EQ(exponent->text(), "2E3");
 }

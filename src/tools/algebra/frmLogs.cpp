@@ -50,7 +50,8 @@ frmLogs::frmLogs() : ModuleWindow(14, QStringLiteral("Calculate logrithms"))
         auto* option = new QRadioButton(QString::fromLatin1(captions[i]), fraType);
         option->setObjectName(QStringLiteral("optLog_%1").arg(i));
         option->setFont(sizedFont(kSans, 9.75, true));
-        place(option, i < 3 ? 120 : 3660, 300 + (i % 3) * 380, 3480, 340);
+        // The right-hand captions are the longer ones.
+        place(option, i < 3 ? 120 : 3480, 300 + (i % 3) * 380, i < 3 ? 3300 : 3780, 340);
         optLog[size_t(i)] = option;
     }
 

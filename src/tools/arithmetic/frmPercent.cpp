@@ -124,7 +124,8 @@ void frmPercent::buildButtons()
     for (int k = 0; k < 4; ++k) {
         optSF[k] = arith::addOption(frame, QStringLiteral("optSF_%1").arg(k), QLatin1String(kOptions[k]),
                                     [this, k] { optSF_Click(k); });
-        place(optSF[k], optLefts[k], 240, 1305, 360);
+        // The last caption is the longest; the frame has room for it.
+        place(optSF[k], optLefts[k], 240, k == 3 ? 1800 : 1305, 360);
     }
 
     std::vector<QWidget*> order(txtN.begin(), txtN.end());

@@ -1,5 +1,6 @@
 // The logarithms tool (module 14): choosing a function, the result frames, the messages, the
 // base that only the base-n functions read, the key filters and the stored choices.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 
 #include "platform/Settings.h"

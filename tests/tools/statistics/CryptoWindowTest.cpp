@@ -2,6 +2,7 @@
 // Clear, the printed report, the key boxes' leave messages and the stored keys.
 #include "StatTestSupport.h"
 
+#include "kit/Checks.h"
 #include "platform/Settings.h"
 
 #include <QApplication>

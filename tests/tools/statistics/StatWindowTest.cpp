@@ -61,7 +61,7 @@ TEST_F(StatWindow1, TypedValuesAndCalculate)
     // A bar per value, named by the value under it and as high as its count.
     EXPECT_EQ(chart()->points(0), (QList<QPointF>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     EXPECT_EQ(chart()->axisLabels(rt::ChartControl::Axis::X), (QStringList{"1", "2.5", "3", "4"}));
-    const auto* axis = qobject_cast<QCategoryAxis*>(chart()->chart()->axes(Qt::Horizontal).value(0));
+    auto* axis = qobject_cast<QCategoryAxis*>(chart()->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_TRUE(axis);
     EXPECT_EQ(axis->categoriesLabels(), (QStringList{"1", "2.5", "3", "4"}));
     EXPECT_EQ(axis->endValue("2.5"), 2);
