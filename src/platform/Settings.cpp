@@ -135,6 +135,8 @@ public:
     void set(const QString& key, const QString& value)
     {
         open();
+        // Saving what the file already holds is no change: quitting without one writes nothing.
+        if (!m_changed.contains(key) && m_values.contains(key) && m_values.value(key) == value) return;
         m_values.insert(key, value);
         m_changed.insert(key, value);
     }

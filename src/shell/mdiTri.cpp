@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "platform/SharedIcons.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/Module1.h"
@@ -50,6 +51,7 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
+    rt::shareStandardIcons();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -181,9 +183,16 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
     try {
         ModuleWindow* window = createWindow(windowClass);
         if (!window) return nullptr;
+        // Qt lays a new frame out several times while adding and showing it and shapes its title
+        // text each time: the frame gets its title once it stands.
+        const QString title = window->windowTitle();
+        window->setWindowTitle(QString());
         sub = addChild(window);
         sub->show();
         m_area->setActiveSubWindow(sub);
+        QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+        window->setWindowTitle(title);
+        sub->setWindowTitle(title);
         return window;
     } catch (const rt::RuntimeError& error) {
         if (sub) sub->deleteLater();

@@ -104,6 +104,8 @@ private:
     void arrangeIcons();
     void centreMainWindow();
     QList<QMdiSubWindow*> children(bool minimised) const;
+    // Whether these windows, in this order, are the topmost of the area's stack.
+    bool topOfStack(const QList<QMdiSubWindow*>& windows) const;
 
     QMdiSubWindow* addChild(QWidget* content, bool splash = false);
     QMdiSubWindow* activeFrame() const;
