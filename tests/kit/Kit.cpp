@@ -288,8 +288,8 @@ void choose(QWidget* window, const QString& name, const QString& item)
             ADD_FAILURE() << "no item " << item.toStdString();
             return;
         }
-        list->setCurrentItem(found.first());
-        emit list->itemClicked(found.first());
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
     } else if (control) {
         ADD_FAILURE() << name.toStdString() << " is not a list";
     }

@@ -141,7 +141,7 @@ void doubleClick(QWidget* window, const QString& name);
 // interface's Toggle action: the state changes without a click.
 void toggleAccessibly(QWidget* window, const QString& name);
 void toggleAccessibly(QWidget* control);
-// Chooses an item of a combo box or list box by its text.
+// Chooses an item of a combo box (as its drop-down does) or a list box (a click on the item) by its text.
 void choose(QWidget* window, const QString& name, const QString& item);
 
 // Text of a line edit, label, button, text edit or combo box.

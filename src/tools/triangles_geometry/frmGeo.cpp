@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace geo;
 
@@ -81,7 +82,15 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     setTabOrder(cmdPrint, lstShape);
     setTabOrder(lstShape, lblMore);
 
-    choice::onCurrentChanged(lstShape, this, [this](int) { lstShape_Click(); });
+    choice::onCurrentChanged(lstShape, this, [this](int) {
+        lstShape_Click();
+        m_shapeJustChanged = true;
+        QTimer::singleShot(0, this, [this] { m_shapeJustChanged = false; });
+    });
+    // A press on the shape already chosen starts it over too; a press that chose it ran above.
+    connect(lstShape, &QListWidget::itemPressed, this, [this] {
+        if (!m_shapeJustChanged) lstShape_Click();
+    });
     connect(cmdCalc, &QPushButton::clicked, this, &frmGeo::cmdCalc_Click);
     connect(cmdShoFml, &QPushButton::clicked, this, &frmGeo::cmdShoFml_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);
