@@ -227,6 +227,8 @@ void ChartControl::useXAxis(QValueAxis* axis)
     axis->setGridLineVisible(old->isGridLineVisible());
     for (QLineSeries* s : m_series) s->detachAxis(old);
     m_chart->removeAxis(old);
+    // The chart gives the axis up; it stays the chart's child until it is used again.
+    old->setParent(m_chart);
     m_chart->addAxis(axis, Qt::AlignBottom);
     for (QLineSeries* s : m_series) s->attachAxis(axis);
     m_x.axis = axis;
