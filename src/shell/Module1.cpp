@@ -178,7 +178,20 @@ QString FormatNum(double x, int16_t n)
 
 void OneDecPt(int& keyAscii, const QString& text)
 {
-    if (keyAscii == '.' && text.contains(QLatin1Char('.'))) keyAscii = 0;
+    if (keyAscii == '.' && (text.contains(QLatin1Char('.')) || text.contains(rt::decimalPoint()))) keyAscii = 0;
+}
+
+void DecimalKeyIn(int& keyAscii, bool keypad)
+{
+    // The locale's own separator key too where numbers are typed with another (Arabic "\u066b").
+    const QString own = rt::numberLocale().decimalPoint();
+    const bool separator = keyAscii == rt::decimalPoint().unicode() || (own.size() == 1 && keyAscii == own.at(0).unicode());
+    if (separator || (keypad && (keyAscii == '.' || keyAscii == ','))) keyAscii = '.';
+}
+
+void DecimalKeyOut(int& keyAscii)
+{
+    if (keyAscii == '.') keyAscii = rt::decimalPoint().unicode();
 }
 
 void CenterForm()

@@ -48,8 +48,13 @@ double ArcCosD(double x);
 double ArcTanD(double x);
 // x rounded to n places, or in scientific notation when |x| > 100000 or 0 < |x| < 0.001.
 QString FormatNum(double x, int16_t n);
-// Drops a second decimal point.
+// Drops a second decimal point, whether the text shows it as "." or as the locale's separator.
 void OneDecPt(int& keyAscii, const QString& text);
+// The decimal key reaches the key filters as ".": the "." key, the keypad's decimal key, and
+// the locale's own separator key ("," in German). DecimalKeyOut then types what the filters
+// kept of it as the locale's separator, so the box shows what results show.
+void DecimalKeyIn(int& keyAscii, bool keypad);
+void DecimalKeyOut(int& keyAscii);
 void CenterForm();
 // Moves a child window to half the free width across and 1/heightDivisor of the free height
 // down (a third unless told otherwise), keeping its size.

@@ -236,7 +236,7 @@ void frmMatrix::loadSettings()
     M2.cols->setCurrentIndex(position(QStringLiteral("C2")));
     cmdM1S_Click();
     cmdM2S_Click();
-    txtScalar->setText(rt::GetSetting(kSection, QStringLiteral("Scalar"), QStringLiteral("1")));
+    txtScalar->setText(rt::GetNumberSetting(kSection, QStringLiteral("Scalar"), QStringLiteral("1")));
     chkReplace->setChecked(rt::GetSetting(kSection, QStringLiteral("Replace"), QStringLiteral("F")) == u"T");
     for (int n = 2; n <= 10; ++n) lblSE[size_t(n)]->setToolTip(QStringLiteral(" %1 equations %1 unknowns ").arg(n));
 }
@@ -247,7 +247,7 @@ void frmMatrix::saveSettings()
     rt::SaveSetting(kSection, QStringLiteral("R2"), QString::number(M2.rows->currentIndex()));
     rt::SaveSetting(kSection, QStringLiteral("C1"), QString::number(M1.cols->currentIndex()));
     rt::SaveSetting(kSection, QStringLiteral("C2"), QString::number(M2.cols->currentIndex()));
-    rt::SaveSetting(kSection, QStringLiteral("Scalar"), txtScalar->text().isEmpty() ? QStringLiteral("1") : txtScalar->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("Scalar"), txtScalar->text().isEmpty() ? QStringLiteral("1") : txtScalar->text());
     rt::SaveSetting(kSection, QStringLiteral("Replace"), chkReplace->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
 }
 

@@ -125,7 +125,7 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
 
     connect(txtIn, &QLineEdit::textChanged, this, &frmRad::clearResults);
     connect(txtRoot, &QLineEdit::textChanged, this, &frmRad::txtRoot_Change);
-    txtRoot->setText(rt::GetSetting(QStringLiteral("rad"), QStringLiteral("root"), QStringLiteral("2")));
+    txtRoot->setText(rt::GetNumberSetting(QStringLiteral("rad"), QStringLiteral("root"), QStringLiteral("2")));
     txtRoot_Change();
 }
 
@@ -220,4 +220,4 @@ void frmRad::cmdCalc_Click()
     }
 }
 
-void frmRad::saveSettings() { rt::SaveSetting(QStringLiteral("rad"), QStringLiteral("root"), txtRoot->text()); }
+void frmRad::saveSettings() { rt::SaveNumberSetting(QStringLiteral("rad"), QStringLiteral("root"), txtRoot->text()); }

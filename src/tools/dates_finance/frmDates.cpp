@@ -27,7 +27,7 @@ QFont sansSerif(double points) { return sizedFont(QStringLiteral("MS Sans Serif"
 double storedDays()
 {
     try {
-        return rt::toDouble(rt::GetSetting(QStringLiteral("Dates"), QStringLiteral("Days"), QStringLiteral("90")));
+        return rt::toDouble(rt::GetNumberSetting(QStringLiteral("Dates"), QStringLiteral("Days"), QStringLiteral("90")));
     } catch (const rt::RuntimeError&) {
         return 90;
     }
@@ -161,4 +161,4 @@ void frmDates::cmdAddSub_Click()
     }
 }
 
-void frmDates::saveSettings() { rt::SaveSetting(QStringLiteral("Dates"), QStringLiteral("Days"), rt::str(numDays)); }
+void frmDates::saveSettings() { rt::SaveNumberSetting(QStringLiteral("Dates"), QStringLiteral("Days"), rt::str(numDays)); }

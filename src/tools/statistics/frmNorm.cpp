@@ -138,8 +138,8 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
 
     buildBar();
 
-    txtSD->setText(rt::GetSetting(kSection, QStringLiteral("SD"), QStringLiteral("1")));
-    txtMean->setText(rt::GetSetting(kSection, QStringLiteral("MN"), QStringLiteral("0")));
+    txtSD->setText(rt::GetNumberSetting(kSection, QStringLiteral("SD"), QStringLiteral("1")));
+    txtMean->setText(rt::GetNumberSetting(kSection, QStringLiteral("MN"), QStringLiteral("0")));
     HideResults();
 }
 
@@ -252,6 +252,6 @@ void frmNorm::cmdFormula_Click() { frmNormDef::showFormula(); }
 
 void frmNorm::saveSettings()
 {
-    rt::SaveSetting(kSection, QStringLiteral("SD"), txtSD->text());
-    rt::SaveSetting(kSection, QStringLiteral("MN"), txtMean->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("SD"), txtSD->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("MN"), txtMean->text());
 }
