@@ -75,10 +75,10 @@ TEST_F(RootsWindow, RealRootsAndTheirFactors)
         {"1", "0", false, "9", true, "D = 36", "3", "-3", "Factors to:   (x + 3) * (x - 3)"},
         {"-1", "0", false, "16", false, "D = 64", "-4", "4", "Factors to:    -1 * (x + 4) * (x - 4)"},
         {"2", "4", false, "0", false, "D = 16", "0", "-2", "Factors to:   2x * (x + 2)"},
-        {"-1/2", "3", false, "0", false, "D = 9", "0", "6", "No integral factors"},
+        {"-1/2", "3", false, "0", false, "D = 9", "0", "6", "Factors to:   -x * (0.5x - 3)"},
         {"2.5", "6", false, "3.5", false, "D = 1", "-1", "-1.4", "No integral factors"},
         {"1", "0", false, "0", false, "D = 0", "0", "0", "No integral factors"},
-        {"1E-4", "1", false, "0", false, "D = 1", "0", "-10000", "No integral factors"},
+        {"1E-4", "1", false, "0", false, "D = 1", "0", "-10000", "Factors to:   x * (0.0001x + 1)"},
         {"3", "1", false, "0.001", false, "D = 0.99", "-0.00100302", "-0.33233032", "No integral factors"},
     };
     for (const Case& c : cases) {
