@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -137,6 +138,10 @@ QMdiSubWindow* mdiTri::addChild(QWidget* content, bool splash)
                                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = m_area->addSubWindow(content, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // One icon for every frame: a frame left to fetch the style's own gets a new one, whose
+    // scaled copy stays in the pixmap cache after the frame is gone.
+    if (m_childIcon.isNull()) m_childIcon = style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, sub);
+    sub->setWindowIcon(m_childIcon);
     sub->setWindowTitle(content->windowTitle());
     // Ctrl+W tiles the windows side by side; the child's own menu must not claim it for Close.
     if (QMenu* menu = sub->systemMenu()) {

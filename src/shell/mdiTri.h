@@ -2,6 +2,7 @@
 // The main window: the area holding every tool window, menus, toolbars and the status line.
 #include "shell/ShellHost.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -121,6 +122,7 @@ private:
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowList;
     QPointer<QMdiSubWindow> m_splash;
+    QIcon m_childIcon;
     uint32_t m_backColour = 0;
     bool m_shutDown = false;
     // Until the user first acts, start-up placement follows the area to its final size (a

@@ -33,6 +33,8 @@ namespace kit {
 void prepareProcess();
 // Empties the settings store (between tests that need a first start).
 void clearSettings();
+// The file the settings store writes to.
+QString settingsFile();
 
 struct Message {
     QString text;
