@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "platform/SharedPaletteStyle.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/Module1.h"
@@ -51,6 +52,7 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
+    rt::shareStylePalettes();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
