@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <tuple>
 
 namespace rt {
 namespace {
@@ -24,6 +25,55 @@ QByteArray coloursOf(const QPalette& palette)
     return key;
 }
 
+// One palette per set of colours in use; a program shows a few dozen at most.
+const QPalette& sharedPalette(const QPalette& palette, const QByteArray& colours)
+{
+    static QHash<QByteArray, QPalette> palettes;
+    auto known = palettes.constFind(colours);
+    if (known == palettes.cend()) known = palettes.insert(colours, palette);
+    return *known;
+}
+
+// The option with the shared palette of its colours: the option itself, or a copy of it held
+// by `Copy` while the style draws.
+template <class Base, class... Options>
+class SharedOption {
+public:
+    explicit SharedOption(const Base* option) : m_drawn(option)
+    {
+        const QByteArray colours = option ? coloursOf(option->palette) : QByteArray();
+        if (colours.isEmpty()) return;
+        const QPalette& shared = sharedPalette(option->palette, colours);
+        if (shared.cacheKey() != option->palette.cacheKey()) (tryCopy<Options>(option, shared) || ...);
+    }
+    const Base* get() const { return m_drawn; }
+
+private:
+    template <class Option>
+    bool tryCopy(const Base* option, const QPalette& shared)
+    {
+        const auto* typed = qstyleoption_cast<const Option*>(option);
+        if (!typed) return false;
+        auto& copy = std::get<Option>(m_copies);
+        copy = *typed;
+        copy.palette = shared;
+        m_drawn = &copy;
+        return true;
+    }
+
+    const Base* m_drawn;
+    std::tuple<Options...> m_copies;
+};
+
+// The kinds of option whose pictures the styles cache; the rest draw as given.
+using SimpleOption = SharedOption<QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionToolButton,
+                                  QStyleOptionComboBox, QStyleOptionSpinBox, QStyleOptionSlider,
+                                  QStyleOptionGroupBox, QStyleOptionTab, QStyleOptionProgressBar,
+                                  QStyleOptionHeader>;
+using ComplexOption = SharedOption<QStyleOptionComplex, QStyleOptionToolButton, QStyleOptionComboBox,
+                                   QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionGroupBox,
+                                   QStyleOptionTitleBar>;
+
 class SharedPaletteStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -31,52 +81,20 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        QStyleOptionButton button;
-        QProxyStyle::drawPrimitive(element, shared(option, button), painter, widget);
+        QProxyStyle::drawPrimitive(element, SimpleOption(option).get(), painter, widget);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        QStyleOptionButton button;
-        QProxyStyle::drawControl(element, shared(option, button), painter, widget);
+        QProxyStyle::drawControl(element, SimpleOption(option).get(), painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        QStyleOptionComboBox combo;
-        QStyleOptionSpinBox spin;
-        QStyleOptionSlider slider;
-        const QStyleOptionComplex* drawn = option;
-        if (const auto* typed = shared(option, combo))
-            drawn = typed;
-        else if (const auto* typed = shared(option, spin))
-            drawn = typed;
-        else if (const auto* typed = shared(option, slider))
-            drawn = typed;
-        QProxyStyle::drawComplexControl(control, drawn, painter, widget);
+        QProxyStyle::drawComplexControl(control, ComplexOption(option).get(), painter, widget);
     }
-
-private:
-    // The option as given, or a copy in `copy` that carries the shared palette of its colours.
-    template <class Option, class Given>
-    const Given* shared(const Given* option, Option& copy) const
-    {
-        const auto* typed = qstyleoption_cast<const Option*>(option);
-        if (!typed) return std::is_same_v<Given, QStyleOption> ? option : nullptr;
-        const QByteArray colours = coloursOf(typed->palette);
-        if (colours.isEmpty()) return option;
-        auto known = m_palettes.constFind(colours);
-        if (known == m_palettes.cend()) known = m_palettes.insert(colours, typed->palette);
-        if (known->cacheKey() == typed->palette.cacheKey()) return option;
-        copy = *typed;
-        copy.palette = *known;
-        return &copy;
-    }
-
-    // One palette per set of colours in use; a program shows a few dozen at most.
-    mutable QHash<QByteArray, QPalette> m_palettes;
 };
 
 } // namespace
