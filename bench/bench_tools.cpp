@@ -1,5 +1,7 @@
 // Opens every built tool in one main window, as the menu does, and prints how long each took
 // to open and the process's resident memory with all of them open.
+//   bench_tools [module ...]   only those modules (to profile one tool's opening:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='openAndSettle*' bench_tools 66)
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 #include "shell/mdiTri.h"
@@ -21,6 +23,13 @@ long residentKiB()
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// Opening a tool as the menu does, and everything the event loop then does to show it.
+[[gnu::noinline]] void openAndSettle(int module)
+{
+    OpenModule(module);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -49,12 +58,13 @@ int main(int argc, char** argv)
     const long before = residentKiB();
     double slowest = 0;
     int opened = 0;
+    QList<int> only;
+    for (const QString& arg : app.arguments().mid(1)) only << arg.toInt();
     for (const ModuleRow& row : ModuleTable()) {
-        if (!isModuleBuilt(row.number)) continue;
+        if (!isModuleBuilt(row.number) || (!only.isEmpty() && !only.contains(row.number))) continue;
         QElapsedTimer timer;
         timer.start();
-        OpenModule(row.number);
-        QCoreApplication::processEvents();
+        openAndSettle(row.number);
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
         ++opened;

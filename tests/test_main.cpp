@@ -1,12 +1,12 @@
 // Every test process runs headless, in en_US. Several tests share a process, so each one starts
 // as a fresh process would: an empty settings store and the shared globals at their start values.
 #include "kit/Kit.h"
+#include "platform/SafeApplication.h"
 #include "shell/Module1.h"
 #ifdef TQ_WITH_TOOLS
 #include "tools/RegisterTools.h"
 #endif
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    rt::SafeApplication app(argc, argv);
     kit::prepareProcess();
 #ifdef TQ_WITH_TOOLS
     registerAllTools();

@@ -1,13 +1,13 @@
+#include "platform/SafeApplication.h"
 #include "shell/mdiTri.h"
 #include "tools/RegisterTools.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    rt::SafeApplication app(argc, argv);
     registerAllTools();
     QStringList args = app.arguments().mid(1);
     mdiTri window(args.join(QLatin1Char(' ')));

@@ -169,8 +169,8 @@ public:
     void set(const QString& key, const QString& value)
     {
         open();
-        const auto known = m_values.constFind(key);
-        if (known != m_values.cend() && *known == value) return;
+        // Saving what the file already holds is no change: quitting without one writes nothing.
+        if (!m_changed.contains(key) && m_values.contains(key) && m_values.value(key) == value) return;
         m_values.insert(key, value);
         m_changed.insert(key, value);
         writeSoon();

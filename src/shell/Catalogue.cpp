@@ -77,6 +77,23 @@ const std::vector<ModuleRow> kRows = {
     {67, "&Equations", "Complete the Square", "mnuEqnCTS", {"frmCTSq"}, "Toolbar2", "cts", "cts", " Complete the Square ", {"Solving Quadratic Equations by Completing the Square"}},
 };
 
+// Module numbers of each tool menu, top to bottom; the captions come from the catalogue.
+const std::vector<ToolMenu> kToolMenus = {
+    {"mnuMath", "&Math", {22, 64, 23, 10, 12, 11, 13, 14, 15, 6, 43, 51, 65}},
+    {"mnuTriangles", "&Triangles", {1, 2, 5, 0, 3, 4}},
+    {"mnuEqns", "&Equations", {7, 8, 9, 67, 63}},
+    {"mnuFract", "&Fractions", {19, 20, 0, 21, 0, 24}},
+    {"mnuStat", "&Statistics", {25, 26, 27, 28}},
+    {"mnuGraphing", "&Graphing", {29, 30, 31, 32, 66}},
+    {"mnuFin", "Finan&ce", {33}},
+    {"mnuGeo", "Geometr&y", {34, 35}},
+    {"mnuProb", "&Probability", {40, 39, 45, 38}},
+    {"mnuDateS", "&Dates", {17, 18, 16}},
+    {"mnuChem", "Chem&istry", {58, 55, 56, 59, 62, 42, 44, 54, 57}},
+    {"mnuPhysics", "Ph&ysics", {36, 37, 41, 46, 60, 47, 48, 49, 53, 50, 52}},
+    {"mnuMisc", "Misc", {61}},
+};
+
 const std::vector<VariantChoice> kVariants = {
     {6, "MultDiv", "D", "D", "frmSynDiv", "frmPMult"},
     {8, "Cubic", "Q", "C", "frmCubicEqn", "frmRoots"},
@@ -107,6 +124,8 @@ const WindowFactory* factoryOf(const QString& windowClass)
 } // namespace
 
 const std::vector<ModuleRow>& ModuleTable() { return kRows; }
+
+const std::vector<ToolMenu>& ToolMenus() { return kToolMenus; }
 
 const ModuleRow* findModule(int number)
 {

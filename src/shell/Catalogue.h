@@ -21,9 +21,18 @@ struct ModuleRow {
     QStringList tagTitles; // tag title of each window class, in the same order
 };
 
+// A tool menu of the menu bar and its module numbers, top to bottom (0 marks a separator).
+struct ToolMenu {
+    const char* name;
+    const char* caption;
+    std::vector<int> modules;
+};
+
 // All 67 rows, in module-number order.
 const std::vector<ModuleRow>& ModuleTable();
 const ModuleRow* findModule(int number);
+// The tool menus in menu-bar order.
+const std::vector<ToolMenu>& ToolMenus();
 const ModuleRow* findModuleByKey(const QString& key);
 const ModuleRow* findModuleByWindow(const QString& windowClass);
 

@@ -2,62 +2,23 @@
 
 #include "shell/Module1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTimer>
-
-namespace {
-
-// Keystrokes sent while a box handles a key press wait for the end of that key press and are
-// then delivered at once, before any key the user typed after it: fast typing ("12+34") keeps
-// its order. Keystrokes sent from anywhere else go out when the event loop next runs.
-QStringList& pendingKeys()
-{
-    static QStringList keys;
-    return keys;
-}
-int keyPressDepth = 0;
-
-void deliver(const QString& keys)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target) return;
-    int key = 0;
-    QString text;
-    if (keys.compare(QLatin1String("{TAB}"), Qt::CaseInsensitive) == 0) {
-        key = Qt::Key_Tab;
-        text = QStringLiteral("\t");
-    } else if (keys.compare(QLatin1String("{END}"), Qt::CaseInsensitive) == 0) {
-        key = Qt::Key_End;
-    } else if (keys.size() == 1) {
-        const QChar c = keys.at(0);
-        key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        text = keys;
-    } else {
-        return;
-    }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-struct KeyPressScope {
-    KeyPressScope() { ++keyPressDepth; }
-    ~KeyPressScope()
-    {
-        if (--keyPressDepth > 0) return;
-        while (!pendingKeys().isEmpty()) deliver(pendingKeys().takeFirst());
-    }
-};
-
-} // namespace
 
 NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) {}
 
-std::vector<NumericBox::Step> NumericBox::standardPipeline(Step filter)
+void NumericBox::pasteText(const QString& text)
 {
-    return {UpperE, StarTypesE, PlusTabs, OneDecPoint, filter};
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : start;
+    const QString current = this->text();
+    insert(pastedText(text, current.left(start), current.mid(end)));
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
@@ -65,6 +26,11 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
     const KeyPressScope scope;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly()) pasteText(QApplication::clipboard()->text());
+        event->accept();
         return;
     }
     const QString typed = event->text();
@@ -78,35 +44,12 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
     }
     // Keys without a character (arrows, Home, Delete) and shortcuts go their usual way.
     const bool shortcut = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (typed.size() != 1 || shortcut || m_steps.empty()) {
+    if (typed.size() != 1 || shortcut || !hasPipeline()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    int key = typed.at(0).unicode();
-    const int original = key;
-    for (Step step : m_steps) {
-        if (key == 0) break;
-        switch (step) {
-        case UpperE:
-            if (key == 'e') key = 'E';
-            break;
-        case StarTypesE:
-            if (key == '*') SendKeys(QStringLiteral("E"));
-            break;
-        case PlusTabs:
-            if (key == '+') SendKeys(QStringLiteral("{TAB}"));
-            break;
-        case OneDecPoint:
-            OneDecPt(key, text());
-            break;
-        case Digits:
-            DigitsOnly(key);
-            break;
-        case Filter:
-            if (m_filter) m_filter(key);
-            break;
-        }
-    }
+    const int original = typed.at(0).unicode();
+    const int key = typedKey(original, text());
     if (key == 0) {
         event->accept();
         return;
@@ -132,15 +75,39 @@ void NumericBox::focusInEvent(QFocusEvent* event)
 
 void NumericBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    // The middle button pastes the selection where the system has one.
+    QClipboard* clipboard = QApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteText(clipboard->text(QClipboard::Selection));
+    } else {
+        QLineEdit::mouseReleaseEvent(event);
+    }
     SetEditState();
 }
 
-void SendKeys(const QString& keys)
+void NumericBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (keyPressDepth > 0) {
-        pendingKeys() << keys;
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the action wired to QLineEdit::paste: it pastes through the steps.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void NumericBox::dropEvent(QDropEvent* event)
+{
+    // Text moved within the box is already the box's own.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
         return;
     }
-    QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    pasteText(event->mimeData()->text());
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
 }

@@ -24,6 +24,8 @@ const char* const kWindowTip = "textFitWindowTip";
 // The label's font as the window chose it, and the smaller one this rule gave it.
 const char* const kBaseFont = "textFitBaseFont";
 const char* const kFittedFont = "textFitFont";
+// What the last fit was worked out from: a label drawn again unchanged is not measured again.
+const char* const kFittedFor = "textFitFor";
 
 constexpr qreal kSmallestPointSize = 5;
 constexpr qreal kPointStep = 0.5;
@@ -53,7 +55,9 @@ void updateTip(QLineEdit* box)
     if (!own.isValid() || own.toString() != box->toolTip()) box->setProperty(kWindowTip, box->toolTip());
     const QString windowTip = box->property(kWindowTip).toString();
     QString tip = windowTip;
-    if (!fits(box)) tip = windowTip.isEmpty() ? box->text() : box->text() + QLatin1Char('\n') + windowTip;
+    // An empty box without a tooltip of its own has none either way: no need to measure it.
+    const bool nothingToShow = windowTip.isEmpty() && box->text().isEmpty();
+    if (!nothingToShow && !fits(box)) tip = windowTip.isEmpty() ? box->text() : box->text() + QLatin1Char('\n') + windowTip;
     box->setProperty(kOwnTip, tip);
     if (box->toolTip() != tip) box->setToolTip(tip);
 }
@@ -189,13 +193,44 @@ bool fits(const QLineEdit* box)
 
 bool fits(const QLabel* label) { return !isPlainText(label) || fitsWith(label, label->font()); }
 
+namespace {
+
+// Everything a fit is worked out from.
+struct FitInputs {
+    QString text;
+    QFont font;
+    QSize room;
+    int alignment = 0;
+    bool wordWrap = false;
+    int margin = 0;
+    int indent = 0;
+    int frameWidth = 0;
+    bool mnemonic = false;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    bool operator==(const FitInputs&) const = default;
+};
+
+FitInputs fitInputs(const QLabel* label, const QFont& base)
+{
+    return {label->text(),         base,           label->contentsRect().size(), int(label->alignment()),
+            label->wordWrap(),     label->margin(), label->indent(),             label->frameWidth(),
+            label->buddy() != nullptr, label->logicalDpiY(), label->layoutDirection()};
+}
+
+} // namespace
+
 void fitLabel(QLabel* label)
 {
     if (!isPlainText(label)) return;
     // A font the window gave the label since the last fit is the one to start from.
     const QVariant fitted = label->property(kFittedFont);
-    if (!fitted.isValid() || fitted.value<QFont>() != label->font()) label->setProperty(kBaseFont, label->font());
+    const bool ownFont = fitted.isValid() && fitted.value<QFont>() == label->font();
+    if (!ownFont) label->setProperty(kBaseFont, label->font());
     const QFont base = label->property(kBaseFont).value<QFont>();
+    const FitInputs inputs = fitInputs(label, base);
+    if (ownFont && label->property(kFittedFor).value<FitInputs>() == inputs) return;
 
     QFont chosen = base;
     if (!fitsWith(label, base)) {
@@ -213,6 +248,7 @@ void fitLabel(QLabel* label)
     }
     label->setProperty(kFittedFont, chosen);
     if (label->font() != chosen) label->setFont(chosen);
+    label->setProperty(kFittedFor, QVariant::fromValue(inputs));
 }
 
 } // namespace textfit

@@ -5,7 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
-#include "platform/SharedPaletteStyle.h"
+#include "platform/SharedIcons.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/Module1.h"
@@ -25,7 +25,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -52,7 +51,7 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
-    rt::shareStylePalettes();
+    rt::shareStyleResources();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -140,10 +139,6 @@ QMdiSubWindow* mdiTri::addChild(QWidget* content, bool splash)
                                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = m_area->addSubWindow(content, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // One icon for every frame: a frame left to fetch the style's own gets a new one, whose
-    // scaled copy stays in the pixmap cache after the frame is gone.
-    if (m_childIcon.isNull()) m_childIcon = style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, sub);
-    sub->setWindowIcon(m_childIcon);
     sub->setWindowTitle(content->windowTitle());
     // Ctrl+W tiles the windows side by side; the child's own menu must not claim it for Close.
     if (QMenu* menu = sub->systemMenu()) {
@@ -188,9 +183,16 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
     try {
         ModuleWindow* window = createWindow(windowClass);
         if (!window) return nullptr;
+        // Qt lays a new frame out several times while adding and showing it and shapes its title
+        // text each time: the frame gets its title once it stands.
+        const QString title = window->windowTitle();
+        window->setWindowTitle(QString());
         sub = addChild(window);
         sub->show();
         m_area->setActiveSubWindow(sub);
+        QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+        window->setWindowTitle(title);
+        sub->setWindowTitle(title);
         return window;
     } catch (const rt::RuntimeError& error) {
         if (sub) sub->deleteLater();

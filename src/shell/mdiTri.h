@@ -2,7 +2,6 @@
 // The main window: the area holding every tool window, menus, toolbars and the status line.
 #include "shell/ShellHost.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -105,6 +104,8 @@ private:
     void arrangeIcons();
     void centreMainWindow();
     QList<QMdiSubWindow*> children(bool minimised) const;
+    // Whether these windows, in this order, are the topmost of the area's stack.
+    bool topOfStack(const QList<QMdiSubWindow*>& windows) const;
 
     QMdiSubWindow* addChild(QWidget* content, bool splash = false);
     QMdiSubWindow* activeFrame() const;
@@ -122,7 +123,6 @@ private:
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowList;
     QPointer<QMdiSubWindow> m_splash;
-    QIcon m_childIcon;
     uint32_t m_backColour = 0;
     bool m_shutDown = false;
     // Until the user first acts, start-up placement follows the area to its final size (a

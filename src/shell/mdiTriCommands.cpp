@@ -2,12 +2,13 @@
 #include "shell/mdiTri.h"
 
 #include "platform/Colour.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
+#include "shell/KeyFilteredBox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,6 +54,16 @@ bool replaceSelection(QWidget* control, const QString& text)
         return true;
     }
     return false;
+}
+
+// Pastes as the control's own paste does: a box with a key pipeline takes what could be typed.
+bool pasteInto(QWidget* control, const QString& text)
+{
+    if (auto* filtered = dynamic_cast<KeyFilteredBox*>(control)) {
+        filtered->pasteText(text);
+        return true;
+    }
+    return replaceSelection(control, text);
 }
 
 void editError(const char* text, const char* title)
@@ -101,7 +112,7 @@ void mdiTri::mnuEditCopy_Click()
 void mdiTri::mnuEditPaste_Click()
 {
     QWidget* control = activeControl();
-    if (!control || !replaceSelection(control, QApplication::clipboard()->text()))
+    if (!control || !pasteInto(control, QApplication::clipboard()->text()))
         return editError("Nothing to paste into", "Paste Error");
     setCutCopyEnabled(false);
 }
@@ -117,8 +128,9 @@ void mdiTri::mnuWinRstBkC_Click() { setBackColour(0); }
 
 void mdiTri::mnuHelpOpenTQ_Click()
 {
-    // The first help viewer found on the PATH gets the help file beside the program.
-    const QString helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tallyquad.chm");
+    // The first help viewer found on the PATH gets the help file, beside the program or installed.
+    const QString name = QStringLiteral("Tallyquad.chm");
+    const QString helpFile = rt::dataFolder(name) + QLatin1Char('/') + name;
     for (const char* viewer : {"xchm", "kchmviewer"}) {
         const QString path = QStandardPaths::findExecutable(QLatin1String(viewer));
         if (!path.isEmpty()) {

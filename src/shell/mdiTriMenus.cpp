@@ -12,29 +12,6 @@
 
 namespace {
 
-struct ToolMenu {
-    const char* name;
-    const char* caption;
-    std::vector<int> modules; // 0 marks a separator
-};
-
-// Module numbers of each tool menu, top to bottom; the captions come from the catalogue.
-const std::vector<ToolMenu> kToolMenus = {
-    {"mnuMath", "&Math", {22, 64, 23, 10, 12, 11, 13, 14, 15, 6, 43, 51, 65}},
-    {"mnuTriangles", "&Triangles", {1, 2, 5, 0, 3, 4}},
-    {"mnuEqns", "&Equations", {7, 8, 9, 67, 63}},
-    {"mnuFract", "&Fractions", {19, 20, 0, 21, 0, 24}},
-    {"mnuStat", "&Statistics", {25, 26, 27, 28}},
-    {"mnuGraphing", "&Graphing", {29, 30, 31, 32, 66}},
-    {"mnuFin", "Finan&ce", {33}},
-    {"mnuGeo", "Geometr&y", {34, 35}},
-    {"mnuProb", "&Probability", {40, 39, 45, 38}},
-    {"mnuDateS", "&Dates", {17, 18, 16}},
-    {"mnuChem", "Chem&istry", {58, 55, 56, 59, 62, 42, 44, 54, 57}},
-    {"mnuPhysics", "Ph&ysics", {36, 37, 41, 46, 60, 47, 48, 49, 53, 50, 52}},
-    {"mnuMisc", "Misc", {61}},
-};
-
 QMenu* addMenu(mdiTri* main, QMenuBar* bar, const QString& name, const QString& caption)
 {
     QMenu* menu = bar->addMenu(caption);
@@ -88,7 +65,7 @@ void mdiTri::buildMenus()
     connect(prog, &QAction::triggered, this, &mdiTri::mnuToolProg_Click);
     connect(main, &QAction::triggered, this, &mdiTri::mnuToolMain_Click);
 
-    for (const ToolMenu& toolMenu : kToolMenus) {
+    for (const ToolMenu& toolMenu : ToolMenus()) {
         QMenu* menu = addMenu(this, bar, QLatin1String(toolMenu.name), QLatin1String(toolMenu.caption));
         for (int number : toolMenu.modules) {
             if (number == 0) {

@@ -51,10 +51,24 @@ void mdiTri::cascade()
     QStyleOptionTitleBar option;
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.value(0)) + 4;
     const QVector<QPoint> positions = arrange::cascade(screenSize(), sizes, step);
+    // Raising a window repaints all of it: windows already stacked as the run ends are left be.
+    const bool stacked = topOfStack(windows);
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->move(positions[i]);
-        windows[i]->raise();
+        if (!stacked) windows[i]->raise();
     }
+}
+
+bool mdiTri::topOfStack(const QList<QMdiSubWindow*>& windows) const
+{
+    QList<QWidget*> stack;
+    for (QObject* child : m_area->viewport()->children())
+        if (child->isWidgetType()) stack << static_cast<QWidget*>(child);
+    if (stack.size() < windows.size()) return false;
+    const QList<QWidget*> top = stack.mid(stack.size() - windows.size());
+    for (int i = 0; i < windows.size(); ++i)
+        if (top[i] != windows[i]) return false;
+    return true;
 }
 
 void mdiTri::tile(bool sideBySide)

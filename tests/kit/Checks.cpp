@@ -51,7 +51,10 @@ QStringList textsOf(QWidget* control, const QHash<const QWidget*, QString>& type
         const auto was = typed.constFind(control);
         if (edit->isReadOnly() || (was != typed.constEnd() && *was != edit->text())) texts << edit->text();
     } else if (auto* text = qobject_cast<QTextEdit*>(control)) texts << text->toPlainText();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) texts << plain->toPlainText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        const auto was = typed.constFind(control);
+        if (was == typed.constEnd() || *was != plain->toPlainText()) texts << plain->toPlainText();
+    }
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);

@@ -28,7 +28,8 @@ bool looksBroken(const QString& text);
 // Fails the test for each control of the window (children at any depth) that shows a text that
 // looksBroken, naming the control and the context: labels, read-only boxes, text edits, buttons,
 // tooltips, list and combo items, the window title. Editable boxes hold what was typed: they are
-// checked only where typed names them and their text is no longer what was typed there.
+// checked only where typed names them and their text is no longer what was typed there; an
+// editable multi-line box that typed names likewise.
 void expectNothingBroken(QWidget* window, const QString& context,
                          const QHash<const QWidget*, QString>& typed = {});
 // Fails the test for each of the texts (messages shown, say) that looksBroken.

@@ -2,6 +2,8 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/RuntimeError.h"
+#include "platform/SafeApplication.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
@@ -9,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -33,7 +37,15 @@ QString& settingsPath()
     return path;
 }
 
+QStringList& caughtByNet()
+{
+    static QStringList caught;
+    return caught;
+}
+
 } // namespace
+
+QStringList takeCaughtByNet() { return std::exchange(caughtByNet(), {}); }
 
 void prepareProcess()
 {
@@ -41,6 +53,7 @@ void prepareProcess()
     static QTemporaryDir dir;
     settingsPath() = dir.filePath(QStringLiteral("Math.ini"));
     rt::setSettingsFile(settingsPath());
+    rt::SafeApplication::setObserver([](const rt::RuntimeError& caught) { caughtByNet() << caught.description(); });
 }
 
 void clearSettings()
@@ -70,6 +83,9 @@ App::~App()
     }
     settle();
     rt::setDialogs(m_previous);
+    const QStringList caught = takeCaughtByNet();
+    EXPECT_TRUE(caught.isEmpty()) << "the safety net caught what no handler trapped: "
+                                  << caught.join(QStringLiteral(", ")).toStdString();
 }
 
 ModuleWindow* App::open(int module)
@@ -186,6 +202,19 @@ void type(QWidget* window, const QString& box, const QString& keys)
     if (!control) return;
     focus(control);
     for (const KeyToken& token : tokens(keys)) sendKey(token);
+}
+
+void paste(QWidget* window, const QString& box, const QString& text)
+{
+    QWidget* control = find(window, box);
+    if (!control) return;
+    focus(control);
+    QApplication::clipboard()->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(control, &release);
+    settle();
 }
 
 void retype(QWidget* window, const QString& box, const QString& keys)

@@ -29,8 +29,13 @@
 
 namespace kit {
 
-// Once per test process (test_main does it): en_US, an empty settings store of its own.
+// Once per test process (test_main does it, on an rt::SafeApplication): en_US, an empty
+// settings store of its own, and the safety net's catches recorded.
 void prepareProcess();
+// The descriptions of the run-time errors the application's safety net caught since the last
+// call (which empties the record). Every window traps its own errors: a kit::App fails the test
+// when it ends with anything caught.
+QStringList takeCaughtByNet();
 // Empties the settings store (between tests that need a first start).
 void clearSettings();
 // The file the settings store writes to.
@@ -126,6 +131,9 @@ T* find(QWidget* window, const QString& name)
 // typed text replaces the old), then types each character as a real key press.
 // Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}".
 void type(QWidget* window, const QString& box, const QString& keys);
+// Focuses the box as a click would, puts the text on the clipboard and presses Ctrl+V: the
+// user's own paste, through the box's key pipeline where it has one.
+void paste(QWidget* window, const QString& box, const QString& text);
 // Empties the box (as select-all + delete) and types the text.
 void retype(QWidget* window, const QString& box, const QString& keys);
 // Clicks a button, option button, check box or label with the mouse.

@@ -7,6 +7,7 @@
 #include "shell/Shell.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -97,6 +98,40 @@ TEST(TextFit, LongestResultsOfEveryBuiltWindowShowWhole)
                 EXPECT_EQ(tip.section(u'\n', 0, 0), text) << tip.toStdString();
         }
     }
+}
+
+TEST(TextFit, ALabelIsFittedAgainWhenItsTextOrSizeChanges)
+{
+    if (!isModuleBuilt(36)) GTEST_SKIP();
+    kit::App app;
+    ModuleWindow* w = app.open(36);
+    ASSERT_TRUE(w);
+    auto* label = kit::find<QLabel>(w, "lblOut");
+    ASSERT_TRUE(label);
+    label->show();
+    const QFont own = label->font();
+    const QString longText = QStringLiteral("V1 + V2  (x,y) = ( -54307139.5169 , 82391483.2075 )");
+    // A little too narrow for the long text at the window's own font.
+    const int natural = QFontMetrics(own).horizontalAdvance(longText) + 2 * label->frameWidth();
+    label->resize(natural * 9 / 10, label->height());
+    label->setText(longText);
+    ASSERT_TRUE(kit::textFits(w, "lblOut"));
+    const QFont fitted = label->font();
+    ASSERT_LT(fitted.pointSizeF(), own.pointSizeF());
+    // Drawn again unchanged, it keeps the fit.
+    EXPECT_TRUE(kit::textFits(w, "lblOut"));
+    EXPECT_EQ(label->font(), fitted);
+    // A short text gets the window's own font back; the long one then fits again.
+    label->setText(QStringLiteral("1"));
+    EXPECT_TRUE(kit::textFits(w, "lblOut"));
+    EXPECT_EQ(label->font(), own);
+    label->setText(longText);
+    EXPECT_TRUE(kit::textFits(w, "lblOut"));
+    EXPECT_EQ(label->font(), fitted);
+    // Narrower still, the same text needs a smaller font.
+    label->resize(natural * 3 / 4, label->height());
+    EXPECT_TRUE(kit::textFits(w, "lblOut"));
+    EXPECT_LT(label->font().pointSizeF(), fitted.pointSizeF());
 }
 
 TEST(TextFit, TypedValueShowsItsSignOnceTheUserMovesOn)

@@ -4,8 +4,11 @@
 #include "shell/Catalogue.h"
 #include "shell/Module1.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QApplication>
@@ -32,6 +35,10 @@ public:
             if (!QChar(key).isDigit() && key != '.' && key != 'E' && key != '-' && key != 8) key = 0;
         });
         place(exponent, 120, 1100, 1500, 300);
+        // A free-text box takes any text.
+        auto* free = new QLineEdit(this);
+        free->setObjectName("txtFree");
+        place(free, 120, 1500, 1500, 300);
         auto* calc = addButton("cmdCalc", "&Calculate");
         place(calc, 2000, 120, 1500, 400);
         result = addLabel("lblResult", "");
@@ -143,6 +150,75 @@ TEST_F(ModuleWindowTest, FastTypingAfterPlusGoesIntoTheNextBox)
     for (char c : std::string("12+34")) QTest::keyClick(QApplication::focusWidget(), c);
     EXPECT_EQ(kit::text(w, "txtFirst"), "12");
     EXPECT_EQ(kit::text(w, "txtSecond"), "34");
+}
+
+// Pasted text goes through the same key steps as typing, whichever way it is pasted; a keystroke
+// a step would send (a "+" moving on, a "*" typing "E") is not sent. A free-text box takes all.
+TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
+{
+    struct Case {
+        const char* box;
+        QString pasted;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"txtFirst", "12.5", "12.5"},
+        {"txtFirst", "1.2.3", "1.23"},
+        {"txtFirst", "1e999", "1999"},
+        {"txtFirst", "-0", "0"},
+        {"txtFirst", "4*2+7", "427"},
+        {"txtFirst", "NaN inf", ""},
+        {"txtFirst", "1\t2\n3", "123"},
+        {"txtFirst", QString::fromUtf8("١٢٣"), ""},
+        {"txtExp", "2e-4x", "2E-4"},
+        {"txtExp", "1.5*3", "1.53"},
+        {"txtFree", "abc*+\t1", "abc*+\t1"},
+    };
+    // The user's paste paths: Ctrl+V, the main window's Edit > Paste, the box's context menu.
+    const std::function<void(kit::App&, ModuleWindow*, const char*)> paths[] = {
+        [](kit::App&, ModuleWindow* w, const char* box) {
+            kit::paste(w, box, QApplication::clipboard()->text());
+        },
+        [](kit::App& app, ModuleWindow* w, const char* box) {
+            auto* edit = kit::find<QLineEdit>(w, box);
+            edit->setFocus();
+            edit->selectAll();
+            app.main().action("mnuEditPaste")->setEnabled(true);
+            app.main().action("mnuEditPaste")->trigger();
+            kit::settle();
+        },
+        [](kit::App&, ModuleWindow* w, const char* box) {
+            auto* edit = kit::find<QLineEdit>(w, box);
+            edit->setFocus();
+            edit->selectAll();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
+            QApplication::sendEvent(edit, &event);
+            QMenu* menu = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible()) menu = m;
+            ASSERT_TRUE(menu);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste")) action->trigger();
+            menu->close();
+            kit::settle();
+        },
+    };
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    for (size_t path = 0; path < std::size(paths); ++path) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "path " << path << ", " << c.box << " \"" << c.pasted.toStdString() << "\"");
+            kit::find<QLineEdit>(w, c.box)->clear();
+            QApplication::clipboard()->setText(c.pasted);
+            paths[path](app, w, c.box);
+            EXPECT_EQ(kit::text(w, c.box), c.text);
+            // Nothing moved on (a closed context menu gives the focus back later).
+            if (path < 2) {
+                EXPECT_EQ(QApplication::focusWidget(), kit::find(w, c.box));
+            }
+        }
+    }
+    EXPECT_TRUE(app.dialogs().messages.empty());
 }
 
 TEST_F(ModuleWindowTest, FocusSelectsTheWholeText)

@@ -185,4 +185,23 @@ TEST_F(SettingsDamage, SoundFileIsReadAndWrittenWithoutAWord)
     EXPECT_EQ(written.value("Init/ToolBar1").toString(), "INVIS");
 }
 
+TEST_F(SettingsDamage, ExitWithoutAChangeLeavesTheFileAsItIs)
+{
+    // Written by hand: a rewrite would drop the note and put the keys in Qt's order.
+    const QByteArray content = "; the user's own note\n[Init]\nToolBar2=VIS\nToolBar1=VIS\nBkColor=255\n";
+    useFile(content);
+    {
+        kit::App app;
+        app.exit();
+        EXPECT_TRUE(app.dialogs().messages.empty());
+    }
+    EXPECT_EQ(contentOf(path()), content);
+    // A value changed and changed back before the save is written all the same.
+    rt::SaveSetting("Init", "BkColor", "65280");
+    rt::SaveSetting("Init", "BkColor", "255");
+    rt::syncSettings();
+    EXPECT_NE(contentOf(path()), content);
+    EXPECT_EQ(QSettings(path(), QSettings::IniFormat).value("Init/BkColor").toString(), "255");
+}
+
 } // namespace

@@ -152,6 +152,33 @@ TEST_F(ShellArrange, OpeningCentresTheOnlyToolAndCascadesMore)
     const QPoint step = second->frame()->pos() - first->frame()->pos();
     EXPECT_GT(step.x(), 0);
     EXPECT_EQ(step.x(), step.y());
+    // Each frame carries its tool's title.
+    for (ModuleWindow* w : {first, second}) {
+        EXPECT_FALSE(w->windowTitle().trimmed().isEmpty());
+        EXPECT_EQ(w->frame()->windowTitle(), w->windowTitle());
+    }
+}
+
+TEST_F(ShellArrange, OpeningAnotherToolLeavesTheWindowsBelowAsTheyWere)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    kit::App app;
+    const QList<QMdiSubWindow*> frames = openTools(app, 2);
+    kit::settle();
+    PaintCount below;
+    frames[0]->widget()->installEventFilter(&below);
+    app.open(3);
+    kit::settle();
+    ASSERT_EQ(toolFrames(app).size(), 3);
+    EXPECT_EQ(below.paints, 0) << "a window the cascade leaves in place is not drawn again";
+    EXPECT_EQ(app.main().area()->subWindowList(QMdiArea::StackingOrder).mid(0, 2), frames);
 }
 
 TEST_F(ShellArrange, WindowsStayPutWhenTheActiveWindowChangesOrOneCloses)

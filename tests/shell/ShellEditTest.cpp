@@ -48,7 +48,8 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
         {"mnuEditCopy", "12345", 0, 0, "old", "", "12345", true, true}, // nothing selected: an empty text
         {"mnuEditCut", "12345", 1, 2, "old", "23", "145", true, true},
         {"mnuEditPaste", "12345", 1, 2, "9.9", "9.9", "19.945", false, true}, // only the selection is replaced
-        {"mnuEditPaste", "12", 2, 0, "abc*+", "abc*+", "12abc*+", false, true}, // no key filter
+        // through the box's key steps: only what could be typed there
+        {"mnuEditPaste", "12", 2, 0, "abc*+1.5e3", "abc*+1.5e3", "121.53", false, true},
         {"mnuEditPaste", "12", 0, 2, "", "", "", false, true},
     };
     for (const Case& c : cases) {

@@ -195,11 +195,12 @@ void frmRad::cmdCalc_Click()
         txtIn->setFocus();
         return;
     }
-    if (txtRoot->text().isEmpty() || rt::val(txtRoot->text()) < 2) {
-        errorBox(QStringLiteral("Root must be >= 2. Defaulting to 2"), QStringLiteral("Root Error"));
-        txtRoot->setText(QStringLiteral("2"));
-    }
     try {
+        // A root past the range of a double (only a paste brings one) is an error trapped here.
+        if (txtRoot->text().isEmpty() || rt::val(txtRoot->text()) < 2) {
+            errorBox(QStringLiteral("Root must be >= 2. Defaulting to 2"), QStringLiteral("Root Error"));
+            txtRoot->setText(QStringLiteral("2"));
+        }
         const int32_t x = rt::toInt32(txtIn->text());
         const int32_t n = rt::toInt32(txtRoot->text());
         const algebra::Radical r = algebra::simplifyRadical(x, n);

@@ -36,7 +36,9 @@ DecimalFraction decimalToFraction(const DecimalDigits& in)
         return r;
     }
     r.intPart = rt::toInt32(in.integer);
-    const QString point = in.integer + QLatin1Char('.');
+    // The integer part as typed, but a negative zero is the zero it reads as.
+    const bool negativeZero = r.intPart == 0 && in.integer.contains(QLatin1Char('-'));
+    const QString point = (negativeZero ? QStringLiteral("0") : in.integer) + QLatin1Char('.');
     if (in.kind == u"XX") {
         r.num = rt::toInt32(in.digits);
         r.den = rt::toInt32(static_cast<double>(powerOfTen(in.digits.size())) - 1);

@@ -31,22 +31,22 @@ ProportionResult solveProportion(const std::array<QString, 4>& boxes)
         result.message = QStringLiteral("Can't have values for both 'C' and 'D'");
         return result;
     }
-    const double a = rt::val(boxes[0]);
-    const double b = rt::val(boxes[1]);
+    const double a = rt::toDouble(boxes[0]);
+    const double b = rt::toDouble(boxes[1]);
     if (b == 0) {
         result.message = QStringLiteral("B can not equal zero");
         result.focus = 1;
         return result;
     }
     if (hasC) {
-        const double c = rt::val(boxes[2]);
+        const double c = rt::toDouble(boxes[2]);
         const double d = rt::div(rt::mul(c, b), a);
         result.unknown = 3;
         result.value = FormatNum(d, 5);
         result.line = QStringLiteral("D  =  (B * C / A)  =  ") + result.value;
         return result;
     }
-    const double d = rt::val(boxes[3]);
+    const double d = rt::toDouble(boxes[3]);
     if (d == 0) {
         result.message = QStringLiteral("D can not equal zero");
         result.focus = 3;

@@ -17,8 +17,8 @@ struct ProportionResult {
     QString line;      // the result line
 };
 
-// boxes: the texts of A, B, C and D, read by the leading-number parse; an empty text is a box
-// left blank. Run-time errors (A of 0 with D unknown, an overflow) are raised.
+// boxes: the texts of A, B, C and D; an empty text is a box left blank. Run-time errors (a text
+// that is not a number, A of 0 with D unknown, an overflow) are raised.
 ProportionResult solveProportion(const std::array<QString, 4>& boxes);
 
 } // namespace arith

@@ -176,7 +176,7 @@ void frmRaP::cmdCalc_Click()
                 errorBox(QStringLiteral("You must have values for both 'A' and 'B' for known"));
                 return;
             }
-            lblOut->setText(arith::ratioLine(rt::val(txtN[0]->text()), rt::val(txtN[1]->text())));
+            lblOut->setText(arith::ratioLine(rt::toDouble(txtN[0]->text()), rt::toDouble(txtN[1]->text())));
             return;
         }
         rt::setForeColor(txtN[2], kBlack);

@@ -48,9 +48,10 @@ frmRegMth::frmRegMth() : OperationWindow(22, QStringLiteral("Arithmatic With Who
                                                                            NumericBox::StarTypesE,
                                                                            NumericBox::OneDecPoint, NumericBox::Filter});
         box->setFilter([this](int& key) {
-            // The four lower-case letters run their operation at once and are never typed.
+            // The four lower-case letters run their operation at once and are never typed (nor
+            // pasted: a paste runs no command).
             const int op = QStringLiteral("asmd").indexOf(QChar(key));
-            if (op >= 0) cmdOper_Click(op);
+            if (op >= 0 && !KeyFilteredBox::pasting()) cmdOper_Click(op);
             NumOnly(key);
         });
         box->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));

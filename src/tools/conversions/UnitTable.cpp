@@ -1,11 +1,11 @@
 #include "tools/conversions/UnitTable.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/DataFiles.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cmath>
@@ -123,7 +123,7 @@ QVector<UnitRecord> readUnitTable(const QString& path)
 
 QString unitTableFolder()
 {
-    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+    return folderOverride().isEmpty() ? rt::dataFolder(QStringLiteral("units.dat")) : folderOverride();
 }
 
 void setUnitTableFolder(const QString& folder) { folderOverride() = folder; }

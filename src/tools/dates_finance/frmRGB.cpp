@@ -233,7 +233,9 @@ void frmRGB::showParts(const rgb::Parts& parts, NumericBox* source)
     m_showing = true;
     for (int i = 0; i < 3; ++i) sld[i]->setValue(parts[i]);
     for (int i = 0; i < 3; ++i) {
-        if (txtDec[i] != source || numberIn(source->text())) txtDec[i]->setText(QString::number(parts[i]));
+        // A box being emptied to type anew stays empty; one that holds anything but a number
+        // (only code can put it there) shows the part it stands for.
+        if (txtDec[i] != source || !source->text().isEmpty()) txtDec[i]->setText(QString::number(parts[i]));
         if (txtHex[i] != source || !source->text().isEmpty()) txtHex[i]->setText(rgb::hexText(parts[i]));
     }
     const QColor colour = colourOf(parts);

@@ -3,6 +3,8 @@
 #include "shell/Module1.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QTimer>
 
 FilteredTextEdit::FilteredTextEdit(QWidget* parent) : QPlainTextEdit(parent)
@@ -11,18 +13,27 @@ FilteredTextEdit::FilteredTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+void FilteredTextEdit::pasteText(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    const QString all = toPlainText();
+    const QString kept = pastedText(text, all.left(cursor.selectionStart()), all.mid(cursor.selectionEnd()));
+    cursor.insertText(kept);
+    setTextCursor(cursor);
+}
+
 void FilteredTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    const KeyPressScope scope;
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (!m_filter || typed.size() != 1 || shortcut || tab) {
+    if (!hasPipeline() || typed.size() != 1 || shortcut || tab) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    int key = typed.at(0).unicode();
-    const int original = key;
-    m_filter(key);
+    const int original = typed.at(0).unicode();
+    const int key = typedKey(original, toPlainText());
     if (key == 0) {
         event->accept();
         return;
@@ -48,4 +59,9 @@ void FilteredTextEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     SetEditState();
+}
+
+void FilteredTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText()) pasteText(source->text());
 }

@@ -46,7 +46,7 @@ NumericBox* StatWindow::addEntryBox(const QString& name, PlusKey plus)
     steps.push_back(NumericBox::Filter);
     NumericBox* box = addNumericBox(name, steps);
     box->setFilter([this, box, plus](int& key) {
-        if (key == '+' && plus == PlusKey::Add) {
+        if (key == '+' && plus == PlusKey::Add && !KeyFilteredBox::pasting()) {
             cmdAdd_Click();
             box->selectAll();
         }
@@ -132,6 +132,12 @@ void StatWindow::appendFrequency(const QList<QPair<QListWidget*, QString>>& entr
     for (const auto& entry : entries) texts << rt::str(rt::toDouble(entry.second));
     for (int i = 1; i <= k; ++i)
         for (int e = 0; e < entries.size(); ++e) entries[e].first->addItem(texts[e]);
+}
+
+QString StatWindow::entryText(const QString& typed)
+{
+    const double value = rt::toDouble(typed);
+    return value == 0 && typed.contains(QLatin1Char('-')) ? rt::str(0.0) : typed;
 }
 
 void StatWindow::noFrequencyEntry(QWidget* box)
@@ -228,14 +234,17 @@ void PairedStatWindow::cmdAdd_Click()
         if (txtX->text().isEmpty()) txtX->setFocus();
         return;
     }
+    QString x, y;
     try {
+        x = entryText(txtX->text());
+        y = entryText(txtY->text());
         if (!acceptPoint()) return;
     } catch (const rt::RuntimeError& error) {
         reportError(error);
         return;
     }
-    lstX->addItem(txtX->text());
-    lstY->addItem(txtY->text());
+    lstX->addItem(x);
+    lstY->addItem(y);
     ClearResults();
     txtX->setFocus();
 }

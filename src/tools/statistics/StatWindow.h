@@ -49,6 +49,9 @@ protected:
     void appendFrequency(const QList<QPair<QListWidget*, QString>>& entries);
     // Freq without an entry: the message, then the focus to `box`.
     static void noFrequencyEntry(QWidget* box);
+    // What Add to List lists for a box's text: the text as typed once it reads as a number (one
+    // that does not raises the run-time error), a negative zero as "0".
+    static QString entryText(const QString& typed);
 
     static QStringList rows(const QListWidget* list);
     static void refill(QListWidget* list, const QStringList& texts);

@@ -63,6 +63,7 @@ frmCrypto::frmCrypto() : ModuleWindow(39, QStringLiteral("Cryptography"))
         return box;
     };
     auto* in = textBox(QStringLiteral("txtIn"), QStringLiteral("INPUT"), 480, 0xC0FFFFu);
+    in->setPipeline({KeyFilteredBox::Filter});
     in->setFilter(&frmCrypto::txtIn_KeyPress);
     in->setToolTip(QStringLiteral(" A-Z 0-9 , . : ? _ "));
     txtIn = in;

@@ -88,7 +88,14 @@ void frmStat::ClrRes()
 
 void frmStat::cmdAdd_Click()
 {
-    if (!txtNum->text().isEmpty()) lstStat->addItem(txtNum->text());
+    if (!txtNum->text().isEmpty()) {
+        try {
+            lstStat->addItem(entryText(txtNum->text()));
+        } catch (const rt::RuntimeError& error) {
+            reportError(error);
+            return;
+        }
+    }
     ClrRes();
 }
 

@@ -45,7 +45,8 @@ protected:
 
     // The window's calculation on the box texts, in box order. May raise rt::RuntimeError.
     virtual tri::Solution solve(const QStringList& texts) = 0;
-    // A trapped run-time error: its description in a plain box unless the window says otherwise.
+    // A trapped run-time error other than a type mismatch: its description in a plain box unless
+    // the window says otherwise.
     virtual void calculationFailed(const rt::RuntimeError& error);
     // The list of accepted inputs (the help instruction and an input pattern not accepted).
     virtual void showHelp() {}

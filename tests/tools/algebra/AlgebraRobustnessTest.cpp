@@ -1,6 +1,8 @@
-// The algebra tools under pasted text (which no key filter sees) in every box, every button
-// pressed but the window switch: no crash, no "nan", "inf" or "-0" shown, no dialog left open.
+// The algebra tools under hostile text written by code (which no key filter sees) in every box,
+// every button pressed but the window switch: no crash, no "nan", "inf" or "-0" shown, no dialog
+// left open.
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 #include "kit/Kit.h"
 
 #include "platform/Settings.h"
@@ -12,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kHostile = {
-    "", "-", ".", "e", "1e", "1E308", "-1E308", "1E-320", "-0", "0", "1/0", "/", "abc", "99999999999999999999",
-    "-2147483648", "2147483647", "&H7FFF", "1,5", "nan", "inf", "0.1", "1E200", "-1E-200", "32768",
-};
 
 struct Tool {
     int module;
@@ -32,7 +29,7 @@ TEST_P(AlgebraRobustness, PastedTextEveryButton)
     kit::App app;
     QPointer<ModuleWindow> window = app.open(GetParam().module);
     ASSERT_TRUE(window);
-    for (const QString& hostile : kHostile) {
+    for (const QString& hostile : kit::hostileTexts()) {
         int index = 0;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             // Vary the texts across the boxes so that mixtures are met too.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,20 @@ TEST_F(RadWindow, MessagesAndErrors)
         EXPECT_EQ(dialogs().lastMessage().text, c.message);
         EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
         EXPECT_EQ(kit::text(w, "lblActVal"), "");
+    }
+}
+
+// Text from code is not filtered: a root past the range of a double is trapped as Overflow.
+TEST_F(RadWindow, RootPastTheRangeOfADoubleFromCode)
+{
+    for (const QString& root : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(5000, QLatin1Char('9'))}) {
+        SCOPED_TRACE(root.left(10).toStdString());
+        kit::find<QLineEdit>(w, "txtRoot")->setText(root);
+        kit::retype(w, "txtIn", "8");
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        ASSERT_EQ(dialogs().messages.size(), 1u);
+        EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
     }
 }
 

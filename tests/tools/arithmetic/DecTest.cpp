@@ -30,6 +30,10 @@ TEST(DecimalFraction, EachKind)
         {"XY", "0", "1", "6", "0.166...  = ", "1/6"},
         {"XY", "0", "08", "3", "0.0833...  = ", "1/12"},
         {"XY", "0", "12345", "6789", "0.1234567896789...  = ", "10287037/83325000"},
+        // A negative zero integer part is the zero it reads as.
+        {"NR", "-0", "0", "5", "0.5  = ", "1/2"},
+        {"XX", "-0", "0", "3", "0.33...  = ", "1/3"},
+        {"XY", "-0", "1", "6", "0.166...  = ", "1/6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.integer + "." + c.nonRepeat + "|" + c.digits);

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/RatioCalc.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,6 @@ TEST(RatioCalc, SolvesTheProportionOrSaysWhyNot)
         {"2", "3", "", "", "Must have at least a value for 'C' or 'D'", -1, -1, "", ""},
         {"2", "3", "4", "6", "Can't have values for both 'C' and 'D'", -1, -1, "", ""},
         {"2", "0", "4", "", "B can not equal zero", 1, -1, "", ""},
-        {"2", "x", "4", "", "B can not equal zero", 1, -1, "", ""},
         {"2", "3", "", "0", "D can not equal zero", 3, -1, "", ""},
     };
     for (const auto& c : cases) {
@@ -125,6 +125,30 @@ TEST_F(RaPWindow, RefusalsFocusTheOffendingBox)
     kit::click(w, "cmdCalc");
     EXPECT_EQ(app->dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
     EXPECT_EQ(kit::text(w, "lblOut"), "");
+}
+
+// Text from code that is not a number is a type mismatch in every box and in both modes, never
+// read as 0 or as its leading digits.
+TEST_F(RaPWindow, TextThatIsNotANumberIsATypeMismatch)
+{
+    const QString bad[] = {"abc", "-inf", QString::fromUtf8("½"), "1\n2", "1/0", "-"};
+    for (int mode = 1; mode >= 0; --mode) {
+        kit::click(w, QStringLiteral("optType_%1").arg(mode));
+        for (int box = 0; box < (mode ? 3 : 2); ++box) {
+            for (const QString& text : bad) {
+                SCOPED_TRACE(QStringLiteral("mode %1, box %2: %3").arg(mode).arg(box).arg(text).toStdString());
+                const QString texts[] = {"2", "3", "4", ""};
+                for (int i = 0; i < 4; ++i)
+                    kit::find<QLineEdit>(w, QStringLiteral("txtN_%1").arg(i))->setText(i == box ? text : texts[i]);
+                app->dialogs().clear();
+                kit::click(w, "cmdCalc");
+                ASSERT_EQ(app->dialogs().messages.size(), 1u);
+                EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+                EXPECT_EQ(kit::text(w, "lblOut"), "");
+                EXPECT_EQ(kit::text(w, "txtN_3"), "");
+            }
+        }
+    }
 }
 
 TEST_F(RaPWindow, RatioModeAndTheSlashKey)

@@ -9,6 +9,7 @@
 #include "tools/dates_finance/ShapeWidget.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,26 @@ TEST_F(RgbWindow, OpensOnBlackOnWhite)
     EXPECT_EQ(kit::tooltip(w, "Label1"), " click to round down to nearest hex ");
     EXPECT_EQ(kit::tooltip(w, "fraGry"), " set to gray ");
     EXPECT_TRUE(kit::find<QRadioButton>(w, "optFG")->isChecked());
+}
+
+// Text from code that is not a whole number leaves the part as it was (or held to the range),
+// and every view shows that part, never the text.
+TEST_F(RgbWindow, DecimalBoxFromCodeThatIsNotANumber)
+{
+    kit::type(w, "txtR", "100");
+    kit::type(w, "txtG", "7");
+    struct Case {
+        QString text;
+        int red;
+    };
+    const Case cases[] = {{"NaN", 100}, {"inf", 100}, {"abc", 100}, {"-0", 0}, {"1e999", 100}, {"1e300", 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        kit::find<QLineEdit>(w, "txtR")->setText("100");
+        kit::find<QLineEdit>(w, "txtR")->setText(c.text);
+        expectParts(w, c.red, 7, 0);
+        EXPECT_EQ(kit::text(w, "lblFG"), QStringLiteral("RGB ( %1, 7, 0 )\r\nDEC ( %2 )").arg(c.red).arg(c.red + 7 * 256));
+    }
 }
 
 TEST_F(RgbWindow, DecimalBoxDrivesEverything)

@@ -1,7 +1,8 @@
-// The equation windows under hostile input: pasted text (which no key filter sees) in one box
-// and then in every box, both layouts and every sign, every button that stays in the window,
+// The equation windows under hostile input: text written by code (which no key filter sees) in
+// one box and then in every box, both layouts and every sign, every button that stays in the window,
 // hostile answers to the y = mx + b entry. No crash, nothing broken shown, no dialog left open.
 #include "EquationTestUtil.h"
+#include "kit/Hostile.h"
 
 #include "shell/Shell.h"
 
@@ -10,12 +11,6 @@
 #include <QPointer>
 
 namespace {
-
-const QStringList kHostile = {
-    "", "-", ".", "-.", "1e", "1e308", "-1e308", "1E-320", "-0", "0", "0/0", "1/0", "-0/5", "1/2/3", "/", "1/",
-    "abc", "99999999999999999999", "&H7FFF", "1,5", "nan", "inf", "1E200", "1E-200", "32767", "-32768",
-    "1073676289", "2147483648", "-1/3", " 2 ", QString(200, '9'),
-};
 
 struct Target {
     const char* window;
@@ -37,7 +32,7 @@ TEST_P(EquationsRobustness, HostileTextInEveryBox)
         if (!target.skipped.contains(b->objectName()) && !target.rounds.contains(b->objectName())) buttons << b;
     for (const QString& round : target.rounds) {
         if (!round.isEmpty()) kit::click(window, round);
-        for (const QString& hostile : kHostile) {
+        for (const QString& hostile : kit::hostileTexts()) {
             const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
             for (int box = 0; box <= boxes.size(); ++box) {
                 // The hostile text in one box with 1 in the others, last in all of them.

@@ -1,9 +1,10 @@
-// The straight-line tool and the two line graphs under hostile input: pasted text (which no
+// The straight-line tool and the two line graphs under hostile input: text written by code (which no
 // key filter sees) in every box of both layouts, every button pressed, hostile answers to the
 // inequality test. No crash, no "nan", "inf" or "-0" shown, no non-finite chart data, no dialog
 // left open.
 #include "GraphTestUtil.h"
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kHostile = {
-    "", "-", ".", "1e", "1e308", "-1e308", "1E-320", "-0", "0/0", "1/0", "1/2/3", "/", "1/", "/2",
-    "abc", "99999999999999999999", "&H7FFF", "1,5", "nan", "inf", "-inf", "3.4E+38", "1e-300/1e300",
-    "999.9999", "-999.99999999", "1000", "1/3",
-};
 
 void expectSound(QWidget* window, const QString& context)
 {
@@ -40,7 +35,7 @@ TEST_P(GraphRobustness, PastedTextEveryButtonAndHostileTestAnswers)
     QPointer<ModuleWindow> window = app.open(GetParam());
     ASSERT_TRUE(window);
     for (int layout = 0; layout < 2 && window; ++layout) {
-        for (const QString& hostile : kHostile) {
+        for (const QString& hostile : kit::hostileTexts()) {
             for (QLineEdit* box : window->findChildren<QLineEdit*>())
                 if (box->isVisible()) box->setText(hostile);
             for (int i = 0; i < 6; ++i)

@@ -1,8 +1,9 @@
-// The parabola and polar graphs under hostile input: pasted text (which no key filter sees) in
-// every box, hostile answers to every input box, every button and the vertex-form label pressed.
+// The parabola and polar graphs under hostile input: text written by code (which no key filter
+// sees) in every box, hostile answers to every input box, every button and the vertex-form label pressed.
 // No crash, no "nan", "inf" or "-0" shown, no non-finite chart data or axis, no dialog left open.
 #include "GraphTestUtil.h"
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,12 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kHostile = {
-    "", "-", ".", "-.", "1e", "1e308", "-1e308", "1E-320", "-0", "0", "0/0", "1/0", "-0/5", "1/2/3", "/",
-    "1/", "/2", "abc", "99999999999999999999", "&H7FFF", "&O", "1,5", "nan", "inf", "3.4E+38", "1e-300/1e300",
-    "21845", "-21844.5", "32767", "999.9999", "-1/3", " 2 ", "\t", QString(200, '9'),
-};
 
 void expectSound(QWidget* window, const QString& context)
 {
@@ -44,7 +39,7 @@ TEST_P(QuadPolarRobustness, HostileTextEveryButtonAndHostileAnswers)
     ASSERT_TRUE(window);
     const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
     ASSERT_EQ(boxes.size(), 3);
-    for (const QString& hostile : kHostile) {
+    for (const QString& hostile : kit::hostileTexts()) {
         for (int box = 0; box < boxes.size(); ++box) {
             // The hostile text in one box with sound values in the others, then in all of them.
             for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(i == box ? hostile : QStringLiteral("1"));

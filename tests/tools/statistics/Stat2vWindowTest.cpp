@@ -124,10 +124,18 @@ TEST_F(Stat2vWindow, Messages)
     expectNoResults();
 
     kit::click(w, "cmdReset");
-    points({{"3", "1"}, {"1/2", "2"}, {"1", "5"}});
-    kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
-    EXPECT_EQ(items("lstX"), (QStringList{"3", "1/2", "1"}));
+    // What is not a number is refused as it is added, never listed; a negative zero is a zero.
+    points({{"3", "1"}, {"1/2", "2"}, {"-0", "5"}});
+    EXPECT_EQ(items("lstX"), (QStringList{"3", "0"}));
+    EXPECT_EQ(items("lstY"), (QStringList{"1", "5"}));
+    for (const char* bad : {"NaN", "inf", "1/2"}) {
+        kit::find<QLineEdit>(w, "txtX")->setText("1");
+        kit::find<QLineEdit>(w, "txtY")->setText(bad);
+        dialogs().clear();
+        kit::click(w, "cmdAdd");
+        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+    }
+    points({{"1", "5"}});
 
     kit::find<QLineEdit>(w, "txtY")->clear();
     kit::retype(w, "txtX", "4");

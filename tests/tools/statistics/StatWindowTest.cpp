@@ -94,11 +94,17 @@ TEST_F(StatWindow1, Messages)
     EXPECT_EQ(dialogs().lastMessage().text, "You need at least two values");
     EXPECT_EQ(dialogs().lastMessage().title, "Error");
     EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
-    values({"1/2", "1"});
-    kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
-    EXPECT_EQ(items("lstStat"), (QStringList{"3", "1/2", "1"}));
-    expectNoResults();
+    // What is not a number is refused as it is added, never listed.
+    for (const QString& bad : {QStringLiteral("1/2"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-")}) {
+        kit::find<QLineEdit>(w, "txtNum")->setText(bad);
+        dialogs().clear();
+        kit::click(w, "cmdAdd");
+        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+    }
+    // A negative zero is listed as the zero it is.
+    kit::find<QLineEdit>(w, "txtNum")->setText("-0");
+    kit::click(w, "cmdAdd");
+    EXPECT_EQ(items("lstStat"), (QStringList{"3", "0"}));
     // An overflow keeps what was written before it.
     kit::click(w, "cmdReset");
     values({"1e308", "1e308"});

@@ -1,6 +1,7 @@
 // Hostile text in every box of the trigonometric-functions and shapes windows, and every button
 // pressed: nothing crashes, no control shows "nan", "inf" or "-0", no dialog stays open.
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 #include "kit/Kit.h"
 
 #include <QAbstractButton>
@@ -13,9 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kHostile = {"1e309", "-", ".", "1/0", "1/2/3", "abc", "99999999999999999999",
-                              "-0", "1e-320", "", "0"};
 
 // The texts a user would read in a window: boxes, labels, buttons, text areas. A box that still
 // starts with the pasted text holds the user's own typing, not something the program wrote.
@@ -48,7 +46,7 @@ class SCTGeoRobustness : public testing::Test {
 protected:
     kit::App app;
 
-    // Pasting is not filtered, so every text reaches the box.
+    // Text written by code is not filtered, so every text reaches the box.
     static void paste(QWidget* w, const QString& box, const QString& text)
     {
         auto* edit = kit::find<QLineEdit>(w, box);
@@ -79,7 +77,7 @@ TEST_F(SCTGeoRobustness, TrigonometricFunctions)
     ModuleWindow* w = app.open(5);
     const QStringList buttons = {"cmdCalc", "lblMore", "cmdDMS", "cmdDD", "cmdD_0", "cmdD_1", "cmdD_2",
                                  "cmdPrint", "cmdClear"};
-    QStringList inputs = kHostile;
+    QStringList inputs = kit::hostileTexts();
     inputs << "1e308" << "-1e308" << "1e305" << QString::fromUtf8("1e309° 1e309' 1e309\"")
            << QString::fromUtf8("-0° -0' -0\"") << "90" << "-180" << "1e16" << "4.5e15";
     for (const QString& text : inputs) {
@@ -105,7 +103,7 @@ TEST_F(SCTGeoRobustness, GeometricShapes)
         int boxes = 0;
         while (boxes < 5 && kit::find(w, QStringLiteral("txtIn_%1").arg(boxes))->isVisibleTo(w)) ++boxes;
         ASSERT_GT(boxes, 0) << shape.toStdString();
-        for (const QString& text : kHostile) {
+        for (const QString& text : kit::hostileTexts()) {
             // The hostile text in each box with sound values in the others, then in all of them.
             for (int target = -1; target < boxes; ++target) {
                 for (int i = 0; i < boxes; ++i)

@@ -51,11 +51,18 @@ TEST_F(SimWindow, Refusals)
     EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
 
     kit::click(w, "cmdReset");
-    calculate(w, {"txtA1", ".", "txtB1", "4", "txtA2", "6"});
-    EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
-    EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
-    EXPECT_EQ(texts(w, kBoxes), ".|4||6||");
-    EXPECT_FALSE(kit::visible(w, "lblCalc"));
+    // A box that does not hold a number gets the window's one refusal, and nothing is written.
+    calculate(w, {"txtB1", "4", "txtA2", "6"});
+    for (const char* bad : {".", "abc", "--5"}) {
+        SCOPED_TRACE(bad);
+        kit::find<QLineEdit>(w, "txtA1")->setText(bad);
+        app.dialogs().clear();
+        kit::click(w, "cmdCalc");
+        ASSERT_EQ(app.dialogs().messages.size(), 1u);
+        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+        EXPECT_EQ(texts(w, kBoxes), std::string(bad) + "|4||6||");
+        EXPECT_FALSE(kit::visible(w, "lblCalc"));
+    }
 
     // A side of 0 gives no triangle, typed or pasted, and nothing is written.
     kit::click(w, "cmdReset");
@@ -64,7 +71,7 @@ TEST_F(SimWindow, Refusals)
     EXPECT_EQ(texts(w, kBoxes), "|0|7|||10.5");
     kit::find<QLineEdit>(w, "txtB1")->setText("-1");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app.dialogs().messages.size(), 4u);
+    EXPECT_EQ(app.dialogs().messages.size(), 3u);
     EXPECT_EQ(texts(w, kBoxes), "|-1|7|||10.5");
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
 }

@@ -2,6 +2,7 @@
 #include "shell/Module1.h"
 #include "tools/triangles_geometry/TriSolver.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace tritest;
@@ -64,11 +65,19 @@ TEST_F(TriWindow, RefusalsAndTrappedErrors)
     calculate(w, {"txtA", "1", "txtB", "1", "txtC", "2"});
     expectError("That combination of values is not possible");
 
-    kit::retype(w, "txtC", ".");
-    kit::click(w, "cmdCalc");
-    expectError("That combination of values is not possible");
-    EXPECT_EQ(texts(w, kBoxes), "1|1|.|||");
-    EXPECT_EQ(kit::background(w, "txtAA"), kInput);
+    // A box that does not hold a number (written by code: typing and pasting filter it) gets
+    // the window's one refusal, and nothing is written.
+    for (const char* bad : {".", "abc", "--5"}) {
+        SCOPED_TRACE(bad);
+        kit::find<QLineEdit>(w, "txtC")->setText(bad);
+        app.dialogs().clear();
+        kit::click(w, "cmdCalc");
+        ASSERT_EQ(app.dialogs().messages.size(), 1u);
+        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+        EXPECT_EQ(texts(w, kBoxes), std::string("1|1|") + bad + "|||");
+        EXPECT_EQ(kit::background(w, "txtAA"), kInput);
+    }
 
     // An angle of 180 or more gives no triangle: no negative angles are written.
     kit::click(w, "cmdReset");

@@ -2,6 +2,7 @@
 // crashes, no control shows nan, inf or -0, and no dialog is left open.
 #include "TriangleTestSupport.h"
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,10 +15,6 @@
 using namespace tritest;
 
 namespace {
-
-const QStringList kHostile = {"1e309", "-",   "9999999999999999999", ".",    "1/0",   "abc",    "1E308",
-                              "-0",    " ",   "0",                   "1e-320", "3.4E+39", "&HFFFF", "1,000",
-                              "NaN",   "inf", "-1",                  "..",   "1E-45", "-1E308", "0.0000001"};
 
 struct Window {
     int module;
@@ -75,7 +72,7 @@ TEST_P(TriangleRobustness, HostileTextInEveryBox)
     for (QPushButton* button : w->findChildren<QPushButton*>())
         if (button->objectName() != "cmdFuncts") buttons << button->objectName();
 
-    for (const QString& hostile : kHostile) {
+    for (const QString& hostile : kit::hostileTexts()) {
         // Every box hostile, every button.
         for (const QString& box : c.boxes) paste(box, hostile);
         for (const QString& button : buttons) press(button, "all boxes " + hostile + ", " + button);

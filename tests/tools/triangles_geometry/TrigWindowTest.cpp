@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "shell/Catalogue.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ TEST_F(TrigWindow, RefusalsAndErrors)
     EXPECT_EQ(app.dialogs().lastMessage().title, rt::appTitle());
     EXPECT_EQ(app.dialogs().lastMessage().icon(), 0);
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
+
+    // Text from code that is not a number: the message once.
+    for (const char* bad : {"--5", "abc"}) {
+        SCOPED_TRACE(bad);
+        kit::click(w, "cmdReset");
+        kit::retype(w, "txtAA", "30");
+        kit::find<QLineEdit>(w, "txtA")->setText(bad);
+        app.dialogs().clear();
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(app.dialogs().messageTexts(), QStringList{"Type mismatch"});
+    }
 }
 
 TEST_F(TrigWindow, TrigonometricFunctionsOpensANewCentredWindow)

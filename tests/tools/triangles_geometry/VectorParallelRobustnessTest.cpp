@@ -2,6 +2,7 @@
 // every box, alone and beside sound values, then every button and letter pressed. Nothing may
 // crash, show "nan", "inf" or "-0", draw a point that is not a number, or leave a dialog open.
 #include "kit/Checks.h"
+#include "kit/Hostile.h"
 #include "kit/Kit.h"
 #include "platform/Chart.h"
 #include "tools/triangles_geometry/frmParallel.h"
@@ -15,13 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kHostile = {
-    "", " ", ".", "-", "+", "*", "e", "E5", "1e", "1e+", "--5", "5-", "1.2.3", "1/2", "abc", "nan", "inf",
-    "0", "-0", "0.0000001", "179.9999999", "180", "1E-45", "1e-320", "1e38", "3.5e38", "-1e308", "1e308",
-    "1.2e154", "1e309", QString(400, '9'), "&H7FFF", "&O777", "1,000.5", " 5 ", "\t7", QString::fromUtf8("１２"),
-    QString::fromUtf8("٣"), QString::fromUtf8("5°"),
-};
 
 void expectSound(ModuleWindow* w, const QString& context)
 {
@@ -69,8 +63,9 @@ void hammer(int module, const QString& sound)
     ModuleWindow* w = app.open(module);
     ASSERT_TRUE(w);
     const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
-    for (const QString& hostile : kHostile) {
+    for (const QString& hostile : kit::hostileTexts()) {
         for (bool pasted : {false, true}) {
+            if (!pasted && hostile.size() > kit::kLongestTyped) continue;
             for (int target = -1; target < (pasted ? boxes.size() : 0); ++target) {
                 for (int i = 0; i < boxes.size(); ++i) {
                     const QString text = target < 0 || i == target ? hostile : sound;

@@ -1,10 +1,12 @@
-#include "platform/SharedPaletteStyle.h"
+#include "platform/SharedIcons.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QWidget>
 #include <tuple>
 
 namespace rt {
@@ -34,8 +36,8 @@ const QPalette& sharedPalette(const QPalette& palette, const QByteArray& colours
     return *known;
 }
 
-// The option with the shared palette of its colours: the option itself, or a copy of it held
-// by `Copy` while the style draws.
+// The option with the shared palette of its colours: the option itself, or a copy of it that
+// this object holds while the style draws.
 template <class Base, class... Options>
 class SharedOption {
 public:
@@ -74,9 +76,11 @@ using ComplexOption = SharedOption<QStyleOptionComplex, QStyleOptionToolButton, 
                                    QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionGroupBox,
                                    QStyleOptionTitleBar>;
 
-class SharedPaletteStyle : public QProxyStyle {
+// The application's own style, drawing exactly as before, with its standard icons kept and one
+// palette per set of colours in what it draws.
+class SharedStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    explicit SharedStyle(const QString& key) : QProxyStyle(key) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -95,14 +99,31 @@ public:
     {
         QProxyStyle::drawComplexControl(control, ComplexOption(option).get(), painter, widget);
     }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // An arrow's picture depends on the layout direction only.
+        const Qt::LayoutDirection direction = option ? option->direction
+                                              : widget ? widget->layoutDirection()
+                                                       : QGuiApplication::layoutDirection();
+        const quint64 key = (quint64(icon) << 1) | (direction == Qt::RightToLeft ? 1 : 0);
+        auto found = m_icons.constFind(key);
+        if (found != m_icons.cend()) return *found;
+        const QIcon made = QProxyStyle::standardIcon(icon, option, widget);
+        m_icons.insert(key, made);
+        return made;
+    }
+
+private:
+    mutable QHash<quint64, QIcon> m_icons;
 };
 
 } // namespace
 
-void shareStylePalettes()
+void shareStyleResources()
 {
-    if (dynamic_cast<SharedPaletteStyle*>(QApplication::style())) return;
-    QApplication::setStyle(new SharedPaletteStyle(QApplication::style()->name()));
+    if (!qApp || dynamic_cast<SharedStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new SharedStyle(QApplication::style()->name()));
 }
 
 } // namespace rt

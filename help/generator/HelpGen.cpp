@@ -1,0 +1,200 @@
+// Writes the help file's pages, table of contents, index and project from the tool catalogue and
+// the hand-written texts in help/, ready for the CHM compiler.
+//
+//   tq_helpgen <help source folder> <output folder>
+//
+// A module's text (help/modules/NN.html) starts with "@caption <window caption>" lines (one per
+// window of the module) and "@example ..." lines (steps that the help test replays through the
+// tools); the rest is the page's body.
+#include "shell/Catalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct ModuleText {
+    QStringList captions;
+    QString body;
+};
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+// Pages are plain ASCII: every other character becomes a numeric reference, which every viewer
+// reads whatever code page it assumes.
+QByteArray ascii(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        if (c.unicode() < 128) out += char(c.unicode());
+        else out += "&#" + QByteArray::number(c.unicode()) + ';';
+    }
+    return out;
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(ascii(text));
+}
+
+// A menu caption as the user reads it: "&" marks the access key, "&&" is an ampersand.
+QString plain(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+QString esc(const QString& text) { return text.toHtmlEscaped(); }
+
+QString menuPath(const ModuleRow& row) { return plain(row.menu) + QStringLiteral(" > ") + plain(row.item); }
+
+QString pageName(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
+
+QString page(const QString& title, const QString& body)
+{
+    return QStringLiteral("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=us-ascii\">\n"
+                          "<title>%1</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">\n</head>\n<body>\n"
+                          "<p class=\"nav\"><a href=\"index.html\">Contents</a> | <a href=\"main.html\">Main window</a></p>\n"
+                          "<h1>%1</h1>\n%2</body>\n</html>\n")
+        .arg(esc(title), body);
+}
+
+ModuleText readModule(const QString& folder, int number)
+{
+    const QString path = folder + QStringLiteral("/modules/%1.html").arg(number, 2, 10, QLatin1Char('0'));
+    ModuleText text;
+    QStringList body;
+    for (const QString& line : readText(path).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("@caption "))) text.captions << line.mid(9).trimmed();
+        else if (!line.startsWith(QLatin1Char('@'))) body << line;
+    }
+    if (text.captions.isEmpty()) throw std::runtime_error(path.toStdString() + ": no @caption line");
+    text.body = body.join(QLatin1Char('\n')).trimmed() + QLatin1Char('\n');
+    return text;
+}
+
+QString modulePage(const ModuleRow& row, const ModuleText& text)
+{
+    const QString bar = row.toolbar == QLatin1String("Toolbar2") ? QStringLiteral("upper (Elementary)")
+                                                                  : QStringLiteral("lower (Advanced)");
+    QStringList windows;
+    for (const QString& caption : text.captions) windows << QStringLiteral("&quot;") + esc(caption) + QStringLiteral("&quot;");
+    QString facts = QStringLiteral("<table class=\"facts\">\n");
+    facts += QStringLiteral("<tr><th>Menu</th><td>%1</td></tr>\n").arg(esc(menuPath(row)));
+    facts += QStringLiteral("<tr><th>Toolbar button</th><td>%1, on the %2 toolbar</td></tr>\n").arg(esc(row.tooltip.trimmed()), bar);
+    facts += QStringLiteral("<tr><th>Window</th><td>%1</td></tr>\n").arg(windows.join(QStringLiteral(" or ")));
+    facts += QStringLiteral("<tr><th>Module</th><td>%1 (start it with <code>tallyquad /m %1</code>)</td></tr>\n</table>\n").arg(row.number);
+    return page(row.tagTitles.first().trimmed(), facts + text.body);
+}
+
+QString startPage(const QString& intro)
+{
+    QString menus;
+    for (const ToolMenu& menu : ToolMenus()) {
+        menus += QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(esc(plain(QString::fromUtf8(menu.caption))));
+        for (int number : menu.modules) {
+            if (number == 0) continue;
+            const ModuleRow& row = *findModule(number);
+            menus += QStringLiteral("<li><a href=\"%1\">%2</a> &ndash; %3</li>\n")
+                         .arg(pageName(number), esc(plain(row.item)), esc(row.tagTitles.first().trimmed()));
+        }
+        menus += QStringLiteral("</ul>\n");
+    }
+    return page(QStringLiteral("Tallyquad Help"), intro + menus);
+}
+
+QString sitemapItem(const QString& name, const QString& local)
+{
+    return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\"><param name=\"Local\" value=\"%2\"></object>\n")
+        .arg(esc(name), local);
+}
+
+const QString kSitemapHead = QStringLiteral("<html>\n<head>\n</head>\n<body>\n<ul>\n");
+const QString kSitemapFoot = QStringLiteral("</ul>\n</body>\n</html>\n");
+
+QString contents()
+{
+    QString toc = kSitemapHead;
+    toc += sitemapItem(QStringLiteral("Tallyquad Help"), QStringLiteral("index.html"));
+    toc += sitemapItem(QStringLiteral("The main window"), QStringLiteral("main.html"));
+    for (const ToolMenu& menu : ToolMenus()) {
+        toc += sitemapItem(plain(QString::fromUtf8(menu.caption)), QStringLiteral("index.html")) + QStringLiteral("<ul>\n");
+        for (int number : menu.modules)
+            if (number != 0) toc += sitemapItem(plain(findModule(number)->item), pageName(number));
+        toc += QStringLiteral("</ul>\n");
+    }
+    return toc + kSitemapFoot;
+}
+
+QString index(const std::vector<ModuleText>& texts)
+{
+    // Every name a student may look for: menu item, window caption and toolbar tooltip.
+    QMap<QString, QString> entries;
+    for (const ModuleRow& row : ModuleTable()) {
+        const QString local = pageName(row.number);
+        entries.insert(plain(row.item) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local);
+        entries.insert(row.tooltip.trimmed(), local);
+        for (const QString& caption : texts[size_t(row.number - 1)].captions) entries.insert(caption, local);
+    }
+    for (const char* name : {"Main window", "Command line /m", "Toolbars", "Menus", "Background colour", "Copy and paste"})
+        entries.insert(QString::fromUtf8(name), QStringLiteral("main.html"));
+    QString hhk = kSitemapHead;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) hhk += sitemapItem(it.key(), it.value());
+    return hhk + kSitemapFoot;
+}
+
+QString project(const QStringList& files)
+{
+    return QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=Tallyquad.chm\nContents file=toc.hhc\n"
+                          "Index file=index.hhk\nDefault topic=index.html\nDisplay compile progress=No\n"
+                          "Language=0x409 English (United States)\nTitle=Tallyquad Help\n\n[FILES]\n")
+        + files.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tq_helpgen <help source folder> <output folder>\n");
+        return 2;
+    }
+    const QString source = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    try {
+        QDir().mkpath(out);
+        QStringList files = {QStringLiteral("index.html"), QStringLiteral("main.html"), QStringLiteral("help.css")};
+        writeFile(out + QStringLiteral("/index.html"), startPage(readText(source + QStringLiteral("/start.html"))));
+        writeFile(out + QStringLiteral("/main.html"), page(QStringLiteral("The main window"), readText(source + QStringLiteral("/main.html"))));
+        writeFile(out + QStringLiteral("/help.css"), readText(source + QStringLiteral("/help.css")));
+        std::vector<ModuleText> texts;
+        for (const ModuleRow& row : ModuleTable()) {
+            texts.push_back(readModule(source, row.number));
+            writeFile(out + QLatin1Char('/') + pageName(row.number), modulePage(row, texts.back()));
+            files << pageName(row.number);
+        }
+        writeFile(out + QStringLiteral("/toc.hhc"), contents());
+        writeFile(out + QStringLiteral("/index.hhk"), index(texts));
+        writeFile(out + QStringLiteral("/Tallyquad.hhp"), project(files));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tq_helpgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "shell/KeyFilteredBox.h"
+
+#include "shell/Module1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QStringList& pendingKeys()
+{
+    static QStringList keys;
+    return keys;
+}
+int keyPressDepth = 0;
+bool pastingNow = false;
+
+void deliver(const QString& keys)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    int key = 0;
+    QString text;
+    if (keys.compare(QLatin1String("{TAB}"), Qt::CaseInsensitive) == 0) {
+        key = Qt::Key_Tab;
+        text = QStringLiteral("\t");
+    } else if (keys.compare(QLatin1String("{END}"), Qt::CaseInsensitive) == 0) {
+        key = Qt::Key_End;
+    } else if (keys.size() == 1) {
+        const QChar c = keys.at(0);
+        key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        text = keys;
+    } else {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+struct PasteScope {
+    PasteScope() { pastingNow = true; }
+    ~PasteScope() { pastingNow = false; }
+};
+
+} // namespace
+
+std::vector<KeyFilteredBox::Step> KeyFilteredBox::standardPipeline(Step filter)
+{
+    return {UpperE, StarTypesE, PlusTabs, OneDecPoint, filter};
+}
+
+bool KeyFilteredBox::pasting() { return pastingNow; }
+
+int KeyFilteredBox::typedKey(int key, const QString& text) const
+{
+    for (Step step : m_steps) {
+        if (key == 0) break;
+        switch (step) {
+        case UpperE:
+            if (key == 'e') key = 'E';
+            break;
+        case StarTypesE:
+            if (key == '*') SendKeys(QStringLiteral("E"));
+            break;
+        case PlusTabs:
+            if (key == '+') SendKeys(QStringLiteral("{TAB}"));
+            break;
+        case OneDecPoint:
+            OneDecPt(key, text);
+            break;
+        case Digits:
+            DigitsOnly(key);
+            break;
+        case Filter:
+            if (m_filter) m_filter(key);
+            break;
+        }
+    }
+    return key;
+}
+
+QString KeyFilteredBox::pastedText(const QString& text, const QString& before, const QString& after) const
+{
+    if (m_steps.empty()) return text;
+    const PasteScope scope;
+    QString kept;
+    for (const QChar c : text) {
+        if (!c.isPrint()) continue;
+        const int key = typedKey(c.unicode(), before + kept + after);
+        if (key > 0 && key <= 0xFFFF) kept += QChar(key);
+    }
+    return kept;
+}
+
+KeyPressScope::KeyPressScope() { ++keyPressDepth; }
+
+KeyPressScope::~KeyPressScope()
+{
+    if (--keyPressDepth > 0) return;
+    while (!pendingKeys().isEmpty()) deliver(pendingKeys().takeFirst());
+}
+
+void SendKeys(const QString& keys)
+{
+    if (pastingNow) return;
+    if (keyPressDepth > 0) {
+        pendingKeys() << keys;
+        return;
+    }
+    QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The key steps a box runs on each character typed or pasted into it. Typing and pasting share
+// one pipeline, so what cannot be typed into a box cannot be pasted into it either.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class KeyFilteredBox {
+public:
+    // The steps a window may ask for, run in the order it lists them.
+    enum Step {
+        UpperE,       // "e" becomes "E"
+        StarTypesE,   // "*" sends the keystroke "E" (filtered again when it arrives)
+        PlusTabs,     // "+" sends "{TAB}": focus moves to the next control
+        OneDecPoint,  // a second "." is dropped
+        Digits,       // only digits, "." and backspace
+        Filter,       // the window's own filter (setFilter)
+    };
+    // May change the key or drop it by setting it to 0.
+    using KeyFilter = std::function<void(int& keyAscii)>;
+
+    virtual ~KeyFilteredBox() = default;
+
+    void setPipeline(std::vector<Step> steps) { m_steps = std::move(steps); }
+    void setFilter(KeyFilter filter) { m_filter = std::move(filter); }
+    // The standard pipeline: e->E, * types E, + tabs, one decimal point, then the filter.
+    static std::vector<Step> standardPipeline(Step filter = Digits);
+
+    // Pastes text over the selection as typing it would: each character through the steps
+    // (Edit > Paste, Ctrl+V, the middle button, the context menu and a drop all come here).
+    virtual void pasteText(const QString& text) = 0;
+
+    // True while pasted text runs through the steps: a keystroke a step sends is dropped then,
+    // and a filter that runs a command on a typed key (a "+" that adds, say) leaves it alone.
+    static bool pasting();
+
+protected:
+    bool hasPipeline() const { return !m_steps.empty(); }
+    // One typed character through the steps; `text` is the box's text as a step reads it.
+    // Returns the key to type, 0 when a step dropped it.
+    int typedKey(int key, const QString& text) const;
+    // What of the pasted text the steps keep, typed between `before` and `after`. A tab or a
+    // line break is a key, not a character, where it is typed: a box with steps drops them.
+    QString pastedText(const QString& text, const QString& before, const QString& after) const;
+
+private:
+    std::vector<Step> m_steps;
+    KeyFilter m_filter;
+};
+
+// Sends a keystroke to the control that has the focus, after the current key press is done:
+// "{TAB}", "{END}", or one character. Nothing is sent while a paste runs through the steps.
+void SendKeys(const QString& keys);
+
+// Keystrokes sent while a box handles a key press wait for the end of that key press and are
+// then delivered at once, before any key the user typed after it: fast typing ("12+34") keeps
+// its order. A box holds one of these for the length of each key press.
+class KeyPressScope {
+public:
+    KeyPressScope();
+    ~KeyPressScope();
+    KeyPressScope(const KeyPressScope&) = delete;
+    KeyPressScope& operator=(const KeyPressScope&) = delete;
+};

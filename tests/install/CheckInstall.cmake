@@ -1,0 +1,32 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the build into PREFIX and checks that the program, the files it reads, its desktop
+# entry and its icons are where the desktop and the program look for them.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file bin/tallyquad share/tallyquad/units.dat share/tallyquad/Tallyquad.chm
+             share/applications/tallyquad.desktop share/icons/hicolor/scalable/apps/tallyquad.svg
+             share/icons/hicolor/48x48/apps/tallyquad.png share/icons/hicolor/256x256/apps/tallyquad.png)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(SEND_ERROR "missing: ${file}")
+  endif()
+endforeach()
+find_program(VALIDATE desktop-file-validate REQUIRED)
+execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/tallyquad.desktop RESULT_VARIABLE invalid
+                OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(invalid)
+  message(SEND_ERROR "the desktop entry is not valid: ${report}")
+endif()
+file(STRINGS ${PREFIX}/share/applications/tallyquad.desktop entry)
+foreach(line "Exec=tallyquad" "Icon=tallyquad" "Categories=Education;Math;Science;")
+  if(NOT line IN_LIST entry)
+    message(SEND_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/icons/hicolor/48x48/apps/tallyquad.png head LIMIT 24 HEX)
+string(SUBSTRING ${head} 32 16 size)
+if(NOT size STREQUAL "0000003000000030")
+  message(SEND_ERROR "the 48 px icon is not 48x48 (${size})")
+endif()
