@@ -15,6 +15,7 @@ class FreshStart : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
         kit::clearSettings();
+        kit::setLocale(QStringLiteral("en_US"));
         blnZeroDenom = false;
         dblRegChart.clear();
         blnFromESL = false;

@@ -15,7 +15,7 @@ inline uint32_t toBgr(const QColor& c)
     return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
 }
 
-// RGB(r, g, b) as the runtime builds it.
+// RGB(r, g, b) as a colour number: r in the low byte, b in the high one.
 inline uint32_t rgb(int r, int g, int b) { return toBgr(QColor(r, g, b)); }
 
 } // namespace rt

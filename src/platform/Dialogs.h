@@ -13,7 +13,7 @@ class QWidget;
 
 namespace rt {
 
-// Message box buttons, icons and answers, numbered as the runtime numbers them.
+// Message box buttons, icons and answers, with the numbers the settings and tools use.
 enum MsgFlags : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
     vbRetryCancel = 5,

@@ -209,7 +209,7 @@ Parts splitDigits(const Section& s, Decimal d)
     return parts;
 }
 
-QString render(const Section& s, const Parts& parts, const QLocale& locale)
+QString render(const Section& s, const Parts& parts, const Symbols& symbols)
 {
     const QString intDigits = QString::fromStdString(parts.intDigits);
     const int length = int(intDigits.size());
@@ -220,13 +220,13 @@ QString render(const Section& s, const Parts& parts, const QLocale& locale)
     QString out;
     int placeholder = 0, fraction = 0, next = 0; // next: index of the next integer digit to write
     const auto writeDigit = [&](int k) {
-        if (s.grouping && k > 0 && (length - k) % 3 == 0) out += locale.groupSeparator();
+        if (s.grouping && k > 0 && (length - k) % 3 == 0) out += symbols.group;
         out += intDigits[k];
     };
     for (const Item& item : s.items) {
         switch (item.kind) {
         case Kind::Literal: out += item.text; break;
-        case Kind::Point: out += locale.decimalPoint(); break;
+        case Kind::Point: out += symbols.point; break;
         case Kind::Digit:
             if (item.fraction) {
                 if (fraction < shown) out += QChar(parts.fracDigits[fraction]);
@@ -255,7 +255,7 @@ QString render(const Section& s, const Parts& parts, const QLocale& locale)
 
 } // namespace
 
-QString formatPattern(double x, const QString& pattern, const QLocale& locale)
+QString formatPattern(double x, const QString& pattern, const Symbols& symbols)
 {
     const std::vector<QString> sections = splitSections(pattern);
     const QString* chosen = &sections[0];
@@ -268,7 +268,7 @@ QString formatPattern(double x, const QString& pattern, const QLocale& locale)
     }
     const Section section = parseSection(*chosen);
     const Parts parts = splitDigits(section, toDecimal(x));
-    const QString text = render(section, parts, locale);
+    const QString text = render(section, parts, symbols);
     // A value that rounds to zero carries no sign.
     return sign && x < 0 && !parts.isZero ? u'-' + text : text;
 }

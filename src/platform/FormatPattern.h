@@ -1,6 +1,5 @@
 #pragma once
 // Private to the number-text layer: decimal digits of a double and the pattern formatter.
-#include <QLocale>
 #include <QString>
 #include <string>
 
@@ -21,8 +20,14 @@ void roundDigits(Decimal& d, int keep);
 // The value a Decimal spells.
 double toDouble(const Decimal& d);
 
+// The separators a pattern's "." and "," write.
+struct Symbols {
+    QChar point = u'.';
+    QString group = QStringLiteral(",");
+};
+
 // A user pattern such as "#,##0.00", "0.0####E+0", "0%" or "\"x\"00", up to three sections
 // (positive;negative;zero). x must be finite.
-QString formatPattern(double x, const QString& pattern, const QLocale& locale);
+QString formatPattern(double x, const QString& pattern, const Symbols& symbols);
 
 } // namespace rt::detail

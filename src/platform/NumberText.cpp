@@ -15,6 +15,29 @@ QLocale numberLocale() { return QLocale(); }
 
 namespace {
 
+// A locale whose digits are 0-9 and whose decimal separator is one character keeps its own
+// separators; any other gets "." and ",".
+bool ownSeparators(const QLocale& locale)
+{
+    return locale.zeroDigit() == u"0" && locale.decimalPoint().size() == 1 && locale.groupSeparator().size() <= 1;
+}
+
+} // namespace
+
+QChar decimalPoint()
+{
+    const QLocale locale = numberLocale();
+    return ownSeparators(locale) ? locale.decimalPoint().at(0) : QChar(u'.');
+}
+
+QString groupSeparator()
+{
+    const QLocale locale = numberLocale();
+    return ownSeparators(locale) ? locale.groupSeparator() : QStringLiteral(",");
+}
+
+namespace {
+
 // Exponents beyond this overflow or underflow whatever the digits; the cap keeps the sum in range.
 constexpr long ExponentCap = 100000;
 
@@ -105,14 +128,89 @@ bool readSign(const QString& s, qsizetype& pos)
     return false;
 }
 
-// The currency digits of a locale, as its own currency text of zero shows them.
+bool isSpaceLike(QChar c) { return c == u'\u00a0' || c == u'\u202f'; }
+
+// Where a group separator may stand in a number.
+enum class Groups {
+    None,        // nowhere: the number ends there
+    WholeOnly,   // only before a whole group of three digits, after at most three digits
+    BetweenDigits,
+};
+
+// The separators one reading works with.
+struct Separators {
+    QChar point = u'.';
+    QString group;
+    Groups groups = Groups::None;
+
+    // The group separator at pos; no-break spaces stand for each other.
+    bool groupAt(const QString& s, qsizetype pos) const
+    {
+        if (group.isEmpty() || pos >= s.size()) return false;
+        if (group.size() == 1 && isSpaceLike(group[0])) return isSpaceLike(s[pos]);
+        return QStringView(s).sliced(pos).startsWith(group);
+    }
+    bool pointAt(const QString& s, qsizetype pos) const
+    {
+        return pos < s.size() && (s[pos] == point || s[pos] == u'.');
+    }
+};
+
+// Group separators are read only where they cannot be the decimal point typed with ".".
+Separators separatorsFor(Groups elsewhere)
+{
+    Separators sep;
+    sep.point = decimalPoint();
+    sep.group = groupSeparator();
+    sep.groups = sep.group == u"." ? Groups::WholeOnly : elsewhere;
+    return sep;
+}
+
+qsizetype digitRun(const QString& s, qsizetype pos)
+{
+    qsizetype n = 0;
+    while (pos + n < s.size() && isAsciiDigit(s[pos + n])) ++n;
+    return n;
+}
+
+// Digits with group separators as `sep` allows, then a decimal point and its digits.
+void readMantissa(const QString& s, qsizetype& pos, const Separators& sep, std::string& intDigits,
+                  std::string& fracDigits)
+{
+    readDigits(s, pos, intDigits);
+    const qsizetype groupSize = sep.group.size();
+    if (sep.groups == Groups::BetweenDigits) {
+        while (!intDigits.empty() && sep.groupAt(s, pos) && pos + groupSize < s.size()
+               && isAsciiDigit(s[pos + groupSize])) {
+            pos += groupSize;
+            readDigits(s, pos, intDigits);
+        }
+    }
+    bool grouped = false;
+    // Grouped digits start with one to three digits, the first not 0 ("0.001" is no thousand).
+    if (sep.groups == Groups::WholeOnly && !intDigits.empty() && intDigits.size() <= 3 && intDigits[0] != '0') {
+        while (sep.groupAt(s, pos) && digitRun(s, pos + groupSize) == 3) {
+            pos += groupSize;
+            readDigits(s, pos, intDigits);
+            grouped = true;
+        }
+    }
+    // After "." groups only the locale's own decimal point follows ("1.234,5", never "1.234.5").
+    if (grouped ? pos < s.size() && s[pos] == sep.point : sep.pointAt(s, pos)) {
+        ++pos;
+        readDigits(s, pos, fracDigits);
+    }
+}
+
+// The currency digits of a locale, as its own currency text of zero shows them (in its own digits).
 int currencyDigits(const QLocale& locale)
 {
     const QString zero = locale.toCurrencyString(0.0);
+    const QString digit = locale.zeroDigit();
     const qsizetype point = zero.indexOf(locale.decimalPoint());
-    if (point < 0) return 0;
+    if (point < 0 || digit.isEmpty()) return 0;
     int digits = 0;
-    for (qsizetype i = point + locale.decimalPoint().size(); i < zero.size() && zero[i] == u'0'; ++i)
+    for (qsizetype i = point + locale.decimalPoint().size(); QStringView(zero).sliced(i).startsWith(digit); i += digit.size())
         ++digits;
     return digits;
 }
@@ -132,7 +230,7 @@ QString withLocalePoint(std::string text)
     for (char& c : text)
         if (c == 'e') c = 'E';
     QString out = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return out.replace(u'.', numberLocale().decimalPoint());
+    return out.replace(u'.', decimalPoint());
 }
 
 } // namespace
@@ -150,25 +248,9 @@ double toDouble(const QString& text)
         if (readBits(s, pos, base, bits) == 0 || pos != s.size()) raise(ErrTypeMismatch);
         return fromBits(bits);
     }
-    const QLocale locale = numberLocale();
-    const QString group = locale.groupSeparator();
-    const QString point = locale.decimalPoint();
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
-    while (pos < s.size()) {
-        readDigits(s, pos, intDigits);
-        // A group separator counts only between two digits.
-        const qsizetype after = pos + group.size();
-        if (!intDigits.empty() && !group.isEmpty() && after < s.size()
-            && QStringView(s).sliced(pos).startsWith(group) && isAsciiDigit(s[after]))
-            pos = after;
-        else
-            break;
-    }
-    if (QStringView(s).sliced(pos).startsWith(point)) {
-        pos += point.size();
-        readDigits(s, pos, fracDigits);
-    }
+    readMantissa(s, pos, separatorsFor(Groups::BetweenDigits), intDigits, fracDigits);
     if (intDigits.empty() && fracDigits.empty()) raise(ErrTypeMismatch);
     long exponent = 0;
     if (pos < s.size() && !readExponent(s, pos, exponent)) raise(ErrTypeMismatch);
@@ -207,8 +289,7 @@ double val(const QString& text)
     }
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
-    readDigits(s, pos, intDigits);
-    if (pos < s.size() && s[pos] == u'.') readDigits(s, ++pos, fracDigits);
+    readMantissa(s, pos, separatorsFor(Groups::None), intDigits, fracDigits);
     if (intDigits.empty() && fracDigits.empty()) return 0;
     long exponent = 0;
     readExponent(s, pos, exponent);
@@ -250,15 +331,59 @@ double round(double x, int places)
 QString format(double x, const QString& pattern)
 {
     checked(x);
-    const QLocale locale = numberLocale();
     const QString name = pattern.trimmed().toLower();
     if (name.isEmpty() || name == u"general number") return str(x);
-    if (name == u"currency") return currency(x, locale);
-    if (name == u"fixed") return detail::formatPattern(x, QStringLiteral("0.00"), locale);
-    if (name == u"standard") return detail::formatPattern(x, QStringLiteral("#,##0.00"), locale);
-    if (name == u"percent") return detail::formatPattern(x, QStringLiteral("0.00%"), locale);
-    if (name == u"scientific") return detail::formatPattern(x, QStringLiteral("0.00E+00"), locale);
-    return detail::formatPattern(x, pattern, locale);
+    if (name == u"currency") return currency(x, numberLocale());
+    const detail::Symbols symbols{decimalPoint(), groupSeparator()};
+    if (name == u"fixed") return detail::formatPattern(x, QStringLiteral("0.00"), symbols);
+    if (name == u"standard") return detail::formatPattern(x, QStringLiteral("#,##0.00"), symbols);
+    if (name == u"percent") return detail::formatPattern(x, QStringLiteral("0.00%"), symbols);
+    if (name == u"scientific") return detail::formatPattern(x, QStringLiteral("0.00E+00"), symbols);
+    return detail::formatPattern(x, pattern, symbols);
+}
+
+namespace {
+
+// Sign, digits, at most one "." and an exponent: a number as the settings file keeps it.
+bool isStoredForm(const QString& text)
+{
+    qsizetype pos = 0;
+    readSign(text, pos);
+    std::string intDigits, fracDigits;
+    readMantissa(text, pos, Separators{}, intDigits, fracDigits);
+    if (intDigits.empty() && fracDigits.empty()) return false;
+    long exponent = 0;
+    readExponent(text, pos, exponent);
+    return pos == text.size();
+}
+
+} // namespace
+
+QString storedNumber(const QString& text)
+{
+    if (decimalPoint() == u'.') return text;
+    const QString s = text.trimmed();
+    if (s.startsWith(u'&') || !isNumeric(s)) return text;
+    qsizetype pos = 0;
+    const bool negative = readSign(s, pos);
+    std::string intDigits, fracDigits;
+    const qsizetype start = pos;
+    readMantissa(s, pos, separatorsFor(Groups::BetweenDigits), intDigits, fracDigits);
+    const bool point = !fracDigits.empty() || s.indexOf(decimalPoint(), start) >= 0;
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += QString::fromStdString(intDigits);
+    if (point) out += u'.' + QString::fromStdString(fracDigits);
+    return out + s.sliced(pos); // the exponent as written
+}
+
+QString shownNumber(const QString& stored)
+{
+    QString text = stored.trimmed();
+    // The older form: the one decimal separator its locale wrote, "," or the Arabic one.
+    const qsizetype commas = text.count(u',') + text.count(u'\u066b');
+    if (commas == 1 && !text.contains(u'.')) text.replace(u',', u'.').replace(u'\u066b', u'.');
+    if (!isStoredForm(text)) return stored;
+    return text.replace(u'.', decimalPoint());
 }
 
 } // namespace rt

@@ -1,18 +1,28 @@
 #pragma once
-// Numbers to and from text, as the runtime writes and reads them.
+// Numbers to and from text: strict and leading-number reading, standard text, rounding and
+// format patterns.
 #include <QLocale>
 #include <QString>
 #include <cstdint>
 
 namespace rt {
 
-// The locale used for number text; the program's default locale unless a test sets one.
+// The locale used for number text: the program's default locale (QLocale()), which follows the
+// system's unless a test sets one.
 QLocale numberLocale();
 
-// Strict conversion: optional blanks around, optional sign, digits with the locale's decimal
-// separator (group separators between digits allowed), optional exponent E/e with optional
-// sign, or &H / &O prefixes for hex / octal. Anything else, or empty text, raises Type
-// mismatch (13). Out of range raises Overflow (6). Integer targets round halves to even.
+// The separators of number text, typed and shown: the locale's own, except where the locale
+// writes digits other than 0-9; there "." and ",", so that every number shown can be typed back.
+QChar decimalPoint();
+QString groupSeparator();
+
+// How every box is read. The decimal point is decimalPoint() or "." (the key that types it).
+// The group separator stands between digits; where it is "." as well, only between whole groups
+// of three ("1.234,5"), so a typed "2.5" is never read as 25.
+//
+// Strict conversion: optional blanks around, optional sign, such digits, optional exponent E/e
+// with optional sign, or &H / &O prefixes for hex / octal. Anything else, or empty text, raises
+// Type mismatch (13). Out of range raises Overflow (6). Integer targets round halves to even.
 double toDouble(const QString& text);
 float toSingle(const QString& text);
 int16_t toInt16(const QString& text);
@@ -20,12 +30,13 @@ int32_t toInt32(const QString& text);
 // True when toDouble would succeed.
 bool isNumeric(const QString& text);
 
-// Leading-number parse: blanks skipped, the longest number at the start ("." as decimal point,
-// exponent allowed, &H/&O prefixes allowed); 0 when there is none.
+// Leading-number parse: blanks skipped, the longest number at the start (the same decimal
+// point, a group separator only where it is "." too, exponent allowed, &H/&O prefixes
+// allowed); 0 when there is none.
 double val(const QString& text);
 
-// Standard text of a number: double as %.15G, single as %.7G, with the locale's decimal
-// separator; negative zero is written "0".
+// Standard text of a number: double as %.15G, single as %.7G, with decimalPoint(); negative
+// zero is written "0".
 QString str(double x);
 QString str(float x);
 // A whole number as plain decimal digits.
@@ -35,9 +46,17 @@ QString str(long long x);
 // Round(x, n): scale by 10^n, round halves to even, scale back. n < 0 raises 5.
 double round(double x, int places = 0);
 
-// Pattern formatting as the runtime's Format function: "0.0####E+0", "00", "#00", "#,###",
+// Pattern formatting: "0.0####E+0", "00", "#00", "#,###",
 // "0.00", "#,##0.00" and the like. Halves round away from zero. Named formats "Currency",
-// "Fixed", "Standard", "Percent", "General Number", "Scientific" are understood too.
+// "Fixed", "Standard", "Percent", "General Number", "Scientific" are understood too. Numbers use
+// decimalPoint() and groupSeparator(); "Currency" is written wholly in the locale's own form.
 QString format(double x, const QString& pattern);
+
+// Number text as a settings file keeps it, the same whatever the locale: "." as decimal point.
+// Text that is not a number is kept as it is.
+QString storedNumber(const QString& text);
+// Stored number text as a box shows it in this locale. Reads the stored form and the older one
+// written with the separator of the locale of its day ("2,5" from a German run).
+QString shownNumber(const QString& stored);
 
 } // namespace rt

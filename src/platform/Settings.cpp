@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/Dialogs.h"
+#include "platform/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -327,6 +328,16 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     store().set(fullKey(section, key), value);
+}
+
+QString GetNumberSetting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    return shownNumber(GetSetting(section, key, defaultValue));
+}
+
+void SaveNumberSetting(const QString& section, const QString& key, const QString& value)
+{
+    SaveSetting(section, key, storedNumber(value));
 }
 
 void openSettings() { store().open(); }

@@ -15,6 +15,9 @@ namespace rt {
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& section, const QString& key, const QString& value);
+// A number box's text, kept so that it reads back the same in any locale (see rt::storedNumber).
+QString GetNumberSetting(const QString& section, const QString& key, const QString& defaultValue);
+void SaveNumberSetting(const QString& section, const QString& key, const QString& value);
 
 // Reads the store now (start-up does, so that a damaged file is reported before anything else).
 void openSettings();

@@ -188,7 +188,7 @@ QString tagOf(const QString& windowClass)
 {
     const ModuleRow* row = findModuleByWindow(windowClass);
     if (!row) return {};
-    // The polynomial-multiplication window has always carried a single blank after its number.
+    // The polynomial-multiplication window carries a single blank after its number.
     const int blanks = windowClass == QLatin1String("frmPMult") ? 1 : 3;
     return ModuleWindow::makeTag(row->number, tagTitleOf(windowClass), blanks);
 }

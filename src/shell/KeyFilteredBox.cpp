@@ -55,8 +55,9 @@ std::vector<KeyFilteredBox::Step> KeyFilteredBox::standardPipeline(Step filter)
 
 bool KeyFilteredBox::pasting() { return pastingNow; }
 
-int KeyFilteredBox::typedKey(int key, const QString& text) const
+int KeyFilteredBox::typedKey(int key, const QString& text, bool keypad) const
 {
+    if (m_numbers) DecimalKeyIn(key, keypad);
     for (Step step : m_steps) {
         if (key == 0) break;
         switch (step) {
@@ -80,6 +81,7 @@ int KeyFilteredBox::typedKey(int key, const QString& text) const
             break;
         }
     }
+    if (m_numbers) DecimalKeyOut(key);
     return key;
 }
 

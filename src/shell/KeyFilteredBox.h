@@ -7,12 +7,14 @@
 
 class KeyFilteredBox {
 public:
-    // The steps a window may ask for, run in the order it lists them.
+    // The steps a window may ask for, run in the order it lists them. In a box that takes
+    // numbers the decimal key reaches them as "." and is typed as the locale's decimal
+    // separator (DecimalKeyIn/Out).
     enum Step {
         UpperE,       // "e" becomes "E"
         StarTypesE,   // "*" sends the keystroke "E" (filtered again when it arrives)
         PlusTabs,     // "+" sends "{TAB}": focus moves to the next control
-        OneDecPoint,  // a second "." is dropped
+        OneDecPoint,  // a second decimal point is dropped
         Digits,       // only digits, "." and backspace
         Filter,       // the window's own filter (setFilter)
     };
@@ -36,9 +38,11 @@ public:
 
 protected:
     bool hasPipeline() const { return !m_steps.empty(); }
-    // One typed character through the steps; `text` is the box's text as a step reads it.
-    // Returns the key to type, 0 when a step dropped it.
-    int typedKey(int key, const QString& text) const;
+    // Whether the box takes numbers (its decimal key types the locale's separator) rather than text.
+    void setTakesNumbers(bool on) { m_numbers = on; }
+    // One typed character through the steps; `text` is the box's text as a step reads it, and
+    // `keypad` tells a key of the numeric keypad. Returns the key to type, 0 when a step dropped it.
+    int typedKey(int key, const QString& text, bool keypad = false) const;
     // What of the pasted text the steps keep, typed between `before` and `after`. A tab or a
     // line break is a key, not a character, where it is typed: a box with steps drops them.
     QString pastedText(const QString& text, const QString& before, const QString& after) const;
@@ -46,6 +50,7 @@ protected:
 private:
     std::vector<Step> m_steps;
     KeyFilter m_filter;
+    bool m_numbers = false;
 };
 
 // Sends a keystroke to the control that has the focus, after the current key press is done:

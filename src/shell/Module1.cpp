@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/ModuleWindow.h"
 #include "shell/ShellHost.h"
+#include "shell/Version.h"
 
 #include <cstring>
 #include <QApplication>
@@ -25,7 +26,7 @@ std::array<int16_t, 3> intFG{};
 std::array<int16_t, 3> intBG{};
 bool blnBGDefault = false;
 
-QString VersionText() { return QStringLiteral("67.67.6"); }
+QString VersionText() { return QStringLiteral(TQ_VERSION); }
 
 QString VersionLine()
 {
@@ -45,13 +46,6 @@ void SetEditState()
     }
     host->setCutCopyEnabled(!selected.isEmpty());
     host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
-}
-
-double Factorial(int16_t n)
-{
-    double product = 1;
-    for (int i = 2; i <= n; ++i) product = rt::mul(product, i);
-    return product;
 }
 
 void DigitsOnly(int& keyAscii) { KeepOnly(keyAscii, "."); }
@@ -120,65 +114,22 @@ void ShowVersionMsg()
     if (ShellHost* host = shellHost()) host->setStatusMessage(VersionLine());
 }
 
-int32_t RoundNum(double& x)
-{
-    const double whole = std::trunc(x);
-    const double fraction = std::fabs(x) - std::fabs(whole);
-    if (x >= 0)
-        x = fraction >= 0.5 ? whole + 1 : whole;
-    else
-        x = fraction >= 0.5 ? whole - 1 : whole;
-    if (x > std::numeric_limits<int32_t>::max() || x < std::numeric_limits<int32_t>::min())
-        rt::raise(rt::ErrOverflow);
-    return static_cast<int32_t>(x);
-}
-
-namespace {
-
-constexpr double kDegreesPerRadian = 180 / kPi;
-
-// The arcsine through the arctangent; at exactly 1 and -1 the quotient would divide by zero,
-// so those give their exact angles.
-double arcSinRadians(double x)
-{
-    if (std::fabs(x) > 1) rt::raise(rt::ErrInvalidCall);
-    const double rest = 1 - x * x;
-    if (rest == 0) return x > 0 ? 90 / kDegreesPerRadian : -90 / kDegreesPerRadian;
-    return std::atan(x / std::sqrt(rest));
-}
-
-} // namespace
-
-double ArcSinD(double x)
-{
-    if (std::fabs(x) == 1) return x > 0 ? 90.0 : -90.0;
-    return arcSinRadians(x) * 180 / kPi;
-}
-
-double ArcCosD(double x)
-{
-    if (x == 1) return 0.0;
-    if (x == -1) return 180.0;
-    return (-arcSinRadians(x) + 2 * std::atan(1.0)) * 180 / kPi;
-}
-
-double ArcTanD(double x) { return std::atan(x) * 180 / kPi; }
-
-QString FormatNum(double x, int16_t n)
-{
-    rt::checked(x);
-    const double size = std::fabs(x);
-    if (size > 100000 || (size < 0.001 && x != 0)) {
-        const QString pattern = QStringLiteral("0.0") + QString(std::max(0, n - 1), QLatin1Char('#'))
-                                + QStringLiteral("E+0");
-        return rt::format(x, pattern);
-    }
-    return rt::str(rt::round(x, std::max<int>(0, n)));
-}
-
 void OneDecPt(int& keyAscii, const QString& text)
 {
-    if (keyAscii == '.' && text.contains(QLatin1Char('.'))) keyAscii = 0;
+    if (keyAscii == '.' && (text.contains(QLatin1Char('.')) || text.contains(rt::decimalPoint()))) keyAscii = 0;
+}
+
+void DecimalKeyIn(int& keyAscii, bool keypad)
+{
+    // The locale's own separator key too where numbers are typed with another (Arabic "\u066b").
+    const QString own = rt::numberLocale().decimalPoint();
+    const bool separator = keyAscii == rt::decimalPoint().unicode() || (own.size() == 1 && keyAscii == own.at(0).unicode());
+    if (separator || (keypad && (keyAscii == '.' || keyAscii == ','))) keyAscii = '.';
+}
+
+void DecimalKeyOut(int& keyAscii)
+{
+    if (keyAscii == '.') keyAscii = rt::decimalPoint().unicode();
 }
 
 void CenterForm()

@@ -1,5 +1,8 @@
 #pragma once
-// Routines and globals shared by every tool window and the main window.
+// Routines and globals shared by every tool window and the main window. The number routines
+// themselves live in the runtime layer (platform/NumberRoutines.h).
+#include "platform/NumberRoutines.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
@@ -26,8 +29,6 @@ QString VersionText();
 QString VersionLine();
 
 void SetEditState();
-// n! as a double; 1 for n <= 1; raises Overflow past 170.
-double Factorial(int16_t n);
 // Keeps digits, "." and backspace; any other key code becomes 0.
 void DigitsOnly(int& keyAscii);
 // The key filter most number boxes use: keeps the digits, backspace and the characters of
@@ -39,21 +40,14 @@ double FractVal(const QString& text, bool* valid = nullptr);
 void ArrangeForms();
 void ShowFormTag();
 void ShowVersionMsg();
-// Rounds half away from zero, writes the result back into x and returns it; raises Overflow
-// outside the 32-bit range.
-int32_t RoundNum(double& x);
-// Inverse functions in degrees; |x| > 1 raises Invalid procedure call.
-double ArcSinD(double x);
-double ArcCosD(double x);
-double ArcTanD(double x);
-// x rounded to n places, or in scientific notation when |x| > 100000 or 0 < |x| < 0.001.
-QString FormatNum(double x, int16_t n);
-// Drops a second decimal point.
+// Drops a second decimal point, whether the text shows it as "." or as the locale's separator.
 void OneDecPt(int& keyAscii, const QString& text);
+// The decimal key reaches the key filters as ".": the "." key, the keypad's decimal key, and
+// the locale's own separator key ("," in German). DecimalKeyOut then types what the filters
+// kept of it as the locale's separator, so the box shows what results show.
+void DecimalKeyIn(int& keyAscii, bool keypad);
+void DecimalKeyOut(int& keyAscii);
 void CenterForm();
 // Moves a child window to half the free width across and 1/heightDivisor of the free height
 // down (a third unless told otherwise), keeping its size.
 void CentreChild(QWidget* child, int heightDivisor = 3);
-
-// The pi constant of the shared routines.
-inline constexpr double kPi = 3.14159265358979;

@@ -85,6 +85,19 @@ QPushButton* ModuleWindow::addButton(const QString& name, const QString& caption
     return button;
 }
 
+QList<QPushButton*> ModuleWindow::addButtons(const std::vector<ButtonSpec>& table)
+{
+    QList<QPushButton*> buttons;
+    for (const ButtonSpec& spec : table) {
+        QPushButton* button = addButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption));
+        if (*spec.tooltip) button->setToolTip(QString::fromLatin1(spec.tooltip));
+        place(button, spec.left, spec.top, spec.width, spec.height);
+        if (spec.clicked) connect(button, &QPushButton::clicked, this, spec.clicked);
+        buttons << button;
+    }
+    return buttons;
+}
+
 void ModuleWindow::nameBy(QWidget* box, QLabel* caption)
 {
     caption->setBuddy(box);

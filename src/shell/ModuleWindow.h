@@ -6,14 +6,16 @@
 #include "shell/NumericBox.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QLabel;
 class QMdiSubWindow;
-class QPushButton;
 namespace rt {
 class RuntimeError;
 }
@@ -69,9 +71,24 @@ protected:
     // Creates a label with its control name and text.
     QLabel* addLabel(const QString& name, const QString& text);
     QPushButton* addButton(const QString& name, const QString& caption);
+    // One row of a button table: control name, caption, tooltip, place in twips and, when
+    // given, what a click does.
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        const char* tooltip;
+        int left, top, width, height;
+        std::function<void()> clicked = {};
+    };
+    // Creates, places and wires the buttons of the table; returns them in table order.
+    QList<QPushButton*> addButtons(const std::vector<ButtonSpec>& table);
     // Screen readers name the box by its caption.
     static void nameBy(QWidget* box, QLabel* caption);
     static void nameBy(QWidget* box, const QString& caption);
+    // Tab moves through the controls in the order given.
+    static void setTabChain(std::initializer_list<QWidget*> chain) { chainTabs(chain); }
+    template <typename Range>
+    static void setTabChain(const Range& chain) { chainTabs(chain); }
     // Enter in any number box presses this button.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_defaultButton; }
@@ -85,6 +102,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    template <typename Range>
+    static void chainTabs(const Range& chain)
+    {
+        QWidget* previous = nullptr;
+        for (QWidget* next : chain) {
+            if (previous) setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
     int m_module;
     QString m_tag;
     QPointer<QPushButton> m_defaultButton;

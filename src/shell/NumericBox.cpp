@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QTimer>
 
-NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) {}
+NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) { setTakesNumbers(true); }
 
 void NumericBox::pasteText(const QString& text)
 {
@@ -49,7 +49,7 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int original = typed.at(0).unicode();
-    const int key = typedKey(original, text());
+    const int key = typedKey(original, text(), modifiers & Qt::KeypadModifier);
     if (key == 0) {
         event->accept();
         return;

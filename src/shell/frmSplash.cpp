@@ -58,7 +58,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
     imgLogo->setPixmap(logoPicture(rt::twipsToPixels(1200)));
     imgLogo->setAccessibleName(QStringLiteral("Logo"));
 
-    // Form_Load: the title and the version replace their design texts.
+    // On opening: the title and the version replace their design texts.
     QLabel* lblCompanyProduct = addLabel(QStringLiteral("lblCompanyProduct"), QStringLiteral("Pelko Quennford's"),
                                          QStringLiteral("Arial"), 14.25, false, 0xC00000);
     QLabel* lblProductName = addLabel(QStringLiteral("lblProductName"), rt::appTitle(),

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {

@@ -49,12 +49,14 @@ QStringList takeCaughtByNet() { return std::exchange(caughtByNet(), {}); }
 
 void prepareProcess()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setLocale(QStringLiteral("en_US"));
     static QTemporaryDir dir;
     settingsPath() = dir.filePath(QStringLiteral("Math.ini"));
     rt::setSettingsFile(settingsPath());
     rt::SafeApplication::setObserver([](const rt::RuntimeError& caught) { caughtByNet() << caught.description(); });
 }
+
+void setLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
 
 void clearSettings()
 {
@@ -138,6 +140,7 @@ namespace {
 struct KeyToken {
     Qt::Key key;
     QString text;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 std::vector<KeyToken> tokens(const QString& keys)
@@ -149,6 +152,8 @@ std::vector<KeyToken> tokens(const QString& keys)
         {QStringLiteral("{END}"), {Qt::Key_End, {}}},
         {QStringLiteral("{HOME}"), {Qt::Key_Home, {}}},
         {QStringLiteral("{DEL}"), {Qt::Key_Delete, {}}},
+        {QStringLiteral("{KEYPAD.}"), {Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier}},
+        {QStringLiteral("{KEYPAD,}"), {Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier}},
     };
     std::vector<KeyToken> out;
     for (qsizetype i = 0; i < keys.size();) {
@@ -177,9 +182,9 @@ void sendKey(const KeyToken& token)
         ADD_FAILURE() << "no control has the focus";
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, token.key, Qt::NoModifier, token.text);
+    QKeyEvent press(QEvent::KeyPress, token.key, token.modifiers, token.text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, token.key, Qt::NoModifier, token.text);
+    QKeyEvent release(QEvent::KeyRelease, token.key, token.modifiers, token.text);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
     settle();
 }

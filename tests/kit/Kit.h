@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <gtest/gtest.h>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +37,20 @@ void prepareProcess();
 // call (which empties the record). Every window traps its own errors: a kit::App fails the test
 // when it ends with anything caught.
 QStringList takeCaughtByNet();
+// The locale the program reads and writes numbers in (QLocale's default, as the system's would
+// be): "en_US", "de_DE", "fr_FR", "ar_EG", "C" and the like. test_main puts en_US back before
+// every test.
+void setLocale(const QString& name);
+
+// A fixture whose parameter is a locale name: each test runs in that locale.
+//   INSTANTIATE_TEST_SUITE_P(Locales, MyTest, testing::ValuesIn(kit::kLocales));
+class LocaleTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { setLocale(QString::fromLatin1(GetParam())); }
+};
+// The locales number text is tested in: two with a decimal point, two with a decimal comma and
+// one that writes other digits.
+inline constexpr const char* kLocales[] = {"en_US", "de_DE", "fr_FR", "ar_EG", "C"};
 // Empties the settings store (between tests that need a first start).
 void clearSettings();
 // The file the settings store writes to.
@@ -129,7 +144,8 @@ T* find(QWidget* window, const QString& name)
 
 // Focuses the box as a click would (when it did not have the focus, select-all runs and the
 // typed text replaces the old), then types each character as a real key press.
-// Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}".
+// Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}", and the keypad's decimal key as
+// a US keyboard types it "{KEYPAD.}" and as a German one does "{KEYPAD,}".
 void type(QWidget* window, const QString& box, const QString& keys);
 // Focuses the box as a click would, puts the text on the clipboard and presses Ctrl+V: the
 // user's own paste, through the box's key pipeline where it has one.

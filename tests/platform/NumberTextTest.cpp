@@ -66,10 +66,10 @@ TEST(NumberText, StrictConversionEnglish)
 
 TEST_F(NumberTextGerman, StrictConversion)
 {
-    // The group separator counts between digits wherever it stands, so "1.5" reads 15 here.
+    // "." is the decimal key too, so it groups digits only in whole groups of three.
     expectConversions(
-        {{"1,5", 1.5}, {"-0,25e1", -2.5}, {"1.234,5", 1234.5}, {"1.5", 15}, {" 3 ", 3}},
-        {{"1.,5", 13}, {"1,2,3", 13}, {"1,5.3", 13}, {",", 13}, {"1.", 13}});
+        {{"1,5", 1.5}, {"-0,25e1", -2.5}, {"1.234,5", 1234.5}, {"1.5", 1.5}, {" 3 ", 3}, {"1.", 1}},
+        {{"1.,5", 13}, {"1,2,3", 13}, {"1,5.3", 13}, {",", 13}});
 }
 
 TEST(NumberText, NarrowingConversions)

@@ -22,5 +22,5 @@ void PolynomialWindow::addBottomButtons(const std::array<BottomButton, 3>& butto
         if (i == 1) setDefaultButton(button);
     }
     connect(add("cmdPrint", "&Print", printTip, kWidth), &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }

@@ -54,26 +54,24 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
         {"&Multiply", QChar(0xD7), 0xFF00, 3540, 900},
         {"&Divide", QChar(0xF7), 0xFF0000, 4680, 900},
     };
+    const QList<QPushButton*> buttons = addButtons({
+        {"cmdOper_0", opers[0].caption, "", opers[0].left, opers[0].top, 1100, 600, [this] { cmdOper_Click(0); }},
+        {"cmdOper_1", opers[1].caption, "", opers[1].left, opers[1].top, 1100, 600, [this] { cmdOper_Click(1); }},
+        {"cmdOper_2", opers[2].caption, "", opers[2].left, opers[2].top, 1100, 600, [this] { cmdOper_Click(2); }},
+        {"cmdOper_3", opers[3].caption, "", opers[3].left, opers[3].top, 1100, 600, [this] { cmdOper_Click(3); }},
+        {"cmdOper_4", "Absolute &Value", " sqrt(a^2 + b^2) ", 3540, 1560, 2240, 360, [this] { cmdOper_Click(4); }},
+        {"cmdReset", "Rese&t", "", 3540, 2000, 1100, 360, [this] { cmdReset_Click(); }},
+        {"cmdPrint", "&Print", "", 4680, 2000, 1100, 360, [this] { printWindow(); }},
+    });
+    for (int i = 0; i < 5; ++i) cmdOper[i] = buttons[i];
     for (int i = 0; i < 4; ++i) {
-        const OperButton& o = opers[i];
-        cmdOper[i] = addButton(QStringLiteral("cmdOper_%1").arg(i), QString::fromLatin1(o.caption));
-        cmdOper[i]->setIcon(signPicture(o.sign));
-        rt::setBackColor(cmdOper[i], o.colour);
-        place(cmdOper[i], o.left, o.top, 1100, 600);
+        cmdOper[i]->setIcon(signPicture(opers[i].sign));
+        rt::setBackColor(cmdOper[i], opers[i].colour);
     }
-    cmdOper[4] = addButton(QStringLiteral("cmdOper_4"), QStringLiteral("Absolute &Value"));
-    cmdOper[4]->setToolTip(QStringLiteral(" sqrt(a^2 + b^2) "));
     rt::setBackColor(cmdOper[4], 0xFF80FF);
-    place(cmdOper[4], 3540, 1560, 2240, 360);
-    for (int i = 0; i < 5; ++i) connect(cmdOper[i], &QPushButton::clicked, this, [this, i] { cmdOper_Click(i); });
     setDefaultButton(cmdOper[0]);
-
-    cmdReset = addButton(QStringLiteral("cmdReset"), QStringLiteral("Rese&t"));
-    place(cmdReset, 3540, 2000, 1100, 360);
-    connect(cmdReset, &QPushButton::clicked, this, &frmComplex::cmdReset_Click);
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    place(cmdPrint, 4680, 2000, 1100, 360);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
+    cmdReset = buttons[5];
+    cmdPrint = buttons[6];
 
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -90,9 +88,8 @@ frmComplex::frmComplex() : ModuleWindow(23, QStringLiteral("Complex Number Calcu
     lblAns->setAlignment(Qt::AlignCenter);
     place(lblAns, 120, 3180, 9120, 1200);
 
-    QWidget* order[] = {txtA1, txtB1, txtA2, txtB2, cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], cmdOper[4],
-                        cmdReset, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtA1, txtB1, txtA2, txtB2, cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], cmdOper[4],
+                    cmdReset, cmdPrint});
 }
 
 void frmComplex::buildNumber(int number, int left)

@@ -97,8 +97,7 @@ frmLogs::frmLogs() : ModuleWindow(14, QStringLiteral("Calculate logrithms"))
 
     buildResults();
 
-    QWidget* order[] = {txtNum, txtBase, cmdCalc, cmdPrint, optLog[0], optLog[1], optLog[2], optLog[3], optLog[4], optLog[5]};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtNum, txtBase, cmdCalc, cmdPrint, optLog[0], optLog[1], optLog[2], optLog[3], optLog[4], optLog[5]});
 
     // The stored function is chosen as a click would choose it; the base box still holds "2".
     const int16_t storedType = storedInt(QStringLiteral("LogType"), 0, 0, 5);

@@ -61,12 +61,10 @@ frmMatrix::frmMatrix() : ModuleWindow(51, QStringLiteral("Matrix Operations "))
     buildEquations();
 
     // Cells in index order, all of M1's before M2's; hidden cells are skipped by the focus chain.
-    QWidget* previous = nullptr;
+    QList<QWidget*> cells;
     for (Grid* grid : {&M1, &M2})
-        for (NumericBox* cell : grid->cells) {
-            if (previous) setTabOrder(previous, cell);
-            previous = cell;
-        }
+        for (NumericBox* cell : grid->cells) cells << cell;
+    setTabChain(cells);
     loadSettings();
 }
 
@@ -137,13 +135,13 @@ void frmMatrix::buildGrid(Grid& grid, const QString& name, uint32_t colour, int 
 
 void frmMatrix::buildButtons()
 {
-    struct ButtonRow {
+    struct Operation {
         const char* name;
         const char* caption;
         const char* tip;
         void (frmMatrix::*handler)();
     };
-    const ButtonRow buttons[] = {
+    const Operation operations[] = {
         {"cmdAdd", "&Add", " Add M1 + M2 ", &frmMatrix::cmdAdd_Click},
         {"cmdSubtract", "Su&btract", " Subtract M1 - M2 ", &frmMatrix::cmdSubtract_Click},
         {"cmdMult", "&Matrix Mult", " Multiply M1 * M2 ", &frmMatrix::cmdMult_Click},
@@ -158,15 +156,16 @@ void frmMatrix::buildButtons()
         {"cmdSwap", "S&wap 1 <=> 2", " Swap M1 & M2 ", &frmMatrix::cmdSwap_Click},
         {"cmdCopy", "&Copy M1 > M2", " Copy M1 to M2  ", &frmMatrix::cmdCopy_Click},
     };
+    // Two rows of seven buttons under the grids.
     const int top = kGridTop + 10 * kCellHeight + 540;
+    std::vector<ButtonSpec> table;
     int i = 0;
-    for (const ButtonRow& b : buttons) {
-        QPushButton* button = addButton(QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        button->setToolTip(QString::fromLatin1(b.tip));
-        place(button, 120 + (i % 7) * 1560, top + (i / 7) * 420, 1500, 360);
-        connect(button, &QPushButton::clicked, this, b.handler);
+    for (const Operation& o : operations) {
+        table.push_back({o.name, o.caption, o.tip, 120 + (i % 7) * 1560, top + (i / 7) * 420, 1500, 360,
+                         [this, handler = o.handler] { (this->*handler)(); }});
         ++i;
     }
+    addButtons(table);
     const int third = top + 2 * 420;
     QLabel* scalarLabel = addLabel(QStringLiteral("lblScalar"), QStringLiteral("Scalar"));
     scalarLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -236,7 +235,7 @@ void frmMatrix::loadSettings()
     M2.cols->setCurrentIndex(position(QStringLiteral("C2")));
     cmdM1S_Click();
     cmdM2S_Click();
-    txtScalar->setText(rt::GetSetting(kSection, QStringLiteral("Scalar"), QStringLiteral("1")));
+    txtScalar->setText(rt::GetNumberSetting(kSection, QStringLiteral("Scalar"), QStringLiteral("1")));
     chkReplace->setChecked(rt::GetSetting(kSection, QStringLiteral("Replace"), QStringLiteral("F")) == u"T");
     for (int n = 2; n <= 10; ++n) lblSE[size_t(n)]->setToolTip(QStringLiteral(" %1 equations %1 unknowns ").arg(n));
 }
@@ -247,7 +246,7 @@ void frmMatrix::saveSettings()
     rt::SaveSetting(kSection, QStringLiteral("R2"), QString::number(M2.rows->currentIndex()));
     rt::SaveSetting(kSection, QStringLiteral("C1"), QString::number(M1.cols->currentIndex()));
     rt::SaveSetting(kSection, QStringLiteral("C2"), QString::number(M2.cols->currentIndex()));
-    rt::SaveSetting(kSection, QStringLiteral("Scalar"), txtScalar->text().isEmpty() ? QStringLiteral("1") : txtScalar->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("Scalar"), txtScalar->text().isEmpty() ? QStringLiteral("1") : txtScalar->text());
     rt::SaveSetting(kSection, QStringLiteral("Replace"), chkReplace->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
 }
 

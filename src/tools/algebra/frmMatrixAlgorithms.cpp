@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 namespace {

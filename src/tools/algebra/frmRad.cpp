@@ -120,12 +120,11 @@ frmRad::frmRad() : ModuleWindow(15, QStringLiteral("Simplify Radicals for any ro
     connect(cmdClear, &QPushButton::clicked, this, &frmRad::cmdClear_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    QWidget* order[] = {txtIn, txtRoot, cmdCalc, cmdClear, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn, txtRoot, cmdCalc, cmdClear, cmdPrint});
 
     connect(txtIn, &QLineEdit::textChanged, this, &frmRad::clearResults);
     connect(txtRoot, &QLineEdit::textChanged, this, &frmRad::txtRoot_Change);
-    txtRoot->setText(rt::GetSetting(QStringLiteral("rad"), QStringLiteral("root"), QStringLiteral("2")));
+    txtRoot->setText(rt::GetNumberSetting(QStringLiteral("rad"), QStringLiteral("root"), QStringLiteral("2")));
     txtRoot_Change();
 }
 
@@ -220,4 +219,4 @@ void frmRad::cmdCalc_Click()
     }
 }
 
-void frmRad::saveSettings() { rt::SaveSetting(QStringLiteral("rad"), QStringLiteral("root"), txtRoot->text()); }
+void frmRad::saveSettings() { rt::SaveNumberSetting(QStringLiteral("rad"), QStringLiteral("root"), txtRoot->text()); }

@@ -38,7 +38,7 @@ DecimalFraction decimalToFraction(const DecimalDigits& in)
     r.intPart = rt::toInt32(in.integer);
     // The integer part as typed, but a negative zero is the zero it reads as.
     const bool negativeZero = r.intPart == 0 && in.integer.contains(QLatin1Char('-'));
-    const QString point = (negativeZero ? QStringLiteral("0") : in.integer) + QLatin1Char('.');
+    const QString point = (negativeZero ? QStringLiteral("0") : in.integer) + rt::decimalPoint();
     if (in.kind == u"XX") {
         r.num = rt::toInt32(in.digits);
         r.den = rt::toInt32(static_cast<double>(powerOfTen(in.digits.size())) - 1);

@@ -3,7 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 #include "tools/arithmetic/OperationButtons.h"
 
 #include <cmath>

@@ -114,8 +114,7 @@ void frmDec::buildControls()
     connect(cmdReset, &QPushButton::clicked, this, &frmDec::cmdReset_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    QWidget* order[] = {txtInt, txtNR, txtDec, cmdCalc, cmdReset, optType[0], optType[1], optType[2], cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtInt, txtNR, txtDec, cmdCalc, cmdReset, optType[0], optType[1], optType[2], cmdPrint});
 }
 
 void frmDec::clearResult()

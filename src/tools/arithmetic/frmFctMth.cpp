@@ -58,7 +58,7 @@ frmFctMth::frmFctMth() : OperationWindow(21, QStringLiteral("Arithmatic with Fra
     order.insert(order.end(), cmdOper.begin(), cmdOper.end());
     order.push_back(cmdReset);
     order.push_back(cmdPrint);
-    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void frmFctMth::cmdOper_Click(int index)

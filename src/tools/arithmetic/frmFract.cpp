@@ -117,8 +117,7 @@ void frmFract::buildControls()
     connect(cmdReset, &QPushButton::clicked, this, &frmFract::cmdReset_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    QWidget* order[] = {txtN[0], txtN[1], txtN[3], cmdCalc, cmdManual, cmdAuto, cmdReset, txtN[2], cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtN[0], txtN[1], txtN[3], cmdCalc, cmdManual, cmdAuto, cmdReset, txtN[2], cmdPrint});
 }
 
 void frmFract::hideResults()

@@ -139,7 +139,7 @@ void frmPercent::buildButtons()
     for (QRadioButton* o : optSF) order.push_back(o);
     for (const auto& words : sentence)
         for (QLabel* l : words) order.push_back(l);
-    for (size_t n = 1; n < order.size(); ++n) setTabOrder(order[n - 1], order[n]);
+    setTabChain(order);
 }
 
 int frmPercent::activeKind() const { return arith::percentKind(PerType); }

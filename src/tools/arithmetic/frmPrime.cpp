@@ -86,9 +86,8 @@ frmPrime::frmPrime() : ModuleWindow(10, QStringLiteral("Prime Factors, Factor Pa
     }
     buildMiddle();
 
-    QWidget* order[] = {left.box, right.box, cmdCalc, left.primes, left.pairs, right.primes, right.pairs,
-                        cmdClear, cmdPrint, Image1};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({left.box, right.box, cmdCalc, left.primes, left.pairs, right.primes, right.pairs,
+                    cmdClear, cmdPrint, Image1});
 }
 
 void frmPrime::buildPanel(Panel& panel, const QString& suffix, int x)

@@ -131,8 +131,7 @@ void frmRaP::buildControls()
         place(optType[i], 150, 270 + 285 * i, 1250, 285);
     }
 
-    QWidget* order[] = {txtN[0], txtN[1], txtN[3], txtN[2], cmdPrint, optType[0], optType[1], cmdReset, cmdCalc};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtN[0], txtN[1], txtN[3], txtN[2], cmdPrint, optType[0], optType[1], cmdReset, cmdCalc});
 }
 
 void frmRaP::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "-.eE"); }

@@ -73,9 +73,8 @@ frmRegMth::frmRegMth() : OperationWindow(22, QStringLiteral("Arithmatic With Who
     addResultLines(kWidth, 2160, 11, 28);
     addResetAndPrint(QStringLiteral("Rese&t"), kWidth, 3480);
 
-    QWidget* order[] = {txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], cmdReset, cmdPrint,
-                        optDiv[0], optDiv[1]};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], cmdReset, cmdPrint,
+                    optDiv[0], optDiv[1]});
 
     isLoaded = false;
     const bool decimal = decimalFromSetting(rt::GetSetting(kSection, kKey, QStringLiteral("1")));

@@ -69,16 +69,10 @@ void FormulaWindow::showTableList(const chem::MolarTable& table, const QString& 
 
 void FormulaWindow::setTabOrderAfterBoxes(std::initializer_list<QWidget*> rest)
 {
-    QWidget* previous = nullptr;
-    auto chain = [&previous, this](QWidget* next) {
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    };
-    for (int i = 0; i < 6; ++i) {
-        chain(txtE[i]);
-        chain(txtS[i]);
-    }
-    for (QWidget* next : rest) chain(next);
+    QList<QWidget*> chain;
+    for (int i = 0; i < 6; ++i) chain << txtE[i] << txtS[i];
+    chain << QList<QWidget*>(rest);
+    setTabChain(chain);
 }
 
 bool FormulaWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "tools/chemistry/PeriodicTexts.h"
 
+#include <QStringList>
+
 namespace chem {
 
 namespace {

@@ -88,7 +88,7 @@ frmPeriod::frmPeriod() : ModuleWindow(58, QStringLiteral("Periodic Table of the 
     rt::setBackColor(this, 0xC0FFC0);
     setMouseTracking(true);
 
-    // Form_Load: the table first, then everything that reads it.
+    // On opening: the table first, then everything that reads it.
     ElemProps = loadElemProps();
 
     QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("Periodic Table of the Elements"));

@@ -4,7 +4,7 @@
 #include "platform/DataFiles.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 
 #include <QDir>
 #include <QFile>

@@ -46,9 +46,7 @@ frmConv::frmConv() : ModuleWindow(11, QStringLiteral("Convert a Number Between B
     buildButtons();
     conversions::addRule(this, QStringLiteral("Line1"), 0x8080FF, 0, 1110, 6600, false, 2);
     conversions::addRule(this, QStringLiteral("Line2"), 0x8080FF, 0, 2940, 6600, false, 2);
-    setTabOrder(txtNum, cmdConv);
-    setTabOrder(cmdConv, cmdReset);
-    setTabOrder(cmdReset, cmdPrint);
+    setTabChain({txtNum, cmdConv, cmdReset, cmdPrint});
 
     // Load: the stored base (anything but 2, 8, 10 or 16 reads as 10) and grouping.
     blnIsLoaded = false;

@@ -88,8 +88,7 @@ frmLogic::frmLogic() : ModuleWindow(43, QStringLiteral("Logic Operations Decimal
     connect(cmdReset, &QPushButton::clicked, this, &frmLogic::cmdReset_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    QWidget* order[] = {txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], optBase[0], optBase[1], cmdReset, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], optBase[0], optBase[1], cmdReset, cmdPrint});
 
     const int index = rt::GetSetting(kSection, QStringLiteral("NType"), QStringLiteral("D")) == u"D" ? 0 : 1;
     optBase[size_t(index)]->setChecked(true);

@@ -176,23 +176,19 @@ void frmMult::buildProblem()
     place(txtIn, 7110, 1665, 1600, 945);
     nameBy(txtIn, QStringLiteral("Answer"));
 
-    auto button = [this](const char* name, const char* caption, const char* tip, int left, int top, int width, int height) {
-        QPushButton* b = addButton(QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setToolTip(QString::fromLatin1(tip));
-        place(b, left, top, width, height);
-        return b;
-    };
-    cmdNext = button("cmdNext", "&Next Problem", " Next Problem ", 2190, 2750, 3855, 600);
-    cmdGo = button("cmdGo", "&Go", " Check Answer ", 7110, 2750, 1600, 600);
+    const QList<QPushButton*> buttons = addButtons({
+        {"cmdNext", "&Next Problem", " Next Problem ", 2190, 2750, 3855, 600, [this] { cmdNext_Click(); }},
+        {"cmdGo", "&Go", " Check Answer ", 7110, 2750, 1600, 600, [this] { cmdGo_Click(); }},
+        {"cmdPrint", "&Print", " Print out Results ", 2190, 3495, 1000, 360, [this] { PrintResults(); }},
+        {"cmdReset", "&Reset All", " Reset All Values ", 4650, 3480, 1395, 360, [this] { cmdReset_Click(); }},
+    });
+    cmdNext = buttons[0];
+    cmdGo = buttons[1];
+    cmdPrint = buttons[2];
+    cmdReset = buttons[3];
     cmdGo->setEnabled(false);
-    cmdPrint = button("cmdPrint", "&Print", " Print out Results ", 2190, 3495, 1000, 360);
-    cmdReset = button("cmdReset", "&Reset All", " Reset All Values ", 4650, 3480, 1395, 360);
-    for (QPushButton* b : {cmdNext, cmdGo, cmdPrint, cmdReset}) rt::setBackColor(b, 0xFF00);
+    for (QPushButton* b : buttons) rt::setBackColor(b, 0xFF00);
     setDefaultButton(cmdNext);
-    connect(cmdNext, &QPushButton::clicked, this, &frmMult::cmdNext_Click);
-    connect(cmdGo, &QPushButton::clicked, this, &frmMult::cmdGo_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmMult::PrintResults);
-    connect(cmdReset, &QPushButton::clicked, this, &frmMult::cmdReset_Click);
 }
 
 void frmMult::buildStats()

@@ -109,8 +109,7 @@ frmRoman::frmRoman() : ModuleWindow(13, QStringLiteral("Convert between Arabic a
         connect(optDir[size_t(i)], &QRadioButton::clicked, this, [this, i] { optDir_Click(i); });
     }
     conversions::exclusiveSet(this, {optDir[0], optDir[1]});
-    setTabOrder(txtIn, optDir[0]);
-    setTabOrder(optDir[0], optDir[1]);
+    setTabChain({txtIn, optDir[0], optDir[1]});
 
     blnIsLoaded = false;
     // Anything stored but "RTA" reads as the default direction.

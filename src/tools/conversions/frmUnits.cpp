@@ -56,9 +56,7 @@ frmUnits::frmUnits() : ModuleWindow(12, QStringLiteral("Convert Various Units"))
     place(lblAns, 120, 4260, 9120, 960);
     conversions::addRule(this, QStringLiteral("Line1"), kDarkBlue, 120, 4140, 9120, false, 2);
 
-    QWidget* order[] = {txtIn, cmdSwp, cmdPrint, cmbFrom, cmdConv, cmbTo};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    setTabOrder(cmbTo, optType[0]);
+    setTabChain({txtIn, cmdSwp, cmdPrint, cmbFrom, cmdConv, cmbTo, optType[0]});
 
     // Until the table is read, Length is chosen and nothing is listed.
     optType[0]->setChecked(true);

@@ -73,13 +73,7 @@ frmWaves::frmWaves() : ModuleWindow(37, QStringLiteral("Electromagnetic Wave Cal
     lblOut1->hide();
     lblOut->hide();
 
-    QWidget* previous = txtIn[0];
-    for (QWidget* next : {static_cast<QWidget*>(txtIn[1]), static_cast<QWidget*>(txtIn[2]), static_cast<QWidget*>(txtIn[3]),
-                          static_cast<QWidget*>(txtIn[4]), static_cast<QWidget*>(cmdCalc), static_cast<QWidget*>(cmdClear),
-                          static_cast<QWidget*>(cmdPrint)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], txtIn[4], cmdCalc, cmdClear, cmdPrint});
 }
 
 void frmWaves::buildRows()

@@ -63,8 +63,8 @@ QDate parseTyped(const QString& typed)
     if (const auto m = numeric.match(text); m.hasMatch()) {
         date = QDate(fullYear(m.captured(3).toInt(), int(m.captured(3).size())), m.captured(1).toInt(),
                      m.captured(2).toInt());
-    } else if (const auto m = iso.match(text); m.hasMatch()) {
-        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    } else if (const auto isoMatch = iso.match(text); isoMatch.hasMatch()) {
+        date = QDate(isoMatch.captured(1).toInt(), isoMatch.captured(2).toInt(), isoMatch.captured(3).toInt());
     } else {
         for (const QString& format : {QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMMM d yyyy"),
                                       QStringLiteral("MMM d, yyyy"), QStringLiteral("MMM d yyyy"),

@@ -96,8 +96,7 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
     rt::setBackColor(txtOut, kPaleYellow);
     place(txtOut, 120, 2100, 4635, 4000);
 
-    QWidget* order[] = {optDir[0], optDir[1], DTPStart, txtDays, txtNCycles, cmdCalc, cmdPrint, txtOut};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({optDir[0], optDir[1], DTPStart, txtDays, txtNCycles, cmdCalc, cmdPrint, txtOut});
 
     DTPStart->setDate(dates::now().date());
     txtDays->setText(storedCount(QStringLiteral("numdays"), QStringLiteral("1")));

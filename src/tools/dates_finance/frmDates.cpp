@@ -27,7 +27,7 @@ QFont sansSerif(double points) { return sizedFont(QStringLiteral("MS Sans Serif"
 double storedDays()
 {
     try {
-        return rt::toDouble(rt::GetSetting(QStringLiteral("Dates"), QStringLiteral("Days"), QStringLiteral("90")));
+        return rt::toDouble(rt::GetNumberSetting(QStringLiteral("Dates"), QStringLiteral("Days"), QStringLiteral("90")));
     } catch (const rt::RuntimeError&) {
         return 90;
     }
@@ -74,8 +74,7 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     for (QCalendarWidget* calendar : {calDate1, calDate2})
         connect(calendar, &QCalendarWidget::activated, cmdCalc, &QPushButton::click);
 
-    QWidget* order[] = {calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2});
 
     const QDate today = dates::now().date();
     setValue(calDate1, today);
@@ -161,4 +160,4 @@ void frmDates::cmdAddSub_Click()
     }
 }
 
-void frmDates::saveSettings() { rt::SaveSetting(QStringLiteral("Dates"), QStringLiteral("Days"), rt::str(numDays)); }
+void frmDates::saveSettings() { rt::SaveNumberSetting(QStringLiteral("Dates"), QStringLiteral("Days"), rt::str(numDays)); }

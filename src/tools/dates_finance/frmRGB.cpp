@@ -68,9 +68,8 @@ frmRGB::frmRGB() : ModuleWindow(61, QStringLiteral("RGB Color Values"))
     buildPresets();
     buildSliders();
 
-    QWidget* order[] = {txtDec[0], txtDec[1], txtDec[2], txtHex[0], txtHex[1], txtHex[2], txtDecimal,
-                        optFG,     optBG,     sld[0],    sld[1],    sld[2]};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtDec[0], txtDec[1], txtDec[2], txtHex[0], txtHex[1], txtHex[2], txtDecimal,
+                    optFG,     optBG,     sld[0],    sld[1],    sld[2]});
 
     blnBGDefault = true;
     lblFG->setText(rgb::describe(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0));

@@ -84,9 +84,8 @@ frmTimer::frmTimer() : ModuleWindow(16, QStringLiteral("Stopwatch / Countdown Ti
     rt::setBackColor(lblBar, kTeal);
     resetBar();
 
-    QWidget* order[] = {cmdSWStart, cmdSWStop, cmdSWReset, cmdLap, cmbLap, cmdPrint, cmbH, cmbM, cmbS,
-                        cmdCDStart, cmdCDStop, cmdCDResume, cmdCDReset, optSW, optCD};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({cmdSWStart, cmdSWStop, cmdSWReset, cmdLap, cmbLap, cmdPrint, cmbH, cmbM, cmbS,
+                    cmdCDStart, cmdCDStop, cmdCDResume, cmdCDReset, optSW, optCD});
 
     // Only "SW" and "CD" are ever written; anything else opens the stopwatch.
     const bool countdown = rt::GetSetting(QStringLiteral("Timer"), QStringLiteral("Type"), QStringLiteral("SW")) == u"CD";

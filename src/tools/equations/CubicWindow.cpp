@@ -81,16 +81,13 @@ QLabel* CubicWindow::addResultLine(const QString& name, int index, uint32_t text
     return line;
 }
 
-void CubicWindow::addButtons(std::initializer_list<ButtonDef> defs, QPushButton* const& big)
+QList<QPushButton*> CubicWindow::addCubicButtons(const std::vector<ButtonSpec>& table, int big)
 {
-    for (const ButtonDef& d : defs) {
-        d.button = addButton(QString::fromLatin1(d.name), QString::fromLatin1(d.caption));
-        d.button->setToolTip(QString::fromLatin1(d.tooltip));
-        rt::setBackColor(d.button, kButtonBack);
-        place(d.button, d.left, d.top, d.width, d.height);
-    }
-    QFont bold = big->font();
+    const QList<QPushButton*> buttons = addButtons(table);
+    for (QPushButton* button : buttons) rt::setBackColor(button, kButtonBack);
+    QFont bold = buttons[big]->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    big->setFont(bold);
+    buttons[big]->setFont(bold);
+    return buttons;
 }

@@ -16,19 +16,14 @@ public:
     CubicWindow(int moduleNumber, const QString& tagTitle);
 
 protected:
-    struct ButtonDef {
-        QPushButton*& button;
-        const char *name, *caption, *tooltip;
-        int left, top, width, height;
-    };
-
     // The coefficient row; `equalsZero` ends it with "= 0". Each box's change runs `changed`.
     void buildEquationRow(const std::vector<NumericBox::Step>& pipeline, NumericBox::KeyFilter filter,
                           bool equalsZero, const std::function<void()>& changed);
     // A centred, bold result line under the equation.
     QLabel* addResultLine(const QString& name, int index, uint32_t textColour);
-    // Coloured buttons; `big` (one of them, filled in here) gets a larger bold caption.
-    void addButtons(std::initializer_list<ButtonDef> defs, QPushButton* const& big);
+    // The buttons of the table in the cubic tools' colour; `big` (one of them) gets a larger bold
+    // caption.
+    QList<QPushButton*> addCubicButtons(const std::vector<ButtonSpec>& table, int big);
 
     std::array<NumericBox*, 4> txtIn{};
 };

@@ -45,8 +45,7 @@ frmCTSq::frmCTSq() : ModuleWindow(67, QStringLiteral("Solving Quadratic Equation
     txtOut->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     place(txtOut, 120, 1080, 8160, 5400);
 
-    QWidget* order[] = {txtIn[0], txtIn[1], txtIn[2], cmdFactor, cmdClear, cmdPrint, txtOut};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], cmdFactor, cmdClear, cmdPrint, txtOut});
 }
 
 void frmCTSq::buildEquationRow()

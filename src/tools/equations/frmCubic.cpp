@@ -28,26 +28,27 @@ frmCubic::frmCubic() : CubicWindow(9, QStringLiteral("Factoring Cubic Polynomial
     lblInfo = addResultLine(QStringLiteral("lblInfo"), 2, kResultText);
 
     buildButtons();
-    QWidget* order[] = {txtIn[0], txtIn[1], txtIn[2], txtIn[3], cmdZeros, cmdReset, cmdPrint, cmdQuad, cmdTri};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], cmdZeros, cmdReset, cmdPrint, cmdQuad, cmdTri});
 }
 
 void frmCubic::buildButtons()
 {
-    addButtons({
-                   {cmdReset, "cmdReset", "&Reset", " Reset Data ", 120, 2760, 1200, 420},
-                   {cmdTri, "cmdTri", "&T", " Switch to Trinomial ", 1440, 2760, 600, 420},
-                   {cmdZeros, "cmdZeros", "&Zeros / Factor", " Determine Zeros and Factor ", 2160, 2700, 2160, 540},
-                   {cmdQuad, "cmdQuad", "&Q", " Open Quadratic Form ", 4440, 2760, 600, 420},
-                   {cmdPrint, "cmdPrint", "&Print", " Print Form ", 5160, 2760, 1200, 420},
-               },
-               cmdZeros);
+    const QList<QPushButton*> buttons = addCubicButtons(
+        {
+            {"cmdReset", "&Reset", " Reset Data ", 120, 2760, 1200, 420, [this] { cmdReset_Click(); }},
+            {"cmdTri", "&T", " Switch to Trinomial ", 1440, 2760, 600, 420, [this] { cmdTri_Click(); }},
+            {"cmdZeros", "&Zeros / Factor", " Determine Zeros and Factor ", 2160, 2700, 2160, 540,
+             [this] { cmdZeros_Click(); }},
+            {"cmdQuad", "&Q", " Open Quadratic Form ", 4440, 2760, 600, 420, [this] { cmdQuad_Click(); }},
+            {"cmdPrint", "&Print", " Print Form ", 5160, 2760, 1200, 420, [this] { printWindow(); }},
+        },
+        2);
+    cmdReset = buttons[0];
+    cmdTri = buttons[1];
+    cmdZeros = buttons[2];
+    cmdQuad = buttons[3];
+    cmdPrint = buttons[4];
     setDefaultButton(cmdZeros);
-    connect(cmdZeros, &QPushButton::clicked, this, &frmCubic::cmdZeros_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmCubic::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    connect(cmdTri, &QPushButton::clicked, this, &frmCubic::cmdTri_Click);
-    connect(cmdQuad, &QPushButton::clicked, this, &frmCubic::cmdQuad_Click);
 }
 
 void frmCubic::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSigned); }

@@ -35,24 +35,24 @@ frmCubicEqn::frmCubicEqn()
     lblX3 = addResultLine(QStringLiteral("lblX3"), 3, kResultText);
 
     buildButtons();
-    QWidget* order[] = {txtIn[0], txtIn[1], txtIn[2], txtIn[3], cmdSolve, cmdReset, cmdPrint, cmdQuad};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], cmdSolve, cmdReset, cmdPrint, cmdQuad});
 }
 
 void frmCubicEqn::buildButtons()
 {
-    addButtons({
-                   {cmdReset, "cmdReset", "&Reset", " Reset Data ", 120, 3120, 1200, 420},
-                   {cmdQuad, "cmdQuad", "&Q", " Switch to Quadratic Form ", 1440, 3120, 600, 420},
-                   {cmdSolve, "cmdSolve", "&Solve", " Determine Zeros and Factor ", 2160, 3060, 2160, 540},
-                   {cmdPrint, "cmdPrint", "&Print", " Print Form ", 4440, 3120, 1200, 420},
-               },
-               cmdSolve);
+    const QList<QPushButton*> buttons = addCubicButtons(
+        {
+            {"cmdReset", "&Reset", " Reset Data ", 120, 3120, 1200, 420, [this] { cmdReset_Click(); }},
+            {"cmdQuad", "&Q", " Switch to Quadratic Form ", 1440, 3120, 600, 420, [this] { cmdQuad_Click(); }},
+            {"cmdSolve", "&Solve", " Determine Zeros and Factor ", 2160, 3060, 2160, 540, [this] { cmdSolve_Click(); }},
+            {"cmdPrint", "&Print", " Print Form ", 4440, 3120, 1200, 420, [this] { printWindow(); }},
+        },
+        2);
+    cmdReset = buttons[0];
+    cmdQuad = buttons[1];
+    cmdSolve = buttons[2];
+    cmdPrint = buttons[3];
     setDefaultButton(cmdSolve);
-    connect(cmdSolve, &QPushButton::clicked, this, &frmCubicEqn::cmdSolve_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmCubicEqn::cmdReset_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    connect(cmdQuad, &QPushButton::clicked, this, &frmCubicEqn::cmdQuad_Click);
 }
 
 void frmCubicEqn::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedExponent); }

@@ -72,7 +72,7 @@ frmLinear::frmLinear() : ModuleWindow(7, QStringLiteral("Solve a System of Linea
     QList<QWidget*> order;
     for (int i = 0; i < 3; ++i) order << txtA[i] << txtB[i] << txtC[i] << txtD[i];
     order << cmdCalc << cmdGraph << cmdClear << cmdPrint << cmdMB[0] << cmdMB[1] << optTwo << optThree << cmdSolve;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
     rt::setBackColor(this, kBackColour);
     rt::setBackColor(fraType, kBackColour);

@@ -68,8 +68,7 @@ frmRoots::frmRoots() : ModuleWindow(8, QStringLiteral("Calculate Roots of a Quad
     buildResults();
     buildButtons();
 
-    QWidget* order[] = {txtcoeffa, txtcoeffb, txtconstc, cmdCalc, cmdGraph, cmdPrtRep, cmdNew, cmdCubic, imgpm1, imgpm2, cmdSolve};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtcoeffa, txtcoeffb, txtconstc, cmdCalc, cmdGraph, cmdPrtRep, cmdNew, cmdCubic, imgpm1, imgpm2, cmdSolve});
     rt::setBackColor(this, kBackColour);
 
     showSign(imgpm1, false);

@@ -49,8 +49,7 @@ frmTriNom::frmTriNom()
     rt::setBackColor(txtOut, kButtonBack);
     place(txtOut, 435, 1860, 8880, 5355);
 
-    QWidget* order[] = {txtIn[0], txtIn[1], txtIn[2], cmdFactor, txtOut, cmdClear, cmdPrint, cmdCubic};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], cmdFactor, txtOut, cmdClear, cmdPrint, cmdCubic});
 }
 
 void frmTriNom::buildEquationRow()

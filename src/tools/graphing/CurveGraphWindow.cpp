@@ -68,7 +68,7 @@ void CurveGraphWindow::addButtonsAndChart(const QString& picture, int graphLeft,
         left += width + 120;
         order << button;
     }
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
     Chart = new GraphChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));

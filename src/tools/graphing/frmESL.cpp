@@ -44,8 +44,7 @@ frmESL::frmESL() : ModuleWindow(29, QStringLiteral("Determine the Equation of a 
     place(lblMore, 120, 2520, 4800, 420);
     lblMore->hide();
 
-    QWidget* order[] = {txtX1, txtY1, txtX2, txtY2, txtM, txtX, txtY, cmdCalc, cmdType, cmdGraph, cmdReset, cmdPrint, lblMore};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtX1, txtY1, txtX2, txtY2, txtM, txtX, txtY, cmdCalc, cmdType, cmdGraph, cmdReset, cmdPrint, lblMore});
 
     rt::setBackColor(this, 0x8000);
     for (QGroupBox* frame : {framePP, framePS}) {

@@ -45,15 +45,7 @@ frmGraph::frmGraph()
     lblYInt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblYInt, 5340, 7080, 1860, 300);
 
-    setTabOrder(cmdType, txtMN);
-    setTabOrder(txtMN, txtBN);
-    setTabOrder(txtBN, txtA);
-    setTabOrder(txtA, txtB);
-    setTabOrder(txtB, txtC);
-    setTabOrder(txtC, cmdGraph);
-    setTabOrder(cmdGraph, cmdReset);
-    setTabOrder(cmdReset, cmdPrint);
-    setTabOrder(cmdPrint, cmdInEq);
+    setTabChain({cmdType, txtMN, txtBN, txtA, txtB, txtC, cmdGraph, cmdReset, cmdPrint, cmdInEq});
     applyColours();
 
     loadLayout(blnFromESL, QStringLiteral("SI"));
@@ -120,9 +112,9 @@ void frmGraph::cmdGraph_Click()
         if (!n) return;
         const graphing::AxisRange axes = graphing::LineGraphAxes(*n, dblB);
         const graphing::Line line{dblM, dblB};
-        const graphing::ChartGrid data = graphing::lineGraphData(line, axes);
+        const graphing::ChartGrid grid = graphing::lineGraphData(line, axes);
         const graphing::LineLabels labels = graphing::lineLabels(line);
-        Chart->draw(data, axes);
+        Chart->draw(grid, axes);
         lblXInt->setText(labels.xInt);
         lblYInt->setText(labels.yInt);
         lblAngle->setText(labels.angle);

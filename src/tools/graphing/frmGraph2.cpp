@@ -40,9 +40,8 @@ frmGraph2::frmGraph2()
     lblLeg2 = addLabel(QStringLiteral("lblLeg2"), QStringLiteral(" Y2 "));
     place(lblLeg2, 6600, 7440, 600, 300);
 
-    QWidget* order[] = {txtMN, txtBN, txtMN2, txtBN2, txtA, txtB, txtC, txtA2, txtB2, txtC2, cmdGraph, cmdType,
-                        cmdReset, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtMN, txtBN, txtMN2, txtBN2, txtA, txtB, txtC, txtA2, txtB2, txtC2, cmdGraph, cmdType,
+                    cmdReset, cmdPrint});
     applyColours();
     for (QLabel* legend : {lblLeg1, lblLeg2}) {
         rt::setBackColor(legend, 0xC0E0FF);
@@ -154,9 +153,9 @@ void frmGraph2::cmdGraph_Click()
         const graphing::AxisRange axes = graphing::LineGraphAxes(*n, dblB);
         const graphing::Line first{dblM, dblB};
         const graphing::Line second{dblM2, dblB2};
-        const graphing::ChartGrid data = graphing::twoLineGraphData(first, second, axes);
+        const graphing::ChartGrid grid = graphing::twoLineGraphData(first, second, axes);
         const QString crossing = graphing::crossingText(first, second);
-        Chart->draw(data, axes);
+        Chart->draw(grid, axes);
         lblAngle->setText(crossing);
         if (dblM != dblM2) {
             lblLeg1->show();

@@ -48,9 +48,9 @@ void frmPolar::cmdGraph_Click()
         const double a = rt::val(txtAN->text());
         const double b = rt::val(txtBN->text());
         const double c = rt::val(txtCN->text());
-        const polar::Grid data = polar::curve(strType, a, b, c);
+        const polar::Grid grid = polar::curve(strType, a, b, c);
         const polar::Range range = polar::range(a, b);
-        Chart->draw(data, {range.min, range.max, range.min, range.max}, GraphChart::ShowLast);
+        Chart->draw(grid, {range.min, range.max, range.min, range.max}, GraphChart::ShowLast);
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }

@@ -86,9 +86,9 @@ void frmQuad::cmdGraph_Click()
             return;
         }
         const parabola::Axes axes = parabola::axes(vertex, *n);
-        const parabola::Grid data = parabola::curve(dblA, dblB, dblC, vertex.x, axes);
+        const parabola::Grid grid = parabola::curve(dblA, dblB, dblC, vertex.x, axes);
         const QString intercepts = parabola::xIntercepts(dblA, dblB, dblC);
-        Chart->draw(data, axes, GraphChart::ShowLast);
+        Chart->draw(grid, axes, GraphChart::ShowLast);
         lblXInt->setText(intercepts);
         lblVertex->setText(QStringLiteral("Vertex =  ") + vertex.text);
     } catch (const rt::RuntimeError& error) {

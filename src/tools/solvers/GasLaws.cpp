@@ -2,7 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "tools/solvers/ChemLooks.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 
 namespace gases {
 

@@ -1,5 +1,5 @@
 #include "platform/CheckedMath.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 #include "tools/solvers/Optics.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"

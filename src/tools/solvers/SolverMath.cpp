@@ -1,7 +1,7 @@
 #include "tools/solvers/SolverMath.h"
 
 #include "platform/CheckedMath.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 
 namespace solver {
 

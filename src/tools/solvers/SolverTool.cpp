@@ -2,15 +2,15 @@
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 
 namespace solver {
 
 Place Stack::at(int index) const
 {
-    const auto top = tops.find(index);
-    const auto left_ = lefts.find(index);
-    return {left_ == lefts.end() ? left : left_->second, top == tops.end() ? this->top + step * index : top->second,
+    const auto ownTop = tops.find(index);
+    const auto ownLeft = lefts.find(index);
+    return {ownLeft == lefts.end() ? left : ownLeft->second, ownTop == tops.end() ? top + step * index : ownTop->second,
             width, height};
 }
 

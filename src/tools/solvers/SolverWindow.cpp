@@ -158,18 +158,20 @@ void SolverWindow::styleCommand(QPushButton* button) const
 void SolverWindow::buildButtons()
 {
     const solver::Layout& look = m_tool.layout;
-    cmdClear = addButton(QStringLiteral("cmdClear"), QStringLiteral("C&lear All"));
-    cmdCalc = addButton(QStringLiteral("cmdCalc"), QStringLiteral("&Calculate"));
-    cmdPrint = addButton(QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    placeIn(cmdClear, {look.clearLeft, look.buttonTop, look.clearWidth, look.buttonHeight});
-    placeIn(cmdCalc, {look.calcLeft, look.buttonTop, look.calcWidth, look.buttonHeight});
-    placeIn(cmdPrint, {look.printLeft, look.buttonTop, look.printWidth, look.buttonHeight});
-    for (QPushButton* button : {cmdClear, cmdCalc, cmdPrint}) styleCommand(button);
+    const QList<QPushButton*> buttons = addButtons({
+        {"cmdClear", "C&lear All", "", look.clearLeft, look.buttonTop, look.clearWidth, look.buttonHeight,
+         [this] { cmdClear_Click(); }},
+        {"cmdCalc", "&Calculate", "", look.calcLeft, look.buttonTop, look.calcWidth, look.buttonHeight,
+         [this] { cmdCalc_Click(); }},
+        {"cmdPrint", "&Print", "", look.printLeft, look.buttonTop, look.printWidth, look.buttonHeight,
+         [this] { cmdPrint_Click(); }},
+    });
+    cmdClear = buttons[0];
+    cmdCalc = buttons[1];
+    cmdPrint = buttons[2];
+    for (QPushButton* button : buttons) styleCommand(button);
     cmdPrint->setEnabled(false);
     setDefaultButton(cmdCalc);
-    connect(cmdCalc, &QPushButton::clicked, this, &SolverWindow::cmdCalc_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &SolverWindow::cmdClear_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &SolverWindow::cmdPrint_Click);
 }
 
 QPushButton* SolverWindow::addCommandButton(const QString& name, const QString& caption, const QString& tooltip,
@@ -204,13 +206,20 @@ void SolverWindow::orderTabs()
     order.insert(order.end(), m_extraButtons.begin(), m_extraButtons.end());
     order.push_back(cmdPrint);
     order.insert(order.end(), optEqn.begin(), optEqn.end());
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void SolverWindow::setCaption(int row, const QString& text)
 {
     lblIn[size_t(row)]->setText(text);
     nameBy(txtIn[size_t(row)], text);
+}
+
+SolverWindow* SolverWindow::open(solver::Tool tool)
+{
+    auto* window = new SolverWindow(std::move(tool));
+    window->restoreEquation();
+    return window;
 }
 
 void SolverWindow::restoreEquation()

@@ -2,10 +2,11 @@
 // The common window of the equation solvers: option buttons for the equations, one row of value
 // box, caption and "X" button per variable, Clear All, Calculate and Print. The user leaves one
 // visible box empty and Calculate solves the chosen equation for it, in red, with the full value
-// as its tooltip. A tool is a solver::Tool description; a tool with extra controls derives from
-// this class and uses the hooks below.
+// as its tooltip. A tool is a solver::Tool description: a tool without extra controls is opened
+// with SolverWindow::open(ohmsTool()). A tool with extra controls derives from this class and
+// uses the hooks below:
 //
-//   frmOhms::frmOhms() : SolverWindow(ohmsTool()) { restoreEquation(); }
+//   frmGibbs::frmGibbs() : SolverWindow(gibbsTool()) { ...; restoreEquation(); }
 //
 // Every derived constructor ends with restoreEquation(), which reads the saved equation (the
 // hooks are virtual, so this cannot run in the base constructor).
@@ -24,6 +25,8 @@ class SolverWindow : public ModuleWindow {
     Q_OBJECT
 public:
     explicit SolverWindow(solver::Tool tool, QWidget* parent = nullptr);
+    // The window of a tool that needs nothing beyond its description, with its saved equation.
+    static SolverWindow* open(solver::Tool tool);
 
     const solver::Tool& tool() const { return m_tool; }
     const QString& equationType() const { return strType; }
@@ -38,7 +41,7 @@ public:
     void cmdPrint_Click();
 
 protected:
-    // Form_Load: the saved equation ("EType"; a letter of no equation reads as "A").
+    // On opening: the saved equation ("EType"; a letter of no equation reads as "A").
     void restoreEquation();
     void saveSettings() override;
 

@@ -18,7 +18,7 @@ frmConcentration::frmConcentration() : ChemSolverWindow(concentration::concentra
     for (const char* name : {"cmdCalc", "cmdClear", "cmdPrint"})
         order.push_back(findChild<QPushButton*>(QLatin1String(name)));
     order.push_back(cmdMW);
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
     restoreEquation();
 }
 

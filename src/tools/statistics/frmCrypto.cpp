@@ -108,8 +108,7 @@ frmCrypto::frmCrypto() : ModuleWindow(39, QStringLiteral("Cryptography"))
     connect(cmdClear, &QPushButton::clicked, this, &frmCrypto::cmdClear_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCrypto::cmdPrint_Click);
 
-    QWidget* order[] = {txtIn, txtMD, txtAS, cmdEncode, cmdDecode, cmdClear, cmdPrint, txtOut};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtIn, txtMD, txtAS, cmdEncode, cmdDecode, cmdClear, cmdPrint, txtOut});
 
     for (QWidget* box : {static_cast<QWidget*>(txtIn), static_cast<QWidget*>(txtMD), static_cast<QWidget*>(txtAS)}) {
         if (auto* edit = qobject_cast<QPlainTextEdit*>(box))

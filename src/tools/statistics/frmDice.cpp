@@ -99,8 +99,7 @@ frmDice::frmDice() : ModuleWindow(45, QStringLiteral("Simulate rolling of 2 dice
     tmrRoll->setInterval(1000);
     connect(tmrRoll, &QTimer::timeout, this, &frmDice::tmrRoll_Timer);
 
-    QWidget* order[] = {txtRolls, cmdD1, cmdTimer, cmdStop, cmdReset, cmdPrint};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtRolls, cmdD1, cmdTimer, cmdStop, cmdReset, cmdPrint});
 
     ShowSumChart();
     // A stored batch size that is not a whole number opens with the default.

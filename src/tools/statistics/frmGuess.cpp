@@ -121,8 +121,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     nameBy(lstLast, guesses);
     place(lstLast, 5490, 420, 1215, 3540);
 
-    QWidget* order[] = {txtGss, cmdGss, cmdNew, optMax[0], optMax[1], optMax[2], optMax[3], lstLast};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtGss, cmdGss, cmdNew, optMax[0], optMax[1], optMax[2], optMax[3], lstLast});
 
     // A stored maximum other than the four the window writes falls back to the default.
     const QString stored = rt::GetSetting(kSection, QStringLiteral("Max"), QStringLiteral("100"));

@@ -133,13 +133,12 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
     connect(cmdClear, &QPushButton::clicked, this, &frmNorm::cmdClear_Click);
     connect(cmdFormula, &QPushButton::clicked, this, &frmNorm::cmdFormula_Click);
 
-    QWidget* order[] = {txtV1, txtV2, txtMean, txtSD, cmdCalc, cmdPrint, cmdClear, cmdFormula};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtV1, txtV2, txtMean, txtSD, cmdCalc, cmdPrint, cmdClear, cmdFormula});
 
     buildBar();
 
-    txtSD->setText(rt::GetSetting(kSection, QStringLiteral("SD"), QStringLiteral("1")));
-    txtMean->setText(rt::GetSetting(kSection, QStringLiteral("MN"), QStringLiteral("0")));
+    txtSD->setText(rt::GetNumberSetting(kSection, QStringLiteral("SD"), QStringLiteral("1")));
+    txtMean->setText(rt::GetNumberSetting(kSection, QStringLiteral("MN"), QStringLiteral("0")));
     HideResults();
 }
 
@@ -252,6 +251,6 @@ void frmNorm::cmdFormula_Click() { frmNormDef::showFormula(); }
 
 void frmNorm::saveSettings()
 {
-    rt::SaveSetting(kSection, QStringLiteral("SD"), txtSD->text());
-    rt::SaveSetting(kSection, QStringLiteral("MN"), txtMean->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("SD"), txtSD->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("MN"), txtMean->text());
 }

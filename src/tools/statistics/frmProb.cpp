@@ -77,8 +77,7 @@ frmProb::frmProb() : ModuleWindow(40, QStringLiteral("Calculate nPr and nCr and 
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
     connect(cmdClear, &QPushButton::clicked, this, &frmProb::cmdClear_Click);
 
-    QWidget* order[] = {txtN, txtR, cmdCalc, cmdDef, cmdPrint, cmdClear, txtOut};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain({txtN, txtR, cmdCalc, cmdDef, cmdPrint, cmdClear, txtOut});
 }
 
 void frmProb::KeyFilter(int& keyAscii)

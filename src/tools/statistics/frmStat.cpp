@@ -73,7 +73,7 @@ frmStat::frmStat() : StatWindow(25, QStringLiteral("Statistics of a Single Varia
     QList<QWidget*> order{txtNum};
     for (QPushButton* command : commands) order << command;
     order << chtStat->checkBox() << lstStat << lstFrq;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
     m_loaded = true;
 }
 

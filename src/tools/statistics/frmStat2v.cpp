@@ -72,7 +72,7 @@ frmStat2v::frmStat2v() : PairedStatWindow(26, QStringLiteral("Linear Regression 
     QList<QWidget*> order{txtX, txtY, cmdFX, cmdFY, chtReg->checkBox()};
     for (QPushButton* command : commands) order << command;
     order << lstX << lstY << lstPred << lstResid;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
     ClearResults();
 }
 

@@ -99,7 +99,7 @@ frmStat3::frmStat3()
     QList<QWidget*> order{txtX, txtY};
     for (QPushButton* command : commands) order << command;
     order << lstX << lstY << lstLogX << lstLogY << optType[0] << optType[1] << optType[2];
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
     // A stored type the window does not know selects no curve and is kept as it is.
     strType = rt::GetSetting(kSection, QStringLiteral("Type"), QStringLiteral("EXP"));

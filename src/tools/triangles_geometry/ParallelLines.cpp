@@ -7,7 +7,7 @@ namespace par {
 
 namespace {
 
-// pi as the drawing has always used it.
+// The drawing's own shorter pi: its angles depend on it.
 constexpr double kDrawingPi = 3.1415926535;
 
 struct Relations {

@@ -141,14 +141,11 @@ void TriangleWindow::finishLayout()
         left += kButtonWidth + kButtonGap;
     }
 
-    QWidget* previous = nullptr;
-    auto chain = [&previous](QWidget* next) {
-        if (previous) setTabOrder(previous, next);
-        previous = next;
-    };
-    for (const Pair& pair : m_pairs) chain(pair.box);
-    for (QPushButton* button : m_buttons) chain(button);
-    if (m_help) chain(m_help);
+    QList<QWidget*> chain;
+    for (const Pair& pair : m_pairs) chain << pair.box;
+    for (QPushButton* button : m_buttons) chain << button;
+    if (m_help) chain << m_help;
+    setTabChain(chain);
 }
 
 void TriangleWindow::calculationFailed(const rt::RuntimeError& error) { reportError(error); }

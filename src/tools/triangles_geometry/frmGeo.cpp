@@ -73,12 +73,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     lblMore->hide();
     place(lblMore, 5880, 4440, 1920, 285);
 
-    for (int i = 0; i < 4; ++i) setTabOrder(txtIn[i], txtIn[i + 1]);
-    setTabOrder(txtIn[4], cmdCalc);
-    setTabOrder(cmdCalc, cmdShoFml);
-    setTabOrder(cmdShoFml, cmdPrint);
-    setTabOrder(cmdPrint, lstShape);
-    setTabOrder(lstShape, lblMore);
+    setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], txtIn[4], cmdCalc, cmdShoFml, cmdPrint, lstShape, lblMore});
 
     // A click on the chosen shape starts it over too, as a change of choice does.
     connect(lstShape, &QListWidget::currentRowChanged, this, &frmGeo::lstShape_Click);

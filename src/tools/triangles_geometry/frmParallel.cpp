@@ -109,7 +109,7 @@ frmParallel::frmParallel()
     QList<QWidget*> order(m_txtAng.begin(), m_txtAng.end());
     order << m_cmdCalc << cmdClear << cmdPrint;
     for (QLabel* letter : m_lblAng) order << letter;
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void frmParallel::placeColumns(bool apart)

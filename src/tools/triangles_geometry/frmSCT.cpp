@@ -76,15 +76,7 @@ frmSCT::frmSCT() : ModuleWindow(5, QStringLiteral("Trigonometric Functions"))
     place(cmdPrint, 5820, 4200, 1500, 420);
     setDefaultButton(cmdCalc);
 
-    setTabOrder(txtInput, cmdD[0]);
-    setTabOrder(cmdD[0], cmdD[1]);
-    setTabOrder(cmdD[1], cmdD[2]);
-    setTabOrder(cmdD[2], cmdDMS);
-    setTabOrder(cmdDMS, cmdDD);
-    setTabOrder(cmdDD, cmdCalc);
-    setTabOrder(cmdCalc, cmdClear);
-    setTabOrder(cmdClear, cmdPrint);
-    setTabOrder(cmdPrint, lblMore);
+    setTabChain({txtInput, cmdD[0], cmdD[1], cmdD[2], cmdDMS, cmdDD, cmdCalc, cmdClear, cmdPrint, lblMore});
 
     connect(txtInput, &QLineEdit::textChanged, this, &frmSCT::txtInput_Change);
     connect(cmdCalc, &QPushButton::clicked, this, &frmSCT::cmdCalc_Click);

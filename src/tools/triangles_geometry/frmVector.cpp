@@ -62,39 +62,19 @@ frmVector::frmVector() : ModuleWindow(36, QStringLiteral("Calculations with Vect
         m_boxes[i] = box;
     }
 
-    struct ButtonDef {
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int left, top, width, height;
-    };
-    const ButtonDef defs[] = {
-        {"cmdAdd", "&Add Vectors (V1 + V2 = R)", " Gives Resultant Vector ", 120, 1320, 2535, 375},
-        {"cmdSub", "&Subtract", " Gives u + (-v) ", 2745, 1320, 1455, 375},
-        {"cmdDot", "D&ot Prod", " Dot product and angle ", 120, 1770, 1335, 375},
-        {"cmdCross", "C&ross Prod", " Cross product (z axis) ", 1545, 1770, 1335, 375},
-        {"cmdConvert", "Co&nvert", " Convert to/from Polar/Rect  ", 2970, 1770, 1230, 375},
-        {"cmdMore", "A&dditional", " Put resultant into Vector 1 ", 120, 2220, 2010, 375},
-        {"cmdPrint", "&Print", " Print form ", 2190, 2220, 2010, 375},
-        {"cmdType", "", " Switch between Polar and Component ", 4380, 120, 375, 2475},
-        {"cmdClr", "", " Clear all data ", 4860, 120, 375, 2475},
-    };
-    QList<QPushButton*> buttons;
-    for (const ButtonDef& d : defs) {
-        QPushButton* b = addButton(QString::fromLatin1(d.name), QString::fromLatin1(d.caption));
-        b->setToolTip(QString::fromLatin1(d.tooltip));
-        place(b, d.left, d.top, d.width, d.height);
-        buttons << b;
-    }
-    connect(buttons[0], &QPushButton::clicked, this, [this] { operate(vec::Op::Add); });
-    connect(buttons[1], &QPushButton::clicked, this, [this] { operate(vec::Op::Subtract); });
-    connect(buttons[2], &QPushButton::clicked, this, [this] { operate(vec::Op::Dot); });
-    connect(buttons[3], &QPushButton::clicked, this, [this] { operate(vec::Op::Cross); });
-    connect(buttons[4], &QPushButton::clicked, this, &frmVector::cmdConvert_Click);
-    connect(buttons[5], &QPushButton::clicked, this, &frmVector::cmdMore_Click);
-    connect(buttons[6], &QPushButton::clicked, this, &ModuleWindow::printWindow);
-    connect(buttons[7], &QPushButton::clicked, this, &frmVector::cmdType_Click);
-    connect(buttons[8], &QPushButton::clicked, this, &frmVector::cmdClr_Click);
+    const QList<QPushButton*> buttons = addButtons({
+        {"cmdAdd", "&Add Vectors (V1 + V2 = R)", " Gives Resultant Vector ", 120, 1320, 2535, 375,
+         [this] { operate(vec::Op::Add); }},
+        {"cmdSub", "&Subtract", " Gives u + (-v) ", 2745, 1320, 1455, 375, [this] { operate(vec::Op::Subtract); }},
+        {"cmdDot", "D&ot Prod", " Dot product and angle ", 120, 1770, 1335, 375, [this] { operate(vec::Op::Dot); }},
+        {"cmdCross", "C&ross Prod", " Cross product (z axis) ", 1545, 1770, 1335, 375,
+         [this] { operate(vec::Op::Cross); }},
+        {"cmdConvert", "Co&nvert", " Convert to/from Polar/Rect  ", 2970, 1770, 1230, 375, [this] { cmdConvert_Click(); }},
+        {"cmdMore", "A&dditional", " Put resultant into Vector 1 ", 120, 2220, 2010, 375, [this] { cmdMore_Click(); }},
+        {"cmdPrint", "&Print", " Print form ", 2190, 2220, 2010, 375, [this] { printWindow(); }},
+        {"cmdType", "", " Switch between Polar and Component ", 4380, 120, 375, 2475, [this] { cmdType_Click(); }},
+        {"cmdClr", "", " Clear all data ", 4860, 120, 375, 2475, [this] { cmdClr_Click(); }},
+    });
     setDefaultButton(buttons[0]);
 
     m_lblOut = addLabel(QStringLiteral("lblOut"), QString());
@@ -125,12 +105,12 @@ frmVector::frmVector() : ModuleWindow(36, QStringLiteral("Calculations with Vect
 
     QList<QWidget*> order(m_boxes.begin(), m_boxes.end());
     for (QPushButton* b : buttons) order << b;
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 
-    Form_Load();
+    restoreMode();
 }
 
-void frmVector::Form_Load()
+void frmVector::restoreMode()
 {
     findChild<QPushButton*>(QStringLiteral("cmdType"))->setText(QStringLiteral("&T\nY\nP\nE"));
     findChild<QPushButton*>(QStringLiteral("cmdClr"))->setText(QStringLiteral("&C\nl\ne\na\nr"));

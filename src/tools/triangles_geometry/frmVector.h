@@ -28,7 +28,7 @@ protected:
     void saveSettings() override;
 
 private:
-    void Form_Load();
+    void restoreMode();
     void setMode(bool polar);
     // Tests the boxes for emptiness in order; false (after the message) when one is empty.
     bool haveValues(int count, const QString& message);

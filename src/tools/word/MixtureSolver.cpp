@@ -1,7 +1,7 @@
 // Mixing two products at two prices into a mixture at a price between them.
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
-#include "shell/Module1.h"
+#include "platform/NumberRoutines.h"
 #include "tools/word/WordProblems.h"
 #include "tools/word/WordSteps.h"
 

@@ -241,7 +241,7 @@ void frmWord::setTabOrders()
     order.push_back(txtRIn);
     order.insert(order.end(), txtMIn.begin(), txtMIn.end());
     for (QWidget* w : std::initializer_list<QWidget*>{cmdRun, cmdReset, cmdPrint}) order.push_back(w);
-    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void frmWord::colour()

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "tools/dates_finance/DateText.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -58,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"frmRoots", {"cmdGraph", "cmdCubic"}},
                       Target{"frmCubicEqn", {"cmdQuad"}}, Target{"frmCTSq", {}},
                       Target{"frmTriNom", {"cmdCubic"}}, Target{"frmCubic", {"cmdTri"}}),
-    [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.window); });
+    [](const ::testing::TestParamInfo<Target>& target) { return std::string(target.param.window); });
 
 } // namespace

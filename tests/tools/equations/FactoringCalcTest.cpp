@@ -4,6 +4,7 @@
 #include "tools/equations/CubicFactor.h"
 #include "tools/equations/TriNomFactor.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace factoring;

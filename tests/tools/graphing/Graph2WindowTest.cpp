@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 using namespace graphtest;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 using namespace graphtest;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 using namespace graphtest;

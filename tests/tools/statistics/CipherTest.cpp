@@ -2,6 +2,7 @@
 // report's 60-character lines.
 #include "tools/statistics/Cipher.h"
 
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "kit/Kit.h"
 #include "tools/statistics/Random.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <deque>
 #include <ostream>
@@ -18,7 +19,7 @@ namespace stattest {
 // Returns the scripted values in order, then 0.
 class ScriptedRandom : public stats::RandomSource {
 public:
-    explicit ScriptedRandom(std::deque<double> values = {}) : values(std::move(values)) { m_previous = stats::setRandom(this); }
+    explicit ScriptedRandom(std::deque<double> script = {}) : values(std::move(script)) { m_previous = stats::setRandom(this); }
     ~ScriptedRandom() override { stats::setRandom(m_previous); }
     double next() override
     {

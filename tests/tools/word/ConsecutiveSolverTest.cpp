@@ -189,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{problem(4, Consecutive::Integers, true, true, 0), {"0", "1", "2", "3"}},
         Answer{problem(3, Consecutive::Integers, true, true, 7), {}}));
 
-// Answers that the 32-bit scan could not give: it overflowed or divided 0 by 0 first.
+// A product or sum of 0 and answers at the ends of the 32-bit range.
 INSTANTIATE_TEST_SUITE_P(
-    Mended, ConsecutiveAnswers,
+    ZeroAndThirtyTwoBitEdges, ConsecutiveAnswers,
     testing::Values(
         // A product of 0 has the first number 0; its quotient comes from synthetic division.
         Answer{problem(2, Consecutive::Integers, true, true, 0), {"0", "1"}},

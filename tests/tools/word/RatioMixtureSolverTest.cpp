@@ -119,7 +119,7 @@ TEST(MixtureSteps, PoundsAndCosts)
           {15, " 6.6667 lbs A * $1.00 per lb = $6.67   cost due to Prod A"}}},
         {"large X shown in scientific notation", mixture(1, 3, 300000, 2),
          {{10, " X = 1.5E+5   :solve for X"}, {12, " X = lbs of Product A = 150000"}}},
-        // Mended: 123456.7 lbs, not the 123460 the scientific text reads back as, so the costs add up.
+        // 123456.7 lbs, not the 123460 the scientific text reads back as, so the costs add up.
         {"large X costed in full", mixture(1, 3, 200000, 1.765433),
          {{10, " X = 1.2346E+5   :solve for X"},
           {12, " X = lbs of Product A = 123456.7"},

@@ -67,10 +67,10 @@ TEST(TwoNumberSteps, FactorLines)
         {more(7, 2, true, -6), " (X + 2) * (2X + 3) = 0     :Factors to"},
         // A negative quotient with a positive first number keeps its own sign after the plus.
         {less(7, 1, true, -10), " (X - 2) * (1X + -5) = 0     :Factors to"},
-        // Mended: a product of 0 has the first number 0 and the quotient of synthetic division.
+        // A product of 0 has the first number 0 and the quotient of synthetic division.
         {more(3, 2, true, 0), " (X - 0) * (2X + 3) = 0     :Factors to"},
         {less(3, 2, true, 0), " (X - 0) * (2X + -3) = 0     :Factors to"},
-        // Mended: the first candidate's square no longer overflows before -225 is reached.
+        // The first candidate's square does not overflow before -225 is reached.
         {more(0, 1, true, 50625), " (X + 225) * (1X - 225) = 0     :Factors to"},
     };
     for (const Case& c : cases) {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{less(-2, 0, false, 7), "5", "2"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Mended, TwoNumberAnswers,
+    ZeroAndThirtyTwoBitEdges, TwoNumberAnswers,
     testing::Values(Answer{more(3, 2, true, 0), "0", "3"}, Answer{more(0, 1, true, 50625), "-225", "-225"},
                     Answer{more(0, 1, true, 2147395600), "-46340", "-46340"},
                     Answer{more(0, 1, true, 2147483647), nullptr, nullptr},

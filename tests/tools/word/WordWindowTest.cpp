@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -384,7 +385,7 @@ TEST_F(WordWindow, EmptyMixtureBoxGetsTheFocus)
     EXPECT_EQ(out(), "");
 }
 
-TEST_F(WordWindow, MendedProductOfZeroIsSolved)
+TEST_F(WordWindow, ProductOfZeroIsSolved)
 {
     consecutive("2", "Pos", "Integers", "Product", "0");
     kit::click(w, "cmdRun");

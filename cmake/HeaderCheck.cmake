@@ -1,0 +1,25 @@
+# Every header of ours compiles on its own, without the precompiled Qt headers: one generated
+# source file per header, each including only that header.
+file(GLOB_RECURSE tq_checked_headers CONFIGURE_DEPENDS
+     RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
+set(tq_header_sources)
+foreach(header ${tq_checked_headers})
+  string(MAKE_C_IDENTIFIER ${header} stem)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/header_check/${stem}.cpp)
+  set(content "#include \"${header}\"\n")
+  # Written only when it changes, so a reconfigure does not rebuild the check.
+  if(EXISTS ${source})
+    file(READ ${source} old)
+  else()
+    set(old "")
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${source} ${content})
+  endif()
+  list(APPEND tq_header_sources ${source})
+endforeach()
+add_library(tq_header_check OBJECT ${tq_header_sources})
+set_target_properties(tq_header_check PROPERTIES DISABLE_PRECOMPILE_HEADERS ON AUTOMOC OFF)
+target_include_directories(tq_header_check PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_link_libraries(tq_header_check PRIVATE tq_tools)
+tq_warnings(tq_header_check)

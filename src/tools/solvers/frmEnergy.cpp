@@ -1,5 +1,0 @@
-#include "tools/solvers/frmEnergy.h"
-
-#include "tools/solvers/Mechanics.h"
-
-frmEnergy::frmEnergy() : SolverWindow(energyTool()) { restoreEquation(); }

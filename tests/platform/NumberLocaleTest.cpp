@@ -1,0 +1,135 @@
+// Number text in every kind of locale: what a box's text reads as, what results look like, and
+// what the settings file keeps. The locale is the program's default one, as on a user's machine.
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A locale and what its number text looks like.
+struct LocaleCase {
+    const char* name;
+    const char* point;    // the decimal separator boxes take and results show
+    const char* grouped;  // 1234.5 with the pattern "#,##0.0"
+    const char* amount;   // 1199.1 within its currency text: the locale's own digits, the
+                          // currency's own decimals (the Iranian rial has none)
+};
+
+const LocaleCase kLocales[] = {
+    {"en_US", ".", "1,234.5", "$1,199.10"},
+    {"de_DE", ",", "1.234,5", "1.199,10\u00a0€"},
+    {"fr_FR", ",", "1\u202f234,5", "1\u202f199,10\u00a0€"},
+    {"ar_EG", ".", "1,234.5", "\u0661\u066c\u0661\u0669\u0669\u066b\u0661\u0660"},
+    {"fa_IR", ".", "1,234.5", "\u06f1\u066c\u06f1\u06f9\u06f9"},
+    {"C", ".", "1,234.5", "1199.10"},
+};
+
+class NumberLocale : public testing::TestWithParam<LocaleCase> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().name))); }
+    void TearDown() override { QLocale::setDefault(saved); }
+
+    // Text written with "." as decimal point and "," between groups, in this locale's form.
+    static QString local(const char* text)
+    {
+        QString out;
+        for (QChar c : QString::fromUtf8(text)) {
+            if (c == u'.') out += QString::fromUtf8(GetParam().point);
+            else if (c == u',') out += rt::groupSeparator();
+            else out += c;
+        }
+        return out;
+    }
+
+private:
+    QLocale saved;
+};
+
+std::optional<double> read(const QString& text)
+{
+    try {
+        return rt::toDouble(text);
+    } catch (const rt::RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+TEST_P(NumberLocale, SeparatorsKeepTheDigitsBoxesTake)
+{
+    EXPECT_EQ(QString(rt::decimalPoint()), QString::fromUtf8(GetParam().point));
+    EXPECT_NE(rt::groupSeparator(), QString(rt::decimalPoint()));
+}
+
+TEST_P(NumberLocale, BoxTextReadsAsItShows)
+{
+    // Both ways of reading take the locale's decimal separator and ".", which the key types.
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"2.5", 2.5}, {"-0.25E1", -2.5}, {".5", 0.5}, {"6", 6}, {"1.5E-3", 0.0015},
+    };
+    for (const Case& c : cases) {
+        for (const QString& text : {local(c.text), QString::fromLatin1(c.text)}) {
+            EXPECT_EQ(read(text), c.value) << text.toStdString();
+            EXPECT_EQ(rt::val(text), c.value) << text.toStdString();
+        }
+    }
+}
+
+TEST_P(NumberLocale, TypedNumbersNeverReadGroupsInside)
+{
+    // "2.5" is never 25, "1.2345" never 12345, whatever separators the locale groups with.
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"2.5", 2.5}, {"1.2345", 1.2345}, {"1234.567", 1234.567}, {"0.001", 0.001}, {"-0.125", -0.125},
+        {"1.2.3", std::nullopt}, {"2..5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_EQ(rt::val(QStringLiteral("2.5")), 2.5);
+}
+
+TEST_P(NumberLocale, ResultsReadBack)
+{
+    const double values[] = {6.5, -0.125, 0.1, 1234.5, 1e-7, 2.5e20};
+    for (double x : values) {
+        const QString shown = rt::str(x);
+        for (QChar c : shown) EXPECT_TRUE(c.unicode() < 128) << shown.toStdString();
+        EXPECT_EQ(read(shown), x) << shown.toStdString();
+        EXPECT_EQ(rt::val(shown), x) << shown.toStdString();
+    }
+    const QString grouped = rt::format(1234.5, QStringLiteral("#,##0.0"));
+    EXPECT_EQ(grouped, QString::fromUtf8(GetParam().grouped));
+    EXPECT_EQ(read(grouped), 1234.5);
+    EXPECT_EQ(read(rt::format(1234567.25, QStringLiteral("#,##0.00"))), 1234567.25);
+    EXPECT_EQ(rt::format(0.5, QStringLiteral("0.00")), local("0.50"));
+}
+
+TEST_P(NumberLocale, CurrencyKeepsTheLocaleFormAndItsDecimals)
+{
+    const QString money = rt::format(1199.1, QStringLiteral("Currency"));
+    EXPECT_TRUE(money.contains(QString::fromUtf8(GetParam().amount))) << money.toStdString();
+    EXPECT_FALSE(money.contains(QString::fromUtf8(GetParam().amount) + QLocale().zeroDigit())) << money.toStdString();
+}
+
+TEST_P(NumberLocale, SettingsReadBackInAnyLocale)
+{
+    // Stored in one form whatever the locale, and shown as the box would show it.
+    EXPECT_EQ(rt::storedNumber(local("2.5")), QStringLiteral("2.5"));
+    EXPECT_EQ(rt::storedNumber(local("-1.25E-3")), QStringLiteral("-1.25E-3"));
+    EXPECT_EQ(rt::storedNumber(QStringLiteral("7")), QStringLiteral("7"));
+    EXPECT_EQ(rt::storedNumber(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(rt::shownNumber(QStringLiteral("2.5")), local("2.5"));
+    // What older runs wrote in their own locale's form.
+    EXPECT_EQ(rt::shownNumber(QStringLiteral("2,5")), local("2.5"));
+    EXPECT_EQ(rt::shownNumber(QString::fromUtf8("2\u066b5")), local("2.5"));
+    EXPECT_EQ(rt::shownNumber(QStringLiteral("90")), QStringLiteral("90"));
+    EXPECT_EQ(rt::shownNumber(QStringLiteral("xyz")), QStringLiteral("xyz"));
+    EXPECT_EQ(rt::shownNumber(QStringLiteral("1,2,3")), QStringLiteral("1,2,3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, testing::ValuesIn(kLocales),
+                         [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+
+} // namespace
