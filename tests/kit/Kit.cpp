@@ -67,6 +67,8 @@ void clearSettings()
     rt::setSettingsFile(settingsPath());
 }
 
+QString settingsFile() { return settingsPath(); }
+
 App::App(const QString& commandLine)
 {
     m_previous = rt::setDialogs(&m_dialogs);

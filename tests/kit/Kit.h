@@ -53,6 +53,8 @@ protected:
 inline constexpr const char* kLocales[] = {"en_US", "de_DE", "fr_FR", "ar_EG", "C"};
 // Empties the settings store (between tests that need a first start).
 void clearSettings();
+// The file the settings store writes to.
+QString settingsFile();
 
 struct Message {
     QString text;

@@ -8,8 +8,11 @@
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -301,6 +304,18 @@ TEST_F(RootsWindow, SwitchToCubicFormAndBack)
     EXPECT_EQ(roots->frame()->pos(), QPoint(rt::twipsToPixels(rt::pixelsToTwips(100) + 473), 20));
     EXPECT_EQ(rt::GetSetting("Cubic", "Type", ""), "Q");
     EXPECT_EQ(app->open(8)->objectName(), "frmRoots");
+}
+
+TEST_F(RootsWindow, TheSwitchReachesTheFileWithoutAnExit)
+{
+    kit::click(w, "cmdCubic");
+    // A killed program keeps the choice: it is on disk a moment later, before any exit.
+    const auto onDisk = [] { return QSettings(kit::settingsFile(), QSettings::IniFormat).value("Cubic/Type").toString(); };
+    QElapsedTimer clock;
+    clock.start();
+    while (onDisk() != "C" && clock.elapsed() < 10000) QTest::qWait(50);
+    EXPECT_EQ(onDisk(), "C");
+    EXPECT_EQ(app->main().area()->subWindowList().size(), 1);
 }
 
 TEST_F(RootsWindow, ArrivingValuesAreWrittenNotSolved)
