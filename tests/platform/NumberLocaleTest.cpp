@@ -130,6 +130,6 @@ TEST_P(NumberLocale, SettingsReadBackInAnyLocale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, testing::ValuesIn(kLocales),
-                         [](const testing::TestParamInfo<LocaleCase>& locale) { return std::string(locale.param.name); });
+                         [](const testing::TestParamInfo<LocaleCase>& param) { return std::string(param.param.name); });
 
 } // namespace
