@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFont>
@@ -62,7 +63,7 @@ ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind
     m_chart = kind == Kind::Polar ? new QPolarChart : new QChart;
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_x.axis = new QValueAxis(m_chart);
+    m_x.axis = m_valueX = new QValueAxis(m_chart);
     m_y.axis = new QValueAxis(m_chart);
     if (auto* polar = qobject_cast<QPolarChart*>(m_chart)) {
         polar->addAxis(m_x.axis, QPolarChart::PolarOrientationAngular);
@@ -190,6 +191,47 @@ void ChartControl::setGridVisible(bool visible)
 {
     m_x.axis->setGridLineVisible(visible);
     m_y.axis->setGridLineVisible(visible);
+}
+
+void ChartControl::setCategories(const QStringList& labels)
+{
+    if (m_kind == Kind::Polar) return;
+    m_categories = labels;
+    if (labels.isEmpty()) {
+        if (m_x.axis != m_valueX) useXAxis(m_valueX);
+        setAxisAuto(Axis::X);
+        return;
+    }
+    if (!m_categoryX) {
+        m_categoryX = new QCategoryAxis(m_chart);
+        m_categoryX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    }
+    for (const QString& label : m_categoryX->categoriesLabels()) m_categoryX->remove(label);
+    // A category's label is drawn at its end value, and labels must differ.
+    for (int i = 0; i < labels.size(); ++i) {
+        QString label = labels[i];
+        while (m_categoryX->categoriesLabels().contains(label)) label += QLatin1Char(' ');
+        m_categoryX->append(label, i + 1);
+    }
+    if (m_x.axis != m_categoryX) useXAxis(m_categoryX);
+    setAxisRange(Axis::X, 0.5, labels.size() + 0.5);
+}
+
+void ChartControl::useXAxis(QValueAxis* axis)
+{
+    QValueAxis* old = m_x.axis;
+    axis->setLabelsFont(old->labelsFont());
+    axis->setLabelsColor(old->labelsColor());
+    axis->setLabelsVisible(old->labelsVisible());
+    axis->setTitleText(old->titleText());
+    axis->setGridLineVisible(old->isGridLineVisible());
+    for (QLineSeries* s : m_series) s->detachAxis(old);
+    m_chart->removeAxis(old);
+    // The chart gives the axis up; it stays the chart's child until it is used again.
+    old->setParent(m_chart);
+    m_chart->addAxis(axis, Qt::AlignBottom);
+    for (QLineSeries* s : m_series) s->attachAxis(axis);
+    m_x.axis = axis;
 }
 
 void ChartControl::setSeriesStyle(int series, const SeriesStyle& style)
@@ -331,6 +373,7 @@ double tickInterval(const QValueAxis* axis, int ticks) { return (axis->max() - a
 
 QStringList ChartControl::axisLabels(Axis axis) const
 {
+    if (axis == Axis::X && !m_categories.isEmpty()) return m_categories;
     const QValueAxis* a = state(axis).axis;
     QStringList labels;
     for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value, tickInterval(a, a->tickCount()));
@@ -341,6 +384,12 @@ bool ChartControl::labelsFit(Axis axis, int ticks) const
 {
     const QValueAxis* a = state(axis).axis;
     if (!a->labelsVisible() || axis == Axis::Y || m_kind == Kind::Polar || ticks < 1) return true;
+    if (!m_categories.isEmpty()) {
+        const qreal room = m_chart->plotArea().width() / m_categories.size() - 2 * kLabelPadding;
+        for (const QString& label : m_categories)
+            if (QFontMetricsF(a->labelsFont()).horizontalAdvance(label) > room) return false;
+        return true;
+    }
     const qreal room = m_chart->plotArea().width() / ticks - 2 * kLabelPadding;
     const QFontMetricsF metrics(a->labelsFont());
     for (double value : tickValues(a, ticks))
@@ -366,6 +415,10 @@ void ChartControl::fitAxisLabels()
     // returns as soon as its labels fit again. An odd count keeps the middle tick (0 on an
     // axis symmetric about it).
     QValueAxis* x = m_x.axis;
+    if (!m_categories.isEmpty()) {
+        m_fittingLabels = false;
+        return;
+    }
     const int asked = m_x.fewerTicks ? m_x.ticks : x->tickCount();
     int ticks = asked;
     if (!m_x.automatic && !m_x.ownFormat.isEmpty() && x->labelFormat() == m_x.ownFormat

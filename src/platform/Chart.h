@@ -25,11 +25,13 @@
 // but drawn one unit either side, so the chart stays readable.
 #include <QColor>
 #include <QList>
+#include <QStringList>
 #include <QPointF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -82,6 +84,10 @@ public:
     void setAxisLabelsVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
     void setGridVisible(bool visible);
+    // Names the horizontal positions 1 to n by the texts (a bar chart of categories): the axis
+    // runs from 0.5 to n + 0.5 and shows each text under its position. An empty list returns to
+    // the numeric axis.
+    void setCategories(const QStringList& labels);
 
     // Series appearance, by index from 0; may be set before the series exists.
     void setSeriesStyle(int series, const SeriesStyle& style);
@@ -96,7 +102,7 @@ public:
     void setLegendVisible(bool visible);
     void setBackgroundColour(const QColor& colour);
 
-    // The texts the axis shows at its ticks, and whether each shows whole. Unless the window set
+    // The texts the axis shows at its ticks (or its categories), and whether each shows whole. Unless the window set
     // a label format of its own, labels of values of 1000 and more with ticks at least 1 apart
     // are whole numbers, and when those of a fixed horizontal axis still do not fit between its
     // ticks, the axis shows fewer ticks.
@@ -121,6 +127,7 @@ private:
     const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
     template <class T> static T& grow(QVector<T>& list, int index, const T& fill = T());
     void applyStyle(int series);
+    void useXAxis(QValueAxis* axis);
     void rescale();
     void fitAxisLabels();
     bool labelsFit(Axis axis, int ticks) const;
@@ -135,6 +142,9 @@ private:
     QVector<bool> m_visible;
     QVector<QString> m_names;
     bool m_fittingLabels = false;
+    QValueAxis* m_valueX = nullptr;
+    QCategoryAxis* m_categoryX = nullptr;
+    QStringList m_categories;
 };
 
 } // namespace rt

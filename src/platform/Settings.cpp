@@ -3,14 +3,18 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -40,6 +44,25 @@ bool leavesQuoteOpen(const QByteArray& line)
     return inQuotes;
 }
 
+// No setting comes near this; a longer line is damage, and reading it would stall start and exit.
+constexpr qsizetype kLongestLine = 64 * 1024;
+
+// Whether a line reads as part of a settings file: blank, a comment, a section header or a key
+// with its value, in UTF-8 text without control characters, and of a sane length. Anything
+// else (binary junk, say) would come back as made-up keys.
+bool isSettingsLine(const QByteArray& line)
+{
+    if (line.size() > kLongestLine || !line.isValidUtf8()) return false;
+    for (const char ch : line) {
+        const auto code = static_cast<unsigned char>(ch);
+        if ((code < 0x20 && ch != '\t' && ch != '\r') || code == 0x7F) return false;
+    }
+    const QByteArray text = line.trimmed();
+    if (text.isEmpty() || text.startsWith(';') || text.startsWith('#') || text.startsWith('[')) return true;
+    const qsizetype equals = text.indexOf('=');
+    return equals > 0 && !text.left(equals).trimmed().isEmpty() && !leavesQuoteOpen(line);
+}
+
 struct FileContent {
     Values values;
     bool damaged = false;
@@ -54,24 +77,25 @@ Values valuesOf(const QString& iniPath, bool* formatError)
     return values;
 }
 
-// What the file holds. Lines that leave a quote open are left out, so the sections after them
-// are still read; such a line, or anything else the reader stumbles on, marks the file damaged.
+// What the file holds. Lines that do not read as settings are left out, so the sections after
+// them are still read and nothing made of them is ever written back; such a line, or anything
+// else the reader stumbles on, marks the file damaged.
 FileContent readFile(const QString& path)
 {
     FileContent content;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return content;
     QByteArray kept;
-    bool openQuote = false;
+    bool dropped = false;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (leavesQuoteOpen(line))
-            openQuote = true;
-        else
+        if (isSettingsLine(line))
             kept += line + '\n';
+        else
+            dropped = true;
     }
     file.close();
     bool formatError = false;
-    if (!openQuote) {
+    if (!dropped) {
         content.values = valuesOf(path, &formatError);
     } else {
         QTemporaryDir dir;
@@ -81,7 +105,7 @@ FileContent readFile(const QString& path)
             content.values = valuesOf(cleaned.fileName(), &formatError);
         }
     }
-    content.damaged = openQuote || formatError;
+    content.damaged = dropped || formatError;
     return content;
 }
 
@@ -114,9 +138,18 @@ QString damagedCopyName(const QString& path)
 
 enum class Outcome { Saved, Locked, NotWritable };
 
+// A change reaches the file this long after it is made, together with the changes made
+// meanwhile: a program that is killed loses at most this much.
+constexpr int kWriteDelay = 1000;
+// A write-through never stalls the user for long; a lock held longer is tried again later.
+constexpr int kWriteThroughLockWait = 100;
+
 class Store {
 public:
     explicit Store(QString path) : m_path(std::move(path)) {}
+    ~Store() { delete m_writeTimer; }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     void open()
     {
@@ -125,6 +158,7 @@ public:
         FileContent content = readFile(m_path);
         m_values = content.values;
         if (content.damaged) keepDamagedFile();
+        if (!m_changed.isEmpty()) writeSoon();
     }
 
     QString get(const QString& key, const QString& defaultValue)
@@ -140,17 +174,29 @@ public:
         if (!m_changed.contains(key) && m_values.contains(key) && m_values.value(key) == value) return;
         m_values.insert(key, value);
         m_changed.insert(key, value);
+        writeSoon();
     }
 
     void save(bool tell)
     {
-        if (!m_open || m_changed.isEmpty() || m_leftAlone) return;
-        const Outcome outcome = write();
-        if (outcome == Outcome::Saved) {
-            m_changed.clear();
-            return;
-        }
-        if (!tell || m_saveFailureTold) return;
+        const std::optional<Outcome> failed = tryWrite(lockWait());
+        if (failed && tell) tellFailure(*failed);
+    }
+
+private:
+    // What kept the pending changes from the file; nothing when they were written or none were.
+    std::optional<Outcome> tryWrite(int lockWaitMs)
+    {
+        if (!m_open || m_changed.isEmpty() || m_leftAlone) return std::nullopt;
+        const Outcome outcome = write(lockWaitMs);
+        if (outcome != Outcome::Saved) return outcome;
+        m_changed.clear();
+        return std::nullopt;
+    }
+
+    void tellFailure(Outcome outcome)
+    {
+        if (m_saveFailureTold) return;
         m_saveFailureTold = true;
         const QString nativePath = QDir::toNativeSeparators(m_path);
         if (outcome == Outcome::Locked)
@@ -163,7 +209,28 @@ public:
                      + QStringLiteral("Changes to the settings will be lost:") + kBreak + nativePath);
     }
 
-private:
+    // The first change after a write starts the clock; later ones ride along, so a burst of
+    // changes costs one write and no change waits longer than the delay.
+    void writeSoon()
+    {
+        if (m_leftAlone || !QCoreApplication::instance()) return;
+        if (!m_writeTimer) {
+            m_writeTimer = new QTimer(QCoreApplication::instance());
+            m_writeTimer->setSingleShot(true);
+            m_writeTimer->setInterval(kWriteDelay);
+            QObject::connect(m_writeTimer, &QTimer::timeout, m_writeTimer, [this] { writeThrough(); });
+        }
+        if (!m_writeTimer->isActive()) m_writeTimer->start();
+    }
+
+    // Never stalls the user: a lock held for long is left for the next change or the exit to
+    // try again (and tell about); a file that cannot be written is told at once.
+    void writeThrough()
+    {
+        const std::optional<Outcome> failed = tryWrite(std::min(lockWait(), kWriteThroughLockWait));
+        if (failed && *failed != Outcome::Locked) tellFailure(*failed);
+    }
+
     void tellUser(const QString& text) { dialogs().msgBox(text, vbExclamation, kTitle); }
 
     // The damaged file is copied aside before anything can overwrite it; what could be read
@@ -187,12 +254,12 @@ private:
         }
     }
 
-    Outcome write()
+    Outcome write(int lockWaitMs)
     {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         // The lock QSettings itself takes, so other programs using this file stay in step.
         QLockFile lock(m_path + QStringLiteral(".lock"));
-        if (!lock.tryLock(lockWait())) return lock.error() == QLockFile::LockFailedError ? Outcome::Locked
+        if (!lock.tryLock(lockWaitMs)) return lock.error() == QLockFile::LockFailedError ? Outcome::Locked
                                                                                         : Outcome::NotWritable;
         // Another copy of the program may have saved since this one read the file: keep its
         // values and put this run's changes over them.
@@ -220,6 +287,7 @@ private:
     Values m_changed;  // changes not yet saved
     bool m_leftAlone = false;
     bool m_saveFailureTold = false;
+    QPointer<QTimer> m_writeTimer;  // owned by the application, which may end first
 };
 
 QString& overridePath()

@@ -1,10 +1,14 @@
 #pragma once
 // Per-user settings: text values by section and key under the application "Math".
 //
+// A change reaches the file about a second after it is made, together with the changes made
+// meanwhile, so a program that is killed loses at most that second.
+//
 // The store never hangs the program and never throws away what the user had: a file that does
-// not read whole is kept beside it ("Math.ini.damaged") and the program goes on from what could
-// be read; a save waits only a moment for the file's lock; each of these problems is told to the
-// user once, through the dialog service.
+// not read whole (junk, an open quote, a line of absurd length) is kept beside it
+// ("Math.ini.damaged") and the program goes on from what could be read; a save waits only a
+// moment for the file's lock; each of these problems is told to the user once, through the
+// dialog service.
 #include <QString>
 
 namespace rt {
@@ -17,7 +21,7 @@ void SaveNumberSetting(const QString& section, const QString& key, const QString
 
 // Reads the store now (start-up does, so that a damaged file is reported before anything else).
 void openSettings();
-// Writes the changes made since the last save. A lock that is not free within the lock wait,
+// Writes the changes made since the last save now (exit does). A lock that is not free within the lock wait,
 // or a file that cannot be written, leaves the changes pending and is told once per store.
 void syncSettings();
 

@@ -3,17 +3,102 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
+#include <tuple>
 
 namespace rt {
 namespace {
 
-// The application's own style, drawing exactly as before, with its standard icons kept.
-class SharedIconStyle : public QProxyStyle {
+// The colours of a palette, or nothing when a brush is more than a colour.
+QByteArray coloursOf(const QPalette& palette)
+{
+    QByteArray key;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return {};
+            const QRgb rgba = brush.color().rgba();
+            key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+            key.append(char(brush.style()));
+        }
+    return key;
+}
+
+// One palette per set of colours in use; a program shows a few dozen at most.
+const QPalette& sharedPalette(const QPalette& palette, const QByteArray& colours)
+{
+    static QHash<QByteArray, QPalette> palettes;
+    auto known = palettes.constFind(colours);
+    if (known == palettes.cend()) known = palettes.insert(colours, palette);
+    return *known;
+}
+
+// The option with the shared palette of its colours: the option itself, or a copy of it that
+// this object holds while the style draws.
+template <class Base, class... Options>
+class SharedOption {
 public:
-    explicit SharedIconStyle(const QString& key) : QProxyStyle(key) {}
+    explicit SharedOption(const Base* option) : m_drawn(option)
+    {
+        const QByteArray colours = option ? coloursOf(option->palette) : QByteArray();
+        if (colours.isEmpty()) return;
+        const QPalette& shared = sharedPalette(option->palette, colours);
+        if (shared.cacheKey() != option->palette.cacheKey()) (tryCopy<Options>(option, shared) || ...);
+    }
+    const Base* get() const { return m_drawn; }
+
+private:
+    template <class Option>
+    bool tryCopy(const Base* option, const QPalette& shared)
+    {
+        const auto* typed = qstyleoption_cast<const Option*>(option);
+        if (!typed) return false;
+        auto& copy = std::get<Option>(m_copies);
+        copy = *typed;
+        copy.palette = shared;
+        m_drawn = &copy;
+        return true;
+    }
+
+    const Base* m_drawn;
+    std::tuple<Options...> m_copies;
+};
+
+// The kinds of option whose pictures the styles cache; the rest draw as given.
+using SimpleOption = SharedOption<QStyleOption, QStyleOptionButton, QStyleOptionFrame, QStyleOptionToolButton,
+                                  QStyleOptionComboBox, QStyleOptionSpinBox, QStyleOptionSlider,
+                                  QStyleOptionGroupBox, QStyleOptionTab, QStyleOptionProgressBar,
+                                  QStyleOptionHeader>;
+using ComplexOption = SharedOption<QStyleOptionComplex, QStyleOptionToolButton, QStyleOptionComboBox,
+                                   QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionGroupBox,
+                                   QStyleOptionTitleBar>;
+
+// The application's own style, drawing exactly as before, with its standard icons kept and one
+// palette per set of colours in what it draws.
+class SharedStyle : public QProxyStyle {
+public:
+    explicit SharedStyle(const QString& key) : QProxyStyle(key) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, SimpleOption(option).get(), painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, SimpleOption(option).get(), painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, ComplexOption(option).get(), painter, widget);
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -35,10 +120,10 @@ private:
 
 } // namespace
 
-void shareStandardIcons()
+void shareStyleResources()
 {
-    if (!qApp || dynamic_cast<SharedIconStyle*>(QApplication::style())) return;
-    QApplication::setStyle(new SharedIconStyle(QApplication::style()->name()));
+    if (!qApp || dynamic_cast<SharedStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new SharedStyle(QApplication::style()->name()));
 }
 
 } // namespace rt

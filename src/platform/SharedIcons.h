@@ -3,9 +3,14 @@
 // own style reads and decodes every size of an icon's picture files each time one is asked for,
 // which every child window and calendar does as it is made.
 //
-//   rt::shareStandardIcons();   // once the application exists; calling it again changes nothing
+// Controls of the same colours share the style's cached pictures too: Qt gives every widget with
+// colours of its own a palette of its own, and styles key the pictures they cache (button faces,
+// combo and spin boxes, group boxes) by that palette's identity, so every new window with coloured
+// controls would add pictures that outlive it. The style draws with one palette per set of colours.
+//
+//   rt::shareStyleResources();   // once the application exists; calling it again changes nothing
 namespace rt {
 
-void shareStandardIcons();
+void shareStyleResources();
 
 } // namespace rt

@@ -29,6 +29,14 @@ CommandLine parseCommandLine(const QString& text)
     return line;
 }
 
+namespace {
+
+// More than any module number needs; a message box laid out around a huge item would take
+// seconds and hundreds of megabytes to appear.
+constexpr qsizetype kLongestShownItem = 40;
+
+} // namespace
+
 QString notAModuleMessage(const CommandLineItem& item)
 {
     QString shown = item.text.trimmed();
@@ -36,6 +44,7 @@ QString notAModuleMessage(const CommandLineItem& item)
         shown = QString::number(rt::toInt16(item.text));
     } catch (const rt::RuntimeError&) {
         if (shown.isEmpty()) shown = QStringLiteral("(empty)");
+        if (shown.size() > kLongestShownItem) shown = shown.left(kLongestShownItem) + QStringLiteral("...");
     }
     return shown + QStringLiteral("  Is not an existing module number.\nMust be between 1 and 67");
 }

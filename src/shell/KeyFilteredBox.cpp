@@ -4,22 +4,29 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-QStringList& pendingKeys()
+// A keystroke waits with the box that received the key press it came from; that box has the
+// focus within its window even while another window is the active one.
+struct PendingKeys {
+    QString keys;
+    QPointer<QWidget> target;
+};
+QList<PendingKeys>& pendingKeys()
 {
-    static QStringList keys;
+    static QList<PendingKeys> keys;
     return keys;
 }
 int keyPressDepth = 0;
+QPointer<QWidget> keyReceiver;
 bool pastingNow = false;
 
-void deliver(const QString& keys)
+void deliver(const QString& keys, QWidget* target)
 {
-    QWidget* target = QApplication::focusWidget();
     if (!target) return;
     int key = 0;
     QString text;
@@ -98,20 +105,27 @@ QString KeyFilteredBox::pastedText(const QString& text, const QString& before, c
     return kept;
 }
 
-KeyPressScope::KeyPressScope() { ++keyPressDepth; }
+KeyPressScope::KeyPressScope(QWidget* receiver)
+{
+    if (keyPressDepth++ == 0) keyReceiver = receiver;
+}
 
 KeyPressScope::~KeyPressScope()
 {
     if (--keyPressDepth > 0) return;
-    while (!pendingKeys().isEmpty()) deliver(pendingKeys().takeFirst());
+    keyReceiver = nullptr;
+    while (!pendingKeys().isEmpty()) {
+        const PendingKeys next = pendingKeys().takeFirst();
+        deliver(next.keys, next.target);
+    }
 }
 
 void SendKeys(const QString& keys)
 {
     if (pastingNow) return;
     if (keyPressDepth > 0) {
-        pendingKeys() << keys;
+        pendingKeys().append({keys, keyReceiver});
         return;
     }
-    QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
+    QTimer::singleShot(0, qApp, [keys] { deliver(keys, QApplication::focusWidget()); });
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 class KeyFilteredBox {
 public:
     // The steps a window may ask for, run in the order it lists them. In a box that takes
@@ -53,16 +55,18 @@ private:
     bool m_numbers = false;
 };
 
-// Sends a keystroke to the control that has the focus, after the current key press is done:
-// "{TAB}", "{END}", or one character. Nothing is sent while a paste runs through the steps.
+// Sends a keystroke after the current key press is done: "{TAB}", "{END}", or one character.
+// Sent while a box handles a key press, it goes to that box (so it works while the window is not
+// the active one); otherwise to the control that has the focus. Nothing is sent while a paste
+// runs through the steps.
 void SendKeys(const QString& keys);
 
 // Keystrokes sent while a box handles a key press wait for the end of that key press and are
 // then delivered at once, before any key the user typed after it: fast typing ("12+34") keeps
-// its order. A box holds one of these for the length of each key press.
+// its order. A box holds one of these, naming itself, for the length of each key press.
 class KeyPressScope {
 public:
-    KeyPressScope();
+    explicit KeyPressScope(QWidget* receiver);
     ~KeyPressScope();
     KeyPressScope(const KeyPressScope&) = delete;
     KeyPressScope& operator=(const KeyPressScope&) = delete;

@@ -23,7 +23,7 @@ void NumericBox::pasteText(const QString& text)
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
 {
-    const KeyPressScope scope;
+    const KeyPressScope scope(this);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();
         return;

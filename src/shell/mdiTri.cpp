@@ -51,7 +51,7 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
-    rt::shareStandardIcons();
+    rt::shareStyleResources();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);

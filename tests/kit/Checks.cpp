@@ -5,12 +5,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -92,6 +97,24 @@ bool shownToUser(const QWidget* control, const QWidget* window)
     return true;
 }
 
+// An option button or check box: its caption is clipped to the room beside the indicator, never
+// shrunk or wrapped.
+bool isCaptioned(const QWidget* control) { return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control); }
+
+bool captionFits(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button);
+    const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                       &option, button);
+    // What shows: the caption without its mnemonic marks; blanks that pad it show nothing.
+    QString shown = button->text();
+    shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return QFontMetricsF(button->font()).horizontalAdvance(shown.trimmed()) <= room.width() + 0.5;
+}
+
 } // namespace
 
 void expectTextsFit(QWidget* window, const QString& context)
@@ -102,6 +125,9 @@ void expectTextsFit(QWidget* window, const QString& context)
         const std::string where = context.toStdString() + ": " + control->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_TRUE(textfit::fits(label)) << where << " cuts \"" << label->text().toStdString() << "\"";
+        } else if (isCaptioned(control)) {
+            auto* button = static_cast<QAbstractButton*>(control);
+            EXPECT_TRUE(captionFits(button)) << where << " cuts \"" << button->text().toStdString() << "\"";
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             if (box->hasFocus() || textfit::fits(box)) continue;
             const std::string text = box->text().toStdString();
@@ -120,7 +146,8 @@ bool textFits(QWidget* window, const QString& name)
     window->grab();
     if (auto* label = qobject_cast<QLabel*>(control)) return textfit::fits(label);
     if (auto* box = qobject_cast<QLineEdit*>(control)) return textfit::fits(box);
-    ADD_FAILURE() << name.toStdString() << " is neither a label nor a line edit";
+    if (isCaptioned(control)) return captionFits(static_cast<QAbstractButton*>(control));
+    ADD_FAILURE() << name.toStdString() << " is neither a label, a line edit, an option button nor a check box";
     return false;
 }
 

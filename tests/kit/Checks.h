@@ -36,11 +36,12 @@ void expectNothingBroken(QWidget* window, const QString& context,
 void expectNoneBroken(const QStringList& texts, const QString& context);
 
 // Draws the window as the screen would (labels fit their fonts as they are drawn), then fails
-// the test for each visible label whose whole text does not show, and for each visible line edit
-// that is not being edited and shows anything but the start of its text, or does not fit and
-// lacks its whole text as the first line of its tooltip.
+// the test for each visible label, option button or check box whose whole text does not show,
+// and for each visible line edit that is not being edited and shows anything but the start of
+// its text, or does not fit and lacks its whole text as the first line of its tooltip.
 void expectTextsFit(QWidget* window, const QString& context);
-// Draws the window, then whether the named label's or line edit's whole text shows.
+// Draws the window, then whether the named label's, line edit's, option button's or check box's
+// whole text shows.
 bool textFits(QWidget* window, const QString& name);
 
 // Fails the test when a modal window is still shown once a handler has returned.

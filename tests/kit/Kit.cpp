@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -64,6 +66,8 @@ void clearSettings()
     QFile::remove(settingsPath());
     rt::setSettingsFile(settingsPath());
 }
+
+QString settingsFile() { return settingsPath(); }
 
 App::App(const QString& commandLine)
 {
@@ -260,6 +264,23 @@ void doubleClick(QWidget* window, const QString& name)
     settle();
 }
 
+void toggleAccessibly(QWidget* window, const QString& name)
+{
+    if (QWidget* control = find(window, name)) toggleAccessibly(control);
+}
+
+void toggleAccessibly(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction())) {
+        ADD_FAILURE() << control->objectName().toStdString() << " has no Toggle action";
+        return;
+    }
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    settle();
+}
+
 void choose(QWidget* window, const QString& name, const QString& item)
 {
     QWidget* control = find(window, name);
@@ -274,8 +295,8 @@ void choose(QWidget* window, const QString& name, const QString& item)
             ADD_FAILURE() << "no item " << item.toStdString();
             return;
         }
-        list->setCurrentItem(found.first());
-        emit list->itemClicked(found.first());
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
     } else if (control) {
         ADD_FAILURE() << name.toStdString() << " is not a list";
     }

@@ -54,6 +54,8 @@ protected:
 inline constexpr const char* kLocales[] = {"en_US", "de_DE", "fr_FR", "ar_EG", "C"};
 // Empties the settings store (between tests that need a first start).
 void clearSettings();
+// The file the settings store writes to.
+QString settingsFile();
 
 struct Message {
     QString text;
@@ -175,7 +177,11 @@ void retype(QWidget* window, const QString& box, const QString& keys);
 // Clicks a button, option button, check box or label with the mouse.
 void click(QWidget* window, const QString& name);
 void doubleClick(QWidget* window, const QString& name);
-// Chooses an item of a combo box or list box by its text.
+// Toggles an option button or check box as a screen reader does, through the accessibility
+// interface's Toggle action: the state changes without a click.
+void toggleAccessibly(QWidget* window, const QString& name);
+void toggleAccessibly(QWidget* control);
+// Chooses an item of a combo box (as its drop-down does) or a list box (a click on the item) by its text.
 void choose(QWidget* window, const QString& name, const QString& item);
 
 // Text of a line edit, label, button, text edit or combo box.

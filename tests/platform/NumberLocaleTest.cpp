@@ -130,6 +130,6 @@ TEST_P(NumberLocale, SettingsReadBackInAnyLocale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, testing::ValuesIn(kLocales),
-                         [](const testing::TestParamInfo<LocaleCase>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const testing::TestParamInfo<LocaleCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -156,9 +156,9 @@ TEST_P(Robustness, HostileInputInEveryBox)
 
 INSTANTIATE_TEST_SUITE_P(EveryModule, Robustness,
                          ::testing::Combine(::testing::Range(1, 68), ::testing::Values(Entry::Typed, Entry::Pasted)),
-                         [](const ::testing::TestParamInfo<Robustness::ParamType>& caseInfo) {
-                             const bool typed = std::get<1>(caseInfo.param) == Entry::Typed;
-                             return (typed ? "Typed" : "Pasted") + std::to_string(std::get<0>(caseInfo.param));
+                         [](const ::testing::TestParamInfo<Robustness::ParamType>& entry) {
+                             const bool typed = std::get<1>(entry.param) == Entry::Typed;
+                             return (typed ? "Typed" : "Pasted") + std::to_string(std::get<0>(entry.param));
                          });
 
 } // namespace

@@ -152,6 +152,25 @@ TEST_F(ModuleWindowTest, FastTypingAfterPlusGoesIntoTheNextBox)
     EXPECT_EQ(kit::text(w, "txtSecond"), "34");
 }
 
+// The keys "+" and "*" send go to the box that received them, also while the main window is not
+// the active window (a second screen, a test tool without a window manager).
+TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
+{
+    kit::App app;
+    ModuleWindow* w = app.open(61);
+    auto* first = kit::find<QLineEdit>(w, "txtFirst");
+    first->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(first, "7+");
+    EXPECT_EQ(kit::text(w, "txtFirst"), "7");
+    EXPECT_EQ(w->focusWidget(), kit::find(w, "txtSecond"));
+    auto* exponent = kit::find<QLineEdit>(w, "txtExp");
+    exponent->setFocus();
+    QTest::keyClicks(exponent, "2*3");
+    EXPECT_EQ(exponent->text(), "2E3");
+}
+
 // Pasted text goes through the same key steps as typing, whichever way it is pasted; a keystroke
 // a step would send (a "+" moving on, a "*" typing "E") is not sent. A free-text box takes all.
 TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)

@@ -69,6 +69,11 @@ TEST_F(SettingsDamage, DamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed)
         {"binary junk before the sections",
          bytes("\x00\x01\xff\xfe junk\n[Init]\nBkColor=255\n[Vector]\nType=Component\n[ESL]\ntype=PS\n")},
         {"broken section header", "[Init\nBkColor=255\n[Vector]\nType=Component\n[ESL]\ntype=PS\n"},
+        {"binary junk with an equals sign between the sections",
+         bytes("[Init]\nBkColor=255\n\x89PNG\x0d\x0a\x1a=\x00\xff\n[Vector]\nType=Component\n[ESL]\ntype=PS\n")},
+        // A value no setting comes near would stall start and exit.
+        {"absurdly long value",
+         "[Init]\nBkColor=255\n[Vector]\nType=Component\nJunk=" + QByteArray(1 << 20, 'x') + "\n[ESL]\ntype=PS\n"},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,9 +94,11 @@ TEST_F(SettingsDamage, DamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed)
             EXPECT_EQ(messagesWith(app, "damaged").size(), 1);
             EXPECT_EQ(app.dialogs().messages.size(), 1u);
         }
-        // The file is whole again and holds every section that could be read.
+        // The file is whole again and holds every section that could be read, and nothing else.
         const QSettings written(path(), QSettings::IniFormat);
         EXPECT_EQ(written.status(), QSettings::NoError);
+        EXPECT_EQ(written.allKeys(), QStringList({"ESL/type", "Init/BkColor", "Init/ToolBar1", "Init/ToolBar2",
+                                                  "Vector/Type"}));
         EXPECT_EQ(written.value("Vector/Type").toString(), "Component");
         EXPECT_EQ(written.value("ESL/type").toString(), "PS");
         EXPECT_EQ(written.value("Init/BkColor").toString(), "255");

@@ -107,6 +107,18 @@ TEST_F(ShellCommandLine, ModuleNotBuiltIsReportedLikeAnUnknownNumber)
     EXPECT_EQ(app.dialogs().messageTexts(), QStringList{notAModule("2")});
 }
 
+TEST_F(ShellCommandLine, HugeItemIsReportedByItsStart)
+{
+    // A message box laid out around 100 kB of text would take seconds to appear.
+    for (const QChar fill : {QChar(u'7'), QChar(u'x')}) {
+        SCOPED_TRACE(fill.toLatin1());
+        installFakeTools();
+        kit::App app("/m " + QString(100000, fill) + ",1");
+        EXPECT_EQ(toolClasses(app), QStringList{"frmPyth"});
+        EXPECT_EQ(app.dialogs().messageTexts(), QStringList{notAModule(QString(40, fill) + "...")});
+    }
+}
+
 TEST_F(ShellCommandLine, VariantNumberOpensTheSavedWindow)
 {
     rt::SaveSetting("Cubic", "Type", "C");

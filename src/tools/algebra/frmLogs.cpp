@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 #include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/AlgebraKeys.h"
@@ -49,8 +50,8 @@ frmLogs::frmLogs() : ModuleWindow(14, QStringLiteral("Calculate logrithms"))
         auto* option = new QRadioButton(QString::fromLatin1(captions[i]), fraType);
         option->setObjectName(QStringLiteral("optLog_%1").arg(i));
         option->setFont(sizedFont(kSans, 9.75, true));
-        place(option, i < 3 ? 120 : 3660, 300 + (i % 3) * 380, 3480, 340);
-        connect(option, &QRadioButton::clicked, this, [this, i] { optLog_Click(i); });
+        // The right-hand captions are the longer ones.
+        place(option, i < 3 ? 120 : 3480, 300 + (i % 3) * 380, i < 3 ? 3300 : 3780, 340);
         optLog[size_t(i)] = option;
     }
 
@@ -102,7 +103,7 @@ frmLogs::frmLogs() : ModuleWindow(14, QStringLiteral("Calculate logrithms"))
     // The stored function is chosen as a click would choose it; the base box still holds "2".
     const int16_t storedType = storedInt(QStringLiteral("LogType"), 0, 0, 5);
     const int16_t storedBase = storedInt(QStringLiteral("LogBase"), 2, -32768, 32767);
-    optLog_Click(storedType);
+    for (int i = 0; i < 6; ++i) choice::onChosen(optLog[size_t(i)], this, [this, i] { optLog_Click(i); });
     optLog[size_t(storedType)]->setChecked(true);
     txtBase->setText(QString::number(storedBase));
     LogBase = storedBase;

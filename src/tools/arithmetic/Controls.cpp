@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 
 #include <QRadioButton>
 
@@ -11,9 +12,7 @@ QRadioButton* addOption(QWidget* parent, const QString& name, const QString& cap
 {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(name);
-    QObject::connect(option, &QRadioButton::toggled, option, [chosen = std::move(chosen)](bool on) {
-        if (on) chosen();
-    });
+    choice::onChosen(option, option, std::move(chosen));
     return option;
 }
 

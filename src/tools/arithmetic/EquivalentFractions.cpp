@@ -5,6 +5,8 @@
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/Fractions.h"
 
+#include <numeric>
+
 namespace arith {
 
 namespace {
@@ -47,10 +49,14 @@ EquivalentResult toDenominator(const FractionPair& boxes)
         return refuse(QStringLiteral("You must have both numerator and denominator for known"));
     if (!boxes.c.isEmpty()) return refuse(QStringLiteral("Unknown Numerator must be blank"));
     if (boxes.d.isEmpty()) return refuse(QStringLiteral("Unknown Denominator must not be black"));
-    const int16_t a = read16(boxes.a);
-    const int16_t b = read16(boxes.b);
+    const int16_t typedA = read16(boxes.a);
+    const int16_t typedB = read16(boxes.b);
     const int16_t d = read16(boxes.d);
-    if (b == 0 || d == 0) return refuse(QStringLiteral("Denominator can't be zero"));
+    if (typedB == 0 || d == 0) return refuse(QStringLiteral("Denominator can't be zero"));
+    // A/B in lowest terms: 6/9 reaches 4/6 through 2/3.
+    const int32_t common = std::gcd(int32_t(typedA), int32_t(typedB));
+    const int32_t a = typedA / common;
+    const int32_t b = typedB / common;
     EquivalentResult r;
     r.d = d;
     if (b < d) {
@@ -58,7 +64,7 @@ EquivalentResult toDenominator(const FractionPair& boxes)
         r.c = rt::toInt16(rt::mul(rt::div(d, b), a));
     } else {
         // Only lowering (B > D) needs a numerator that a whole factor divides; 1 never is one.
-        if (a == 1 && b > d) return refuse(QStringLiteral("No equivalent fraction possible with 1 in the numerator"));
+        if (typedA == 1 && b > d) return refuse(QStringLiteral("No equivalent fraction possible with 1 in the numerator"));
         if (b % d != 0) return refuse(kNoEquivalent);
         const int32_t k = b / d;
         if (a % k != 0) return refuse(kNoEquivalent);

@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/PercentCalc.h"
@@ -64,13 +65,7 @@ void frmPercent::buildSentences()
             QLabel* label = addLabel(QStringLiteral("%1_%2").arg(QLatin1String(kArrays[k])).arg(i), QLatin1String(w.text));
             label->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
             place(label, w.left, w.top, w.width, w.height);
-            onLabelClick(label, [this, k] {
-                // Choosing the option runs the kind change; an option already chosen does not.
-                if (optSF[k]->isChecked())
-                    optSF_Click(k);
-                else
-                    optSF[k]->setChecked(true);
-            });
+            onLabelClick(label, [this, k] { choice::choose(optSF[k], [this, k] { optSF_Click(k); }); });
             sentence[k][i] = label;
         }
     }
@@ -117,7 +112,7 @@ void frmPercent::buildButtons()
     }
     setDefaultButton(cmdCalc);
     connect(cmdCalc, &QPushButton::clicked, this, &frmPercent::cmdCalc_Click);
-    connect(chkCurr, &QPushButton::toggled, this, &frmPercent::chkCurr_Click);
+    choice::onCheckChanged(chkCurr, this, [this](bool) { chkCurr_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, &frmPercent::cmdReset_Click);
     connect(cmdRstAll, &QPushButton::clicked, this, &frmPercent::cmdRstAll_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
@@ -129,7 +124,8 @@ void frmPercent::buildButtons()
     for (int k = 0; k < 4; ++k) {
         optSF[k] = arith::addOption(frame, QStringLiteral("optSF_%1").arg(k), QLatin1String(kOptions[k]),
                                     [this, k] { optSF_Click(k); });
-        place(optSF[k], optLefts[k], 240, 1305, 360);
+        // The last caption is the longest; the frame has room for it.
+        place(optSF[k], optLefts[k], 240, k == 3 ? 1800 : 1305, 360);
     }
 
     std::vector<QWidget*> order(txtN.begin(), txtN.end());

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "tools/chemistry/EfCalc.h"
 
 #include <QFrame>
@@ -45,8 +46,7 @@ frmEF::frmEF()
     strNType = rt::GetSetting(kSection, QStringLiteral("strNType"), QStringLiteral("N2"));
     const int kind = strType.size() == 1 ? int(kKinds.indexOf(strType)) : -1;
     if (kind >= 0) {
-        optType_Click(kind);
-        optType[kind]->setChecked(true);
+        choice::choose(optType[kind], [this, kind] { optType_Click(kind); });
     }
 }
 
@@ -88,9 +88,7 @@ void frmEF::buildBoxes()
         optType[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         if (i > 0) optType[i]->setToolTip(QStringLiteral(" Combustion Analysis "));
         place(optType[i], i == 0 ? 120 : 2640 + (i - 1) * 1560, 5550, i == 0 ? 2400 : 1500, 360);
-        connect(optType[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optType_Click(i);
-        });
+        choice::onChosen(optType[i], this, [this, i] { optType_Click(i); });
     }
     // Checked at design: the percent-composition layout, whatever was stored.
     optType[0]->setChecked(true);

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "tools/conversions/BinaryText.h"
 #include "tools/conversions/ConversionWidgets.h"
 
@@ -54,8 +55,8 @@ frmConv::frmConv() : ModuleWindow(11, QStringLiteral("Convert a Number Between B
     Base = 10;
     for (int base : kBases)
         if (stored == QString::number(base)) Base = uint8_t(base);
+    // Choosing the option runs its handler.
     optBase[Base]->setChecked(true);
-    optBase_Click(Base);
     const bool byFour = conversions::readFlag(rt::GetSetting(kSection, QStringLiteral("GBy"), QStringLiteral("1")), true);
     optGBy[byFour ? 0 : 1]->setChecked(true);
     blnIsLoaded = true;
@@ -79,7 +80,7 @@ void frmConv::buildInput()
         rt::setBackColor(option, kButtonBack);
         rt::setForeColor(option, QColor(Qt::black));
         place(option, 90 + i * 750, 360, 720, 360);
-        connect(option, &QRadioButton::clicked, this, [this, base] { optBase_Click(base); });
+        choice::onChosen(option, this, [this, base] { optBase_Click(base); });
         optBase[base] = option;
     }
     conversions::exclusiveSet(this, {optBase[2], optBase[8], optBase[10], optBase[16]});
@@ -143,7 +144,7 @@ void frmConv::buildResults()
         optGBy[size_t(i)]->setToolTip(QString::fromLatin1(tips[i]));
         rt::setForeColor(optGBy[size_t(i)], kHeadingText);
         place(optGBy[size_t(i)], lefts[i], 2535, 1920, 285);
-        connect(optGBy[size_t(i)], &QRadioButton::clicked, this, &frmConv::ClrRes);
+        choice::onChosen(optGBy[size_t(i)], this, [this] { ClrRes(); });
     }
     conversions::exclusiveSet(this, {optGBy[0], optGBy[1]});
 }

@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/LogicCalc.h"
 
@@ -65,7 +66,7 @@ frmLogic::frmLogic() : ModuleWindow(43, QStringLiteral("Logic Operations Decimal
         optBase[size_t(i)]->setObjectName(QStringLiteral("optBase_%1").arg(i));
         rt::setForeColor(optBase[size_t(i)], kNavy);
         place(optBase[size_t(i)], 2400 + i * 2280, 1920, 1980, 330);
-        connect(optBase[size_t(i)], &QRadioButton::clicked, this, [this, i] { optBase_Click(i); });
+        choice::onChosen(optBase[size_t(i)], this, [this, i] { optBase_Click(i); });
     }
     conversions::exclusiveSet(this, {optBase[0], optBase[1]});
     conversions::addRule(this, QStringLiteral("Line3"), kNavy, 120, 2400, 8760, false, 2);
@@ -91,8 +92,8 @@ frmLogic::frmLogic() : ModuleWindow(43, QStringLiteral("Logic Operations Decimal
     setTabChain({txtN[0], txtN[1], cmdOper[0], cmdOper[1], cmdOper[2], cmdOper[3], optBase[0], optBase[1], cmdReset, cmdPrint});
 
     const int index = rt::GetSetting(kSection, QStringLiteral("NType"), QStringLiteral("D")) == u"D" ? 0 : 1;
+    // Choosing the option runs its handler.
     optBase[size_t(index)]->setChecked(true);
-    optBase_Click(index);
 }
 
 void frmLogic::NumOnly(int& key) const

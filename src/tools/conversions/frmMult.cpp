@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
@@ -90,7 +91,7 @@ frmMult::frmMult() : ModuleWindow(64, QStringLiteral("Multiplication Table Pract
     const int index = rt::GetSetting(kSection, QStringLiteral("LIndex"), QStringLiteral("9")).trimmed().toInt(&ok);
     cmbSize->setCurrentIndex(ok && index >= 0 && index < 12 ? index : 9);
     const int practice = rt::GetSetting(kSection, QStringLiteral("EType"), QStringLiteral("M")) == u"D" ? 1 : 0;
-    optType_Click(practice);
+    // Choosing the option runs its handler.
     optType[size_t(practice)]->setChecked(true);
     m_session.reset();
     resetChart();
@@ -111,7 +112,7 @@ void frmMult::buildPractice()
         optType[size_t(i)]->setToolTip(QString::fromLatin1(tips[i]));
         rt::setForeColor(optType[size_t(i)], kGreen);
         place(optType[size_t(i)], 105, 180 + i * 315, 1515, 240);
-        connect(optType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optType_Click(i); });
+        choice::onChosen(optType[size_t(i)], this, [this, i] { optType_Click(i); });
     }
     conversions::exclusiveSet(this, {optType[0], optType[1]});
 

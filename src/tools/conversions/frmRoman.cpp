@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
 #include "tools/conversions/RomanNumerals.h"
@@ -106,7 +107,7 @@ frmRoman::frmRoman() : ModuleWindow(13, QStringLiteral("Convert between Arabic a
         rt::setBackColor(optDir[size_t(i)], 0x80FF);
         rt::setForeColor(optDir[size_t(i)], QColor(Qt::black));
         place(optDir[size_t(i)], 2640 + i * 2340, 1800, 2220, 360);
-        connect(optDir[size_t(i)], &QRadioButton::clicked, this, [this, i] { optDir_Click(i); });
+        choice::onChosen(optDir[size_t(i)], this, [this, i] { optDir_Click(i); });
     }
     conversions::exclusiveSet(this, {optDir[0], optDir[1]});
     setTabChain({txtIn, optDir[0], optDir[1]});
@@ -114,8 +115,8 @@ frmRoman::frmRoman() : ModuleWindow(13, QStringLiteral("Convert between Arabic a
     blnIsLoaded = false;
     // Anything stored but "RTA" reads as the default direction.
     const bool roman = rt::GetSetting(kSection, kKey, QStringLiteral("ATR")) == u"RTA";
+    // Choosing the option runs its handler.
     optDir[roman ? 1 : 0]->setChecked(true);
-    optDir_Click(roman ? 1 : 0);
     blnIsLoaded = true;
 }
 

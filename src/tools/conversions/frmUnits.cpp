@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
@@ -61,6 +62,7 @@ frmUnits::frmUnits() : ModuleWindow(12, QStringLiteral("Convert Various Units"))
     // Until the table is read, Length is chosen and nothing is listed.
     optType[0]->setChecked(true);
     HighlightType(0);
+    for (int i = 0; i < int(optType.size()); ++i) choice::onChosen(optType[size_t(i)], this, [this, i] { optType_Click(i); });
     loadTable();
 }
 
@@ -80,7 +82,6 @@ void frmUnits::buildKinds()
         option->setObjectName(QStringLiteral("optType_%1").arg(i));
         option->setFont(bold);
         place(option, 360 + columns[i] * 3000, 330 + rows[i] * 390, 2700, 360);
-        connect(option, &QRadioButton::clicked, this, [this, i] { optType_Click(i); });
         optType[size_t(i)] = option;
     }
     auto* group = new QButtonGroup(this);
@@ -128,8 +129,7 @@ void frmUnits::buildInput()
         place(combo, left, 3480, 3900, 420);
         nameBy(combo, l);
         // Any choice in a list clears the answer, also one made by Flip.
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] { lblAns->clear(); });
-        connect(combo, &QComboBox::activated, this, [this] { lblAns->clear(); });
+        choice::onCurrentChanged(combo, this, [this](int) { lblAns->clear(); });
         return combo;
     };
     cmbFrom = list(QStringLiteral("cmbFrom"), QStringLiteral("Convert From"), QStringLiteral("Label2"), 240);
@@ -156,8 +156,7 @@ void frmUnits::loadTable()
     int t = 0;
     for (int i = 0; i <= 10; ++i)
         if (stored == QString::number(i)) t = i;
-    optType_Click(t);
-    optType[size_t(t)]->setChecked(true);
+    choice::choose(optType[size_t(t)], [this, t] { optType_Click(t); });
 }
 
 void frmUnits::HighlightType(int index)

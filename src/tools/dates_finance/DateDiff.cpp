@@ -14,20 +14,17 @@ Difference difference(const QDate& a, const QDate& b)
     const QDate& e = a <= b ? b : a;
     Difference d;
     d.total = rt::toInt16(double(s.daysTo(e)));
-    const int monthBoundaries = (e.year() - s.year()) * 12 + e.month() - s.month();
-    int years = e.year() - s.year();
-    if (s.month() > e.month() || (s.month() == e.month() && s.day() > e.day())) --years;
-    int months = 0;
-    if (s.month() == e.month())
-        months = e.day() < s.day() ? 11 : 0;
-    else
-        months = monthBoundaries % 12 - (s.day() > e.day() ? 1 : 0);
-    // Borrowing a month counts the start month's real length, 29 days for a leap February,
-    // so the breakdown agrees with the count of days.
-    const int days = e.day() >= s.day() ? e.day() - s.day() : e.day() + s.daysInMonth() - s.day();
+    // Whole months: the month boundaries crossed, less one when E's day has not reached S's.
+    // The days are then counted from S moved on by those months (to the month's last day where
+    // the month is shorter), so 02/29 to the next 02/28 is 11 months and 30 days.
+    int totalMonths = (e.year() - s.year()) * 12 + e.month() - s.month();
+    if (e.day() < s.day()) --totalMonths;
+    const int years = totalMonths / 12;
+    const int months = totalMonths % 12;
+    const qint64 days = s.addMonths(totalMonths).daysTo(e);
     d.years = rt::toInt16(years);
     d.months = rt::toInt16(months);
-    d.days = rt::toInt16(days);
+    d.days = rt::toInt16(double(days));
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/Fonts.h"
 #include "tools/dates_finance/DateText.h"
 #include "tools/dates_finance/UpDown.h"
@@ -55,7 +56,7 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
         optDir[i]->setObjectName(QStringLiteral("optDir_%1").arg(i));
         rt::setForeColor(optDir[i], kCyan);
         place(optDir[i], 180, 300 + 330 * i, 1000, 300);
-        connect(optDir[i], &QRadioButton::clicked, this, [this, i] { optDir_Click(i); });
+        choice::onChosen(optDir[i], this, [this, i] { optDir_Click(i); });
     }
 
     lblSD = addLabel(QStringLiteral("lblSD"), QStringLiteral("Start Date"));

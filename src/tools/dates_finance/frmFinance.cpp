@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/Fonts.h"
 #include "shell/LabelClick.h"
 
@@ -51,7 +52,6 @@ frmFinance::frmFinance() : ModuleWindow(33, QStringLiteral("Various Financial Ca
         optVal[i]->setObjectName(QStringLiteral("optVal_%1").arg(i));
         optVal[i]->setFont(boldFont(9.75));
         place(optVal[i], 1200, 240 + 315 * i, 1000, 315);
-        connect(optVal[i], &QRadioButton::clicked, this, [this, i] { optVal_Click(i); });
         lblType[i] = addLabel(QStringLiteral("lblType_%1").arg(i), QString::fromLatin1(kDescriptions[i]));
         // The descriptions must fit beside the options in the fonts this system has.
         lblType[i]->setFont(boldFont(10.5));
@@ -124,6 +124,7 @@ frmFinance::frmFinance() : ModuleWindow(33, QStringLiteral("Various Financial Ca
         calc = Calc::PMT;
     optVal[int(calc)]->setChecked(true);
     optVal_Click(int(calc));
+    for (int i = 0; i < 5; ++i) choice::onChosen(optVal[i], this, [this, i] { optVal_Click(i); });
 
     for (const char* item : kPaymentsPerYear) cmbNP->addItem(QString::fromLatin1(item));
     int position = 0;
@@ -134,7 +135,7 @@ frmFinance::frmFinance() : ModuleWindow(33, QStringLiteral("Various Financial Ca
         position = 0;
     }
     cmbNP->setCurrentIndex(position >= 0 && position < cmbNP->count() ? position : 0);
-    connect(cmbNP, &QComboBox::currentIndexChanged, this, [this] { lblOut->clear(); });
+    choice::onCurrentChanged(cmbNP, this, [this](int) { lblOut->clear(); });
 }
 
 void frmFinance::NumOnly(int index, int& keyAscii)
@@ -158,8 +159,7 @@ void frmFinance::optVal_Click(int index)
 
 void frmFinance::lblType_Click(int index)
 {
-    optVal[index]->setChecked(true);
-    optVal_Click(index);
+    choice::choose(optVal[index], [this, index] { optVal_Click(index); });
 }
 
 void frmFinance::cmdClear_Click() { ClearInputs(); }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "tools/dates_finance/ShapeWidget.h"
@@ -141,8 +142,8 @@ void frmRGB::buildSample()
     place(optFG, 2400, 150, 1500, 300);
     place(optBG, 2400, 750, 1500, 300);
     optFG->setChecked(true);
-    connect(optFG, &QRadioButton::clicked, this, &frmRGB::optFG_Click);
-    connect(optBG, &QRadioButton::clicked, this, &frmRGB::optBG_Click);
+    choice::onChosen(optFG, this, [this] { optFG_Click(); });
+    choice::onChosen(optBG, this, [this] { optBG_Click(); });
 
     lblFG = addLabel(QStringLiteral("lblFG"), QString());
     lblBG = addLabel(QStringLiteral("lblBG"), QString());

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "shell/ToolbarIcons.h"
 #include "tools/dates_finance/DateText.h"
@@ -193,8 +194,8 @@ void frmTimer::buildModeChoice()
     };
     optSW = option(QStringLiteral("optSW"), QStringLiteral("TIMER01"), QStringLiteral(" Count Up "), 240);
     optCD = option(QStringLiteral("optCD"), QStringLiteral("cal2"), QStringLiteral(" Count Down "), 1020);
-    connect(optSW, &QToolButton::clicked, this, [this] { showMode(true); });
-    connect(optCD, &QToolButton::clicked, this, [this] { showMode(false); });
+    choice::onChosen(optSW, this, [this] { showMode(true); });
+    choice::onChosen(optCD, this, [this] { showMode(false); });
 
     picSW = frameLabel(fraType, QStringLiteral("picSW"), QString());
     picSW->setPixmap(toolbarIcon(QStringLiteral("TIMER01")).pixmap(rt::twipsToPixels(480)));

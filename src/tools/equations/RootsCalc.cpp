@@ -18,19 +18,55 @@ bool whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
 double discriminant(double a, double b, double c) { return rt::sub(rt::mul(b, b), rt::mul(rt::mul(4, a), c)); }
 
-// The common factor of whole coefficients, divided out of them in place: the largest whole
-// number from the smallest magnitude down to 2 that divides every magnitude (their greatest
-// common divisor), or 1 when there is none. The magnitudes are held in 32 bits while searched.
+// A factoring: its text and the coefficients of the product it stands for. Fractional
+// coefficients are factored in whole-number arithmetic too, and the product tells whether that
+// rounding kept the quadratic.
+struct Factoring {
+    QString text;
+    double a = 0, b = 0, c = 0;
+};
+
+// The largest divisor of g that is at most limit (0 when none is 2 or more).
+int32_t largestDivisorUpTo(int32_t g, double limit)
+{
+    int32_t best = 0;
+    for (int32_t k = 1; int64_t(k) * k <= g; ++k) {
+        if (g % k != 0) continue;
+        for (int32_t d : {k, g / k})
+            if (d >= 2 && d <= limit && d > best) best = d;
+    }
+    return best;
+}
+
+// The common factor of the coefficients, divided out of them in place, or 1 when there is none.
+// A counter runs from the smallest magnitude down to 2 in whole steps, keeping the fraction of
+// its start; it is the factor at the first step where every magnitude, rounded to a whole
+// number, is divisible by the counter rounded the same way. For whole coefficients that is
+// their greatest common divisor. The magnitudes are held in 32 bits while searched.
 double divideCommonFactor(std::initializer_list<double*> coefficients)
 {
     double bound = std::fabs(**coefficients.begin());
     for (double* x : coefficients) bound = std::min(bound, std::fabs(*x));
     if (bound < 2) return 1;
-    int32_t divisor = 0;
-    for (double* x : coefficients) divisor = std::gcd(divisor, rt::toInt32(std::fabs(*x)));
-    if (divisor < 2) return 1;
-    for (double* x : coefficients) *x /= divisor;
-    return divisor;
+    int32_t g = 0;
+    for (double* x : coefficients) g = std::gcd(g, rt::toInt32(std::fabs(*x)));
+    // The rounded counter falls as the counter does, so the first step that divides is the one
+    // whose rounded value is the largest divisor of g it reaches.
+    double factor = 0;
+    for (double limit = std::nearbyint(bound); factor == 0;) {
+        const int32_t divisor = largestDivisorUpTo(g, limit);
+        if (divisor == 0) return 1;
+        for (double steps : {std::floor(bound - divisor), std::ceil(bound - divisor)}) {
+            const double counter = bound - steps;
+            if (steps >= 0 && counter >= 2 && std::nearbyint(counter) == divisor) {
+                factor = counter;
+                break;
+            }
+        }
+        limit = divisor - 1;
+    }
+    for (double* x : coefficients) *x = rt::div(*x, factor);
+    return factor;
 }
 
 // The fraction n/d in lowest terms, numerator and denominator held in 16 bits.
@@ -42,11 +78,11 @@ void reduce(int16_t& n, int16_t& d)
     d = int16_t(d / g);
 }
 
-// The factor (d x - n) of the root n/d.
-QString linearFactor(double numerator, double denominator)
+// The factor (d x - n) of the root n/d, with n and d in lowest terms.
+QString linearFactor(double numerator, double denominator, int16_t& n, int16_t& d)
 {
-    int16_t n = rt::toInt16(numerator);
-    int16_t d = rt::toInt16(denominator);
+    n = rt::toInt16(numerator);
+    d = rt::toInt16(denominator);
     reduce(n, d);
     const QString sign = n > 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
     const QString lead = d == 1 ? QStringLiteral("x") : QString::number(d) + QStringLiteral("x");
@@ -54,9 +90,9 @@ QString linearFactor(double numerator, double denominator)
 }
 
 // b and c both non-zero.
-QString trinomial(double a, double b, double c)
+Factoring trinomial(double a, double b, double c)
 {
-    if (!isPSq(discriminant(a, b, c))) return kNoFactors;
+    if (!isPSq(discriminant(a, b, c))) return {kNoFactors};
     const double gcf = divideCommonFactor({&a, &b, &c});
     const bool negative = a < 0;
     if (negative) {
@@ -69,30 +105,39 @@ QString trinomial(double a, double b, double c)
     else if (negative) text = QStringLiteral("-1 * ");
     const double root = rt::sqrt(discriminant(a, b, c));
     const double twoA = rt::mul(2, a);
-    return text + linearFactor(rt::add(-b, root), twoA) + QStringLiteral(" * ") + linearFactor(rt::sub(-b, root), twoA);
+    int16_t n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+    text += linearFactor(rt::add(-b, root), twoA, n1, d1) + QStringLiteral(" * ");
+    text += linearFactor(rt::sub(-b, root), twoA, n2, d2);
+    // m (d1 x - n1)(d2 x - n2)
+    const double m = negative ? -gcf : gcf;
+    return {text, m * d1 * d2, -m * (double(d1) * n2 + double(d2) * n1), m * n1 * n2};
 }
 
 // c = 0: x is a factor.
-QString withFactorX(double a, double b)
+Factoring withFactorX(double a, double b)
 {
     const double gcf = divideCommonFactor({&a, &b});
     QString text;
     if (a < 0) text = QStringLiteral("-");
     if (gcf != 1) text += rt::str(gcf);
-    const QString bigA = rt::str(rt::round(std::fabs(a), 5));
-    const QString bigB = rt::str(rt::round(std::fabs(b), 5));
+    const double m = a < 0 ? -gcf : gcf;
+    const double bigA = rt::round(std::fabs(a), 5);
+    const double bigB = rt::round(std::fabs(b), 5);
     if (a == 1 || a == -1) {
         const bool plus = (a == 1) == (b >= 0);
-        return text + QStringLiteral("x * (x ") + (plus ? QStringLiteral("+ ") : QStringLiteral("- ")) + bigB
-               + QStringLiteral(")");
+        text += QStringLiteral("x * (x ") + (plus ? QStringLiteral("+ ") : QStringLiteral("- ")) + rt::str(bigB)
+                + QStringLiteral(")");
+        return {text, m, m * (plus ? std::fabs(b) : -std::fabs(b)), 0};
     }
     const bool sameSign = (a > 0) == (b > 0);
-    return text + QStringLiteral("x * (") + bigA + (sameSign ? QStringLiteral("x + ") : QStringLiteral("x - ")) + bigB
-           + QStringLiteral(")");
+    text += QStringLiteral("x * (") + rt::str(bigA) + (sameSign ? QStringLiteral("x + ") : QStringLiteral("x - "))
+            + rt::str(bigB) + QStringLiteral(")");
+    // The five places are the text's; the factoring itself is exact.
+    return {text, m * std::fabs(a), m * (sameSign ? std::fabs(b) : -std::fabs(b)), 0};
 }
 
 // b = 0: a difference of two squares, or no factors.
-QString differenceOfSquares(double a, double c)
+Factoring differenceOfSquares(double a, double c)
 {
     const double gcf = divideCommonFactor({&a, &c});
     QString text;
@@ -102,12 +147,25 @@ QString differenceOfSquares(double a, double c)
     const bool squareA = isPSq(std::fabs(a));
     const bool squareC = isPSq(std::fabs(c));
     const bool opposite = (a > 0 && c < 0) || (a < 0 && c > 0);
-    if (!opposite || !squareA || !squareC) return kNoFactors;
-    const QString p = rt::str(rt::sqrt(std::fabs(a)));
-    const QString q = rt::str(rt::sqrt(std::fabs(c)));
-    if (std::fabs(a) == 1) return text + QStringLiteral("(x + ") + q + QStringLiteral(") * (x - ") + q + QStringLiteral(")");
-    return text + QStringLiteral("(") + p + QStringLiteral("x + ") + q + QStringLiteral(") * (") + p + QStringLiteral("x - ")
-           + q + QStringLiteral(")");
+    if (!opposite || !squareA || !squareC) return {kNoFactors};
+    const double p = rt::sqrt(std::fabs(a));
+    const double q = rt::sqrt(std::fabs(c));
+    if (std::fabs(a) == 1)
+        text += QStringLiteral("(x + ") + rt::str(q) + QStringLiteral(") * (x - ") + rt::str(q) + QStringLiteral(")");
+    else
+        text += QStringLiteral("(") + rt::str(p) + QStringLiteral("x + ") + rt::str(q) + QStringLiteral(") * (")
+                + rt::str(p) + QStringLiteral("x - ") + rt::str(q) + QStringLiteral(")");
+    // m (p x + q)(p x - q)
+    const double m = a < 0 ? -gcf : gcf;
+    return {text, m * p * p, 0, -m * q * q};
+}
+
+// Whether the product is the quadratic itself, but for the last bits of the arithmetic.
+bool sameQuadratic(const Factoring& f, double a, double b, double c)
+{
+    const double scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    const double tolerance = scale * 1e-9;
+    return std::fabs(f.a - a) <= tolerance && std::fabs(f.b - b) <= tolerance && std::fabs(f.c - c) <= tolerance;
 }
 
 } // namespace
@@ -140,17 +198,17 @@ bool isPSq(double p)
 
 QString factorText(double a, double b, double c)
 {
-    // Fractional coefficients have no integral factors; the integer arithmetic below would
-    // factor their rounded values.
-    if (!whole(a) || !whole(b) || !whole(c)) return kNoFactors;
-    QString factors;
+    Factoring factors;
     if (b != 0 && c != 0)
         factors = trinomial(a, b, c);
     else if (b != 0)
         factors = withFactorX(a, b);
     else
         factors = differenceOfSquares(a, c);
-    return factors == kNoFactors ? factors : QStringLiteral("Factors to:   ") + factors;
+    // Fractional coefficients are factored with rounded whole numbers: a factoring that
+    // rounding made wrong is no factoring.
+    if (factors.text == kNoFactors || !sameQuadratic(factors, a, b, c)) return kNoFactors;
+    return QStringLiteral("Factors to:   ") + factors.text;
 }
 
 } // namespace equations

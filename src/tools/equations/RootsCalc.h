@@ -20,7 +20,8 @@ QuadraticRoots quadraticRoots(double a, double b, double c);
 bool isPSq(double p);
 
 // The factor text of a quadratic with real roots ("Factors to:   2 * (x - 3) * (x + 1)"), or
-// "No integral factors". Only whole coefficients are factored. Coefficients or a discriminant
+// "No integral factors". Fractional coefficients are factored with their rounded whole values,
+// and refused where that rounding would give a wrong factoring. Coefficients or a discriminant
 // too large for the integer arithmetic of the factoring raise Overflow.
 QString factorText(double a, double b, double c);
 

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 #include "tools/equations/EquationInput.h"
@@ -58,13 +59,11 @@ frmLinear::frmLinear() : ModuleWindow(7, QStringLiteral("Solve a System of Linea
     optThree->setObjectName(QStringLiteral("optThree"));
     place(optThree, 240, 600, 1440, 270);
     // Choosing a layout, by the user or by the load, clears the system and shows its boxes.
-    connect(optTwo, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
+    choice::onChosen(optTwo, this, [this] {
         ClearSystem();
         showLayout(true);
     });
-    connect(optThree, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
+    choice::onChosen(optThree, this, [this] {
         ClearSystem();
         showLayout(false);
     });

@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/SharedPicture.h"
 #include "platform/Twips.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
@@ -23,7 +24,7 @@ constexpr int kRowTop = 720;
 constexpr int kPictureTwips = 330;
 
 // The plus, minus and equals pictures: bold strokes on a white square.
-QPixmap signPicture(QChar sign)
+QPixmap drawSign(QChar sign)
 {
     const int size = rt::twipsToPixels(kPictureTwips) - 4;
     QPixmap picture(size, size);
@@ -39,6 +40,11 @@ QPixmap signPicture(QChar sign)
         if (sign == u'+') p.drawLine(mid, m, mid, size - m);
     }
     return picture;
+}
+
+QPixmap signPicture(QChar sign)
+{
+    return rt::sharedPicture(QStringLiteral("roots-sign-") + sign, [sign] { return drawSign(sign); });
 }
 
 } // namespace

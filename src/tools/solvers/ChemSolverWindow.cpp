@@ -1,6 +1,7 @@
 #include "tools/solvers/ChemSolverWindow.h"
 
 #include "platform/ControlColours.h"
+#include "shell/Choice.h"
 #include "shell/HandOff.h"
 
 #include <QGroupBox>
@@ -33,10 +34,7 @@ std::vector<QRadioButton*> ChemSolverWindow::addChoiceFrame(const QString& frame
     }
     if (chosen >= 0 && chosen < int(options.size())) options[size_t(chosen)]->setChecked(true);
     // Connected after the design choice, so only the user's (or a later) choice runs the handler.
-    for (int i = 0; i < int(options.size()); ++i)
-        connect(options[size_t(i)], &QRadioButton::toggled, this, [onChoose, i](bool on) {
-            if (on) onChoose(i);
-        });
+    for (int i = 0; i < int(options.size()); ++i) choice::onChosen(options[size_t(i)], this, [onChoose, i] { onChoose(i); });
     return options;
 }
 

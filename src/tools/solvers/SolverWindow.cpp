@@ -4,6 +4,7 @@
 #include "platform/ControlColours.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 
 #include <QGroupBox>
@@ -105,11 +106,7 @@ void SolverWindow::buildOptions()
     }
     if (!optEqn.empty()) optEqn.front()->setChecked(true);
     // Chosen by a click or from code, as an option's click handler runs.
-    for (int i = 0; i < int(optEqn.size()); ++i) {
-        connect(optEqn[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optEqn_Click(i);
-        });
-    }
+    for (int i = 0; i < int(optEqn.size()); ++i) choice::onChosen(optEqn[size_t(i)], this, [this, i] { optEqn_Click(i); });
 }
 
 void SolverWindow::buildRows()
@@ -228,8 +225,7 @@ void SolverWindow::restoreEquation()
     // A stored letter of no equation (a damaged or foreign store) opens the first equation.
     int index = m_tool.equationOf(strType);
     if (index < 0) index = 0;
-    optEqn_Click(index);
-    optEqn[size_t(index)]->setChecked(true);
+    choice::choose(optEqn[size_t(index)], [this, index] { optEqn_Click(index); });
 }
 
 void SolverWindow::saveSettings() { rt::SaveSetting(m_tool.section, kKey, strType); }

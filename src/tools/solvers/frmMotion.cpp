@@ -1,6 +1,7 @@
 #include "tools/solvers/frmMotion.h"
 
 #include "platform/ControlColours.h"
+#include "shell/Choice.h"
 #include "tools/solvers/Motion.h"
 
 #include <QGroupBox>
@@ -40,8 +41,7 @@ frmMotion::frmMotion() : SolverWindow(motionTool())
 
 void frmMotion::lblVars_Click(int index)
 {
-    optEqn_Click(index);
-    option(index)->setChecked(true);
+    choice::choose(option(index), [this, index] { optEqn_Click(index); });
     box(0)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -24,7 +24,7 @@ void FilteredTextEdit::pasteText(const QString& text)
 
 void FilteredTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    const KeyPressScope scope;
+    const KeyPressScope scope(this);
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;

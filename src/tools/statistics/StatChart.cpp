@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/ModuleWindow.h"
 
 #include <QChartView>
@@ -37,7 +38,7 @@ StatChart::StatChart(QWidget* window, const QString& name, QRect normal, QRect e
     chkGrph = new QCheckBox(QStringLiteral("&Show Graph"), window);
     chkGrph->setObjectName(QStringLiteral("chkGrph"));
     chkGrph->setEnabled(false);
-    connect(chkGrph, &QCheckBox::clicked, this, &StatChart::chkGrph_Click);
+    choice::onCheckChanged(chkGrph, this, [this](bool) { chkGrph_Click(); });
 }
 
 void StatChart::chkGrph_Click()

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 #include "tools/statistics/StatCalc.h"
 
@@ -209,7 +210,7 @@ void PairedStatWindow::setStepLists(const QList<QListWidget*>& lists)
     lstY = lists.value(1);
     for (QListWidget* list : lists) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        connect(list, &QListWidget::currentRowChanged, this, [this, list] { selectInStep(list); });
+        choice::onCurrentChanged(list, this, [this, list](int) { selectInStep(list); });
     }
     onDeleteKey(lstX, [this] { cmdDelete_Click(); });
     onDeleteKey(lstY, [this] { cmdDelete_Click(); });

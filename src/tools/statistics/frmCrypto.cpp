@@ -42,8 +42,8 @@ frmCrypto::frmCrypto() : ModuleWindow(39, QStringLiteral("Cryptography"))
     alphabet->setAlignment(Qt::AlignCenter);
     QFont small = alphabet->font();
     small.setPointSize(8);
+    // One line: the label's font shrinks to fit it rather than wrap the digits below.
     alphabet->setFont(small);
-    alphabet->setWordWrap(true);
     place(alphabet, 60, 60, 8280, 420);
 
     // MS Serif where it is installed, else the serif face the other tools use.

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/Fonts.h"
 #include "shell/Module1.h"
 #include "tools/statistics/Random.h"
@@ -105,9 +106,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
         const int lefts[4] = {90, 720, 1560, 2520};
         const int widths[4] = {630, 840, 960, 1060};
         place(optMax[i], lefts[i], 270, widths[i], 285);
-        connect(optMax[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optMax_Click(i);
-        });
+        choice::onChosen(optMax[i], this, [this, i] { optMax_Click(i); });
     }
 
     QLabel* guesses = addLabel(QStringLiteral("Label1"), QStringLiteral("Guesses"));

@@ -167,18 +167,22 @@ void frmStat::cmdCalc_Click()
 
 void frmStat::writeChart(const QVector<QPair<double, int>>& frequencies)
 {
-    // Series 0: a point per unique value at the height of its count; series 1 draws each as a
-    // bar from the axis (the NaN cells belong to no point of series 0).
+    // One bar per unique value, in order, labelled with the value and as high as its count.
+    // Series 0: a point on top of each bar; series 1 draws each bar from the axis (the NaN cells
+    // belong to no point of series 0).
     const double none = std::numeric_limits<double>::quiet_NaN();
     QVector<QVector<double>> grid;
+    QStringList labels;
     int highest = 0;
     for (const auto& [value, count] : frequencies) {
-        grid.append({value, double(count), value, 0});
-        grid.append({none, none, value, double(count)});
-        grid.append({none, none, value, 0});
+        const double position = labels.size() + 1;
+        grid.append({position, double(count), position, 0});
+        grid.append({none, none, position, double(count)});
+        grid.append({none, none, position, 0});
+        labels << rt::str(value);
         highest = std::max(highest, count);
     }
     chtStat->setData(grid);
+    chtStat->setCategories(labels);
     chtStat->setAxisRange(rt::ChartControl::Axis::Y, 0, highest + 1);
-    chtStat->setPaddedRange(rt::ChartControl::Axis::X, frequencies.first().first, frequencies.last().first);
 }

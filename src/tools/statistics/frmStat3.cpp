@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Settings.h"
+#include "shell/Choice.h"
 #include "shell/Fonts.h"
 #include "tools/statistics/StatCalc.h"
 
@@ -76,9 +77,7 @@ frmStat3::frmStat3()
         optType[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         rt::setForeColor(optType[i], 0x4000u);
         place(optType[i], 180, 270 + i * 300, 3840, 285);
-        connect(optType[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optType_Click(i);
-        });
+        choice::onChosen(optType[i], this, [this, i] { optType_Click(i); });
     }
 
     buildSumLabels(4800, 2880, 4080, 340);

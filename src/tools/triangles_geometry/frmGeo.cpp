@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "tools/triangles_geometry/Shapes.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace geo;
 
@@ -75,9 +77,15 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
 
     setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], txtIn[4], cmdCalc, cmdShoFml, cmdPrint, lstShape, lblMore});
 
-    // A click on the chosen shape starts it over too, as a change of choice does.
-    connect(lstShape, &QListWidget::currentRowChanged, this, &frmGeo::lstShape_Click);
-    connect(lstShape, &QListWidget::itemClicked, this, &frmGeo::lstShape_Click);
+    choice::onCurrentChanged(lstShape, this, [this](int) {
+        lstShape_Click();
+        m_shapeJustChanged = true;
+        QTimer::singleShot(0, this, [this] { m_shapeJustChanged = false; });
+    });
+    // A press on the shape already chosen starts it over too; a press that chose it ran above.
+    connect(lstShape, &QListWidget::itemPressed, this, [this] {
+        if (!m_shapeJustChanged) lstShape_Click();
+    });
     connect(cmdCalc, &QPushButton::clicked, this, &frmGeo::cmdCalc_Click);
     connect(cmdShoFml, &QPushButton::clicked, this, &frmGeo::cmdShoFml_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);

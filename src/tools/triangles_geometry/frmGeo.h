@@ -27,6 +27,7 @@ private:
 
     QLabel* Label1;
     QListWidget* lstShape;
+    bool m_shapeJustChanged = false;  // within the event that changed the chosen shape
     QLabel* lblData;
     std::array<QLabel*, 5> lblIn{};
     std::array<NumericBox*, 5> txtIn{};

@@ -4,6 +4,7 @@
 #include "platform/ControlColours.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/Choice.h"
 #include "shell/Module1.h"
 #include "tools/word/Sentence.h"
 
@@ -62,7 +63,8 @@ frmWord::frmWord() : ModuleWindow(63, QStringLiteral("Word Problems"))
     // A stored kind other than the four letters is read as the first kind.
     const QString stored = rt::GetSetting(kSection, kKey, QStringLiteral("A"));
     const qsizetype index = stored.size() == 1 ? kLetters.indexOf(stored) : -1;
-    optType_Click(index < 0 ? 0 : int(index));
+    const int kind = index < 0 ? 0 : int(index);
+    choice::choose(optType[kind], [this, kind] { optType_Click(kind); });
 }
 
 void frmWord::buildKinds()
@@ -80,9 +82,9 @@ void frmWord::buildKinds()
         optType[i] = new QRadioButton(captions[i], fraWord);
         optType[i]->setObjectName(QStringLiteral("optType_%1").arg(i));
         place(optType[i], lefts[i], tops[i], 3600, 300);
-        connect(optType[i], &QRadioButton::clicked, this, [this, i] { optType_Click(i); });
     }
     optType[0]->setChecked(true);
+    for (int i = 0; i < 4; ++i) choice::onChosen(optType[i], this, [this, i] { optType_Click(i); });
 }
 
 QGroupBox* frmWord::addSentenceFrame(const QString& name)
@@ -142,7 +144,7 @@ void frmWord::buildConsecutive()
                               QStringLiteral("who's")});
     word::setSentence(line1, {cmbCSP, QStringLiteral("equals"), txtCVal});
     for (QComboBox* list : {cmbCNum, cmbCPN, cmbCType, cmbCSP})
-        connect(list, &QComboBox::activated, this, &frmWord::clearOutput);
+        choice::onCurrentChanged(list, this, [this](int) { clearOutput(); });
 }
 
 void frmWord::buildNumber()
@@ -159,7 +161,7 @@ void frmWord::buildNumber()
                             QStringLiteral("times")});
     word::setSentence(bottom, {QStringLiteral("the 1st.  If their"), cmbNSP, QStringLiteral("equals"), txtNVal,
                                QStringLiteral(", find both #'s")});
-    for (QComboBox* list : {cmbNML, cmbNSP}) connect(list, &QComboBox::activated, this, &frmWord::clearOutput);
+    for (QComboBox* list : {cmbNML, cmbNSP}) choice::onCurrentChanged(list, this, [this](int) { clearOutput(); });
 }
 
 void frmWord::buildRatio()
@@ -185,8 +187,8 @@ void frmWord::buildRatio()
     word::setSentence(bottom, {QStringLiteral("If their"), cmbRSP, QStringLiteral("equals"), txtRIn,
                                QStringLiteral(", find each number.")});
     showRatioTerms(0);
-    connect(cmbRN, &QComboBox::activated, this, &frmWord::cmbRN_Click);
-    connect(cmbRSP, &QComboBox::activated, this, &frmWord::clearOutput);
+    choice::onCurrentChanged(cmbRN, this, [this](int) { cmbRN_Click(); });
+    choice::onCurrentChanged(cmbRSP, this, [this](int) { clearOutput(); });
 }
 
 void frmWord::buildMixture()
@@ -284,8 +286,6 @@ void frmWord::optType_Click(int index)
 {
     clearOutput();
     for (int i = 0; i < 4; ++i) frames[i]->setVisible(i == index);
-    // Chosen from code as well as by a click.
-    optType[index]->setChecked(true);
     strPType = kLetters.at(index);
     HighlightType(index);
 }

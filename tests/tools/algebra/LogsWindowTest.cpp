@@ -1,5 +1,6 @@
 // The logarithms tool (module 14): choosing a function, the result frames, the messages, the
 // base that only the base-n functions read, the key filters and the stored choices.
+#include "kit/Checks.h"
 #include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
@@ -41,6 +42,14 @@ TEST_F(LogsWindow, OpensWithTheNaturalLogChosenAndNoResult)
     EXPECT_FALSE(kit::visible(w, "fraLog"));
     EXPECT_FALSE(kit::visible(w, "fraExp"));
     EXPECT_EQ(rt::GetSetting("Logs", "LogType", ""), "0");
+}
+
+TEST_F(LogsWindow, EveryFunctionCaptionShowsWhole)
+{
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("optLog_%1").arg(i);
+        EXPECT_TRUE(kit::textFits(w, name)) << kit::text(w, name).toStdString();
+    }
 }
 
 TEST_F(LogsWindow, EachFunctionWritesItsFormula)

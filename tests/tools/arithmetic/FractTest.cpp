@@ -56,7 +56,11 @@ TEST(EquivalentFractions, ToAGivenDenominator)
         {"1", "4", "", "4", "", 1, "0.25"},
         {"1", "4", "", "8", "", 2, "0.25"},
         {"1", "4", "", "2", "No equivalent fraction possible with 1 in the numerator", 0, ""},
-        {"6", "9", "", "6", "No equivalent fraction possible", 0, ""},
+        // A/B is taken in lowest terms first: 6/9 = 2/3 = 4/6.
+        {"6", "9", "", "6", "", 4, "0.666667"},
+        {"0", "9", "", "6", "", 0, "0"},
+        {"6", "-9", "", "6", "", -4, "-0.666667"},
+        {"2", "8", "", "2", "No equivalent fraction possible", 0, ""},
         {"3", "8", "", "4", "No equivalent fraction possible", 0, ""},
         {"3", "4", "", "6", "No equivalent fraction possible", 0, ""},
         {"", "4", "", "6", "You must have both numerator and denominator for known", 0, ""},

@@ -143,6 +143,14 @@ TEST_F(MultWindow, OpensIdle)
     EXPECT_EQ(kit::tooltip(w, "chtOut"), " Green = Correct, Red = Incorrect ");
 }
 
+TEST_F(MultWindow, DivisionChosenByAScreenReaderAsksADivision)
+{
+    kit::toggleAccessibly(w, "optType_1");
+    ASSERT_TRUE(kit::find<QAbstractButton>(w, "optType_1")->isChecked());
+    kit::click(w, "cmdNext");
+    EXPECT_TRUE(kit::text(w, "lblEqn").contains(QChar(0x00F7))) << kit::text(w, "lblEqn").toStdString();
+}
+
 TEST_F(MultWindow, RightAndWrongAnswers)
 {
     kit::click(w, "cmdNext");

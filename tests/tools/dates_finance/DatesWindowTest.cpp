@@ -73,7 +73,7 @@ TEST_F(DatesWindow, TypedDatesInEitherOrder)
     typeDate("lblD2", "03/10/2021");
     EXPECT_EQ(dialogs().inputPrompts.back(), "Enter Date Directly (mm/dd/yyyy)");
     kit::click(w, "cmdCalc");
-    const QString text = "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 26 Days";
+    const QString text = "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 23 Days";
     EXPECT_EQ(kit::text(w, "lblOut"), text);
     typeDate("lblD1", "03/10/2021");
     EXPECT_EQ(kit::text(w, "lblOut"), "");

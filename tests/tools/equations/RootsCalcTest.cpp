@@ -44,9 +44,15 @@ TEST(RootsCalc, FactorTextOfEveryCase)
         {2, 0, -8, "Factors to:   2 * (x + 2) * (x - 2)"},
         {1, 0, -2, "No integral factors"},
         {1, 0, 0, "No integral factors"},
-        // Fractional coefficients have no integral factors.
+        // Fractional coefficients factor where the whole-number arithmetic stays right...
+        {-0.5, 3, 0, "Factors to:   -x * (0.5x - 3)"},
+        {1.5, 3, 0, "Factors to:   x * (1.5x + 3)"},
+        {-2.5, 5, 0, "Factors to:   -x * (2.5x - 5)"},
+        {2.5, 0, -10, "Factors to:   2.5 * (x + 2) * (x - 2)"},
+        // ...and not where rounding them would factor another quadratic.
         {2.5, 6, 3.5, "No integral factors"},
-        {-0.5, 3, 0, "No integral factors"},
+        {0.5, 3, 4, "No integral factors"},
+        {2.5, 5, 2.5, "No integral factors"},
         {0.25, 0, -1, "No integral factors"},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,11 @@
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -75,10 +78,10 @@ TEST_F(RootsWindow, RealRootsAndTheirFactors)
         {"1", "0", false, "9", true, "D = 36", "3", "-3", "Factors to:   (x + 3) * (x - 3)"},
         {"-1", "0", false, "16", false, "D = 64", "-4", "4", "Factors to:    -1 * (x + 4) * (x - 4)"},
         {"2", "4", false, "0", false, "D = 16", "0", "-2", "Factors to:   2x * (x + 2)"},
-        {"-1/2", "3", false, "0", false, "D = 9", "0", "6", "No integral factors"},
+        {"-1/2", "3", false, "0", false, "D = 9", "0", "6", "Factors to:   -x * (0.5x - 3)"},
         {"2.5", "6", false, "3.5", false, "D = 1", "-1", "-1.4", "No integral factors"},
         {"1", "0", false, "0", false, "D = 0", "0", "0", "No integral factors"},
-        {"1E-4", "1", false, "0", false, "D = 1", "0", "-10000", "No integral factors"},
+        {"1E-4", "1", false, "0", false, "D = 1", "0", "-10000", "Factors to:   x * (0.0001x + 1)"},
         {"3", "1", false, "0.001", false, "D = 0.99", "-0.00100302", "-0.33233032", "No integral factors"},
     };
     for (const Case& c : cases) {
@@ -301,6 +304,18 @@ TEST_F(RootsWindow, SwitchToCubicFormAndBack)
     EXPECT_EQ(roots->frame()->pos(), QPoint(rt::twipsToPixels(rt::pixelsToTwips(100) + 473), 20));
     EXPECT_EQ(rt::GetSetting("Cubic", "Type", ""), "Q");
     EXPECT_EQ(app->open(8)->objectName(), "frmRoots");
+}
+
+TEST_F(RootsWindow, TheSwitchReachesTheFileWithoutAnExit)
+{
+    kit::click(w, "cmdCubic");
+    // A killed program keeps the choice: it is on disk a moment later, before any exit.
+    const auto onDisk = [] { return QSettings(kit::settingsFile(), QSettings::IniFormat).value("Cubic/Type").toString(); };
+    QElapsedTimer clock;
+    clock.start();
+    while (onDisk() != "C" && clock.elapsed() < 10000) QTest::qWait(50);
+    EXPECT_EQ(onDisk(), "C");
+    EXPECT_EQ(app->main().area()->subWindowList().size(), 1);
 }
 
 TEST_F(RootsWindow, ArrivingValuesAreWrittenNotSolved)

@@ -11,10 +11,12 @@
 #include "tools/solvers/SolverWindow.h"
 
 #include <QApplication>
-
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 using namespace soltest;
 
@@ -196,6 +198,32 @@ TEST_F(ChemWindow, ConcentrationEquationsCaptionsAndTabOrder)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), option(2));
     calculate(w, concentration::concentrationTool(), {"K", "x1=0.5 x3=4", ""});
     EXPECT_EQ(lastShown(), kCount);
+}
+
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ChemWindow, DisabledPrintCaptionStaysReadableOnTheGreenButton)
+{
+    ModuleWindow* w = app.open(59);
+    auto* print = kit::find<QPushButton>(w, "cmdPrint");
+    ASSERT_FALSE(print->isEnabled());
+    // As drawn: the caption's strongest pixel against the button's face beside it.
+    const QImage image = print->grab().toImage();
+    const QColor face = image.pixelColor(image.width() / 8, image.height() / 2);
+    double strongest = 1;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), face));
+    EXPECT_GE(strongest, 4.5);
 }
 
 TEST_F(ChemWindow, MwOpensTheMolecularWeightTool)

@@ -2,9 +2,12 @@
 // Clear, the printed report, the key boxes' leave messages and the stored keys.
 #include "StatTestSupport.h"
 
+#include "kit/Checks.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
@@ -23,6 +26,14 @@ TEST_F(CryptoWindow, OpensWithTheStoredKeys)
     EXPECT_EQ(kit::text(w, "txtAS"), "1");
     EXPECT_EQ(kit::tooltip(w, "lblAlpha"), " Characters ( 1 - 41 ) are in the following order ");
     EXPECT_EQ(kit::tooltip(w, "cmdClear"), " click 1x for OUT , 2x for IN  ");
+}
+
+TEST_F(CryptoWindow, TheAlphabetShowsWholeOnOneLine)
+{
+    auto* alphabet = kit::find<QLabel>(w, "lblAlpha");
+    EXPECT_TRUE(kit::textFits(w, "lblAlpha"));
+    // Drawn at the size it fits to, the whole alphabet is one line wide.
+    EXPECT_LE(QFontMetricsF(alphabet->font()).horizontalAdvance(alphabet->text()), alphabet->contentsRect().width());
 }
 
 TEST_F(CryptoWindow, TypingCapitalisesAndWritesBlanksAsUnderscores)

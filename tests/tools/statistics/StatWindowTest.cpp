@@ -7,6 +7,8 @@
 #include "tools/statistics/StatChart.h"
 #include "tools/statistics/frmStat.h"
 
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,7 +58,13 @@ TEST_F(StatWindow1, TypedValuesAndCalculate)
                                      "Number of unique values (c) = 4", "Pop. Std Dev = 1.08253",
                                      "Sample Std Dev = 1.25", "Range (1 --> 4) = 3", "Midrange = 2.5"}));
     EXPECT_EQ(items("lstFrq"), (QStringList{"1  [1]", "2.5  [1]", "3  [1]", "4  [1]"}));
-    EXPECT_EQ(chart()->points(0), (QList<QPointF>{{1, 1}, {2.5, 1}, {3, 1}, {4, 1}}));
+    // A bar per value, named by the value under it and as high as its count.
+    EXPECT_EQ(chart()->points(0), (QList<QPointF>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(chart()->axisLabels(rt::ChartControl::Axis::X), (QStringList{"1", "2.5", "3", "4"}));
+    auto* axis = qobject_cast<QCategoryAxis*>(chart()->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_TRUE(axis);
+    EXPECT_EQ(axis->categoriesLabels(), (QStringList{"1", "2.5", "3", "4"}));
+    EXPECT_EQ(axis->endValue("2.5"), 2);
     EXPECT_TRUE(kit::enabled(w, "chkGrph"));
     EXPECT_FALSE(chart()->isVisible());
     EXPECT_EQ(focused(), "txtNum");
@@ -77,7 +85,8 @@ TEST_F(StatWindow1, FrequenciesModesAndTheGeometricMean)
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblMode"), "No mode, all values have same freq");
     EXPECT_EQ(items("lstFrq"), QStringList{"5  [3]"});
-    EXPECT_EQ(chart()->points(0), (QList<QPointF>{{5, 3}}));
+    EXPECT_EQ(chart()->points(0), (QList<QPointF>{{1, 3}}));
+    EXPECT_EQ(chart()->axisLabels(rt::ChartControl::Axis::X), QStringList{"5"});
     kit::click(w, "cmdReset");
     EXPECT_TRUE(items("lstStat").isEmpty());
     values({"3", "-2"});

@@ -18,9 +18,7 @@ protected:
 
     void expectError(const QString& message)
     {
-        EXPECT_EQ(app.dialogs().lastMessage().text.toStdString(), message.toStdString());
-        EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
-        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectMessage(app.dialogs(), message, "Error", rt::vbExclamation);
     }
 };
 

@@ -235,7 +235,7 @@ TEST_F(WordWindow, EveryChangeEmptiesTheOutput)
     const std::vector<std::function<void()>> changes = {
         [&] { kit::retype(w, "txtCVal", "16"); },
         [&] { kit::choose(w, "cmbCPN", "Neg"); },
-        [&] { kit::choose(w, "cmbCType", "Integers"); },
+        [&] { kit::choose(w, "cmbCType", "Odd Integers"); },
         [&] { kit::click(w, "optType_3"); },
         [&] { kit::find<QLineEdit>(w, "txtMIn_2")->setText("4"); },
         [&] { kit::find<QLineEdit>(w, "txtR3")->setText("4"); },

@@ -1,0 +1,78 @@
+// A closed tool window leaves nothing behind: after each window of a module is opened as the
+// menu opens it and closed as File > Close closes it, the main window, the application and the
+// set of top-level widgets hold exactly what they held before.
+#include "kit/Kit.h"
+#include "shell/Catalogue.h"
+#include "shell/Shell.h"
+#include "shell/mdiTri.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Census = QMap<QString, int>;
+
+QString describe(const QObject* object)
+{
+    return QString::fromLatin1(object->metaObject()->className()) + QLatin1String(" \"") + object->objectName()
+           + QLatin1Char('"');
+}
+
+// Every object of the main window, every child of the application and every top-level widget,
+// counted by class and name.
+Census census(kit::App& app)
+{
+    Census counts;
+    for (const QObject* object : app.main().findChildren<QObject*>()) ++counts[QLatin1String("main: ") + describe(object)];
+    for (const QObject* object : qApp->children()) ++counts[QLatin1String("application: ") + describe(object)];
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        ++counts[QLatin1String("top level: ") + describe(widget)];
+    return counts;
+}
+
+QStringList leftOver(const Census& before, const Census& after)
+{
+    QStringList extra;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (it.value() > before.value(it.key())) extra << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value() - before.value(it.key()));
+    return extra;
+}
+
+void openAndClose(kit::App& app, const ModuleRow& row, const QString& windowClass)
+{
+    if (windowClassToOpen(row.number) == windowClass)
+        app.open(row.number);
+    else
+        OpenWindow(windowClass);
+    kit::settle();
+    app.main().mnuFileClose_Click();
+    kit::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowLifetime : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowLifetime, ClosedWindowLeavesNothingBehind)
+{
+    const int module = GetParam();
+    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
+    const ModuleRow& row = *findModule(module);
+    kit::App app;
+    for (const QString& windowClass : row.windows) {
+        SCOPED_TRACE(windowClass.toStdString());
+        // The first opening may make what every later one shares (a font, a style's cache).
+        openAndClose(app, row, windowClass);
+        const Census before = census(app);
+        for (int i = 0; i < 3; ++i) openAndClose(app, row, windowClass);
+        EXPECT_TRUE(app.main().area()->subWindowList().isEmpty());
+        const QStringList extra = leftOver(before, census(app));
+        EXPECT_TRUE(extra.isEmpty()) << extra.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModule, WindowLifetime, ::testing::Range(1, 68));
+
+} // namespace
