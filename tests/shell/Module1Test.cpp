@@ -56,10 +56,7 @@ TEST_F(Module1Test, FractValReadsNumbersAndFractions)
         EXPECT_EQ(ModuleWindow::readFraction(QString::fromUtf8(c.text), value), c.error == FractError::None);
         EXPECT_DOUBLE_EQ(value, c.error == FractError::None ? c.value : -1);
         if (*c.message) {
-            ASSERT_EQ(dialogs.messages.size(), 1u);
-            EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(c.message));
-            EXPECT_EQ(dialogs.lastMessage().title, "Error");
-            EXPECT_EQ(dialogs.lastMessage().icon(), rt::vbExclamation);
+            kit::expectOnlyMessage(dialogs, QString::fromUtf8(c.message), "Error", rt::vbExclamation);
         } else {
             EXPECT_TRUE(dialogs.messages.empty());
         }
