@@ -1,8 +1,7 @@
 // Every test process runs headless, in en_US. Several tests share a process, so each one starts
-// as a fresh process would: an empty settings store and the shared globals at their start values.
+// as a fresh process would: an empty settings store.
 #include "kit/Kit.h"
 #include "platform/SafeApplication.h"
-#include "shell/Module1.h"
 #ifdef TQ_WITH_TOOLS
 #include "tools/RegisterTools.h"
 #endif
@@ -16,14 +15,6 @@ class FreshStart : public testing::EmptyTestEventListener {
     {
         kit::clearSettings();
         kit::setLocale(QStringLiteral("en_US"));
-        blnZeroDenom = false;
-        dblRegChart.clear();
-        blnFromESL = false;
-        blnFromLinear = false;
-        strMoreInfo.clear();
-        intFG = {};
-        intBG = {};
-        blnBGDefault = false;
     }
 };
 

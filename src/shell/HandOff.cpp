@@ -45,11 +45,9 @@ void PlaceBeside(const ModuleWindow* opener, ModuleWindow* target, int offsetTwi
 
 ModuleWindow* ToolHandOff(ModuleWindow* opener, const HandOff& handOff)
 {
-    if (handOff.oneShotFlag) *handOff.oneShotFlag = true;
-    // The target's load runs inside the opening and reads (and clears) the flag.
     ModuleWindow* target = OpenWindow(handOff.target);
-    if (handOff.oneShotFlag) *handOff.oneShotFlag = false;
     if (!target) return nullptr;
+    if (handOff.valuesLayout) target->showHandOffLayout();
 
     if (handOff.placement == HandOffPlacement::BeforeWrites) PlaceBeside(opener, target, kHandOffOffsetTwips);
     for (const BoxValue& value : handOff.values) writeBox(target, value);

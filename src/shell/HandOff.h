@@ -3,7 +3,7 @@
 // opener and types the opener's values into its boxes, and the variant switch, which replaces
 // a window by the other window of its pair and records the choice.
 //
-//   ToolHandOff(this, {QStringLiteral("frmGraph"), &blnFromESL, HandOffPlacement::BeforeWrites,
+//   ToolHandOff(this, {QStringLiteral("frmGraph"), true, HandOffPlacement::BeforeWrites,
 //                      {{QStringLiteral("txtMN"), slopeText}, {QStringLiteral("txtBN"), yintText}}});
 //   VariantSwitch(this, QStringLiteral("frmCubicEqn"), -473, QStringLiteral("Cubic"), QStringLiteral("C"));
 //
@@ -24,7 +24,9 @@ struct BoxValue {
 
 struct HandOff {
     QString target;              // window class
-    bool* oneShotFlag = nullptr; // set before the target loads; the target's load clears it
+    // The target shows the layout its values are written in (ModuleWindow::showHandOffLayout)
+    // rather than the one it loaded from the settings.
+    bool valuesLayout = false;
     HandOffPlacement placement = HandOffPlacement::BeforeWrites;
     QList<BoxValue> values;      // written in this order
 };

@@ -29,6 +29,8 @@ public:
     void setFilter(KeyFilter filter) { m_filter = std::move(filter); }
     // The standard pipeline: e->E, * types E, + tabs, one decimal point, then the filter.
     static std::vector<Step> standardPipeline(Step filter = Digits);
+    // The pipeline of a box that takes a decimal: + tabs, one decimal point, then the filter.
+    static std::vector<Step> decimalPipeline() { return {PlusTabs, OneDecPoint, Filter}; }
 
     // Pastes text over the selection as typing it would: each character through the steps
     // (Edit > Paste, Ctrl+V, the middle button, the context menu and a drop all come here).

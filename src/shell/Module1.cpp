@@ -8,7 +8,6 @@
 #include "shell/ShellHost.h"
 #include "shell/Version.h"
 
-#include <cstring>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,15 +15,6 @@
 #include <QTextEdit>
 #include <cmath>
 #include <limits>
-
-bool blnZeroDenom = false;
-QVector<QVector<double>> dblRegChart;
-bool blnFromESL = false;
-bool blnFromLinear = false;
-QString strMoreInfo;
-std::array<int16_t, 3> intFG{};
-std::array<int16_t, 3> intBG{};
-bool blnBGDefault = false;
 
 QString VersionText() { return QStringLiteral(TQ_VERSION); }
 
@@ -46,39 +36,6 @@ void SetEditState()
     }
     host->setCutCopyEnabled(!selected.isEmpty());
     host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
-}
-
-void DigitsOnly(int& keyAscii) { KeepOnly(keyAscii, "."); }
-
-void KeepOnly(int& keyAscii, const char* extra)
-{
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    const bool listed = keyAscii > 0 && keyAscii < 128 && std::strchr(extra, keyAscii) != nullptr;
-    if (!digit && keyAscii != 8 && !listed) keyAscii = 0;
-}
-
-double FractVal(const QString& text, bool* valid)
-{
-    blnZeroDenom = false;
-    if (valid) *valid = true;
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0) return text.isEmpty() ? 0.0 : rt::toDouble(text);
-
-    auto refuse = [&](const QString& message) {
-        rt::dialogs().msgBox(message, rt::vbExclamation, QStringLiteral("Error"));
-        if (valid) *valid = false;
-        return 0.0;
-    };
-    if (text.indexOf(QLatin1Char('/'), slash + 1) >= 0) return refuse(QStringLiteral("Invalid fraction"));
-
-    const double denominator = rt::toDouble(text.mid(slash + 1));
-    if (denominator == 0) {
-        refuse(QStringLiteral("Denominator of fraction can't = 0"));
-        blnZeroDenom = true;
-        return 0.0;
-    }
-    const double numerator = rt::toDouble(text.left(slash));
-    return rt::div(numerator, denominator);
 }
 
 void CentreChild(QWidget* child, int heightDivisor)

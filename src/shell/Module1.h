@@ -1,42 +1,18 @@
 #pragma once
-// Routines and globals shared by every tool window and the main window. The number routines
+// Routines shared by every tool window and the main window. The number routines
 // themselves live in the runtime layer (platform/NumberRoutines.h).
+#include "platform/KeyFilters.h"
 #include "platform/NumberRoutines.h"
 
 #include <QString>
-#include <QVector>
-#include <array>
-#include <cstdint>
 
 class QWidget;
-
-// Set by FractVal when the typed fraction had a zero denominator.
-extern bool blnZeroDenom;
-// Data grid of the regression chart: one row per point (x, y, x, predicted y).
-extern QVector<QVector<double>> dblRegChart;
-// One-shot flags: the graph being opened starts in slope-intercept / standard form.
-extern bool blnFromESL;
-extern bool blnFromLinear;
-// The text the next More Info window shows (lines separated by CR LF).
-extern QString strMoreInfo;
-// Saved foreground and background colours of the colour tool.
-extern std::array<int16_t, 3> intFG;
-extern std::array<int16_t, 3> intBG;
-extern bool blnBGDefault;
 
 // Version of the program and the line the status bar shows when no tool is active.
 QString VersionText();
 QString VersionLine();
 
 void SetEditState();
-// Keeps digits, "." and backspace; any other key code becomes 0.
-void DigitsOnly(int& keyAscii);
-// The key filter most number boxes use: keeps the digits, backspace and the characters of
-// `extra`; any other key code becomes 0. DigitsOnly is KeepOnly(key, ".").
-void KeepOnly(int& keyAscii, const char* extra);
-// A number or a fraction "a/b". Shows "Invalid fraction" or the zero-denominator message and
-// returns 0 in those cases; *valid (when given) tells the caller whether a value was read.
-double FractVal(const QString& text, bool* valid = nullptr);
 void ArrangeForms();
 void ShowFormTag();
 void ShowVersionMsg();

@@ -136,14 +136,29 @@ void ModuleWindow::printReport(const QStringList& lines, int pointSize)
 
 void ModuleWindow::showMoreInfo(const QString& text, int fontPointSize)
 {
-    strMoreInfo = text;
-    frmMoreInfo::showInfo(fontPointSize);
+    m_moreInfo = text;
+    frmMoreInfo::showInfo(text, fontPointSize);
 }
 
-void ModuleWindow::setMoreInfo(const QString& text)
+void ModuleWindow::showMoreInfoReport(const QString& text)
 {
     m_moreInfo = text;
-    strMoreInfo = text;
+    frmMoreInfo2::showInfo(text);
+}
+
+FractValue ModuleWindow::readFraction(const QString& text)
+{
+    const FractValue read = FractVal(text);
+    if (read.error != FractError::None) errorBox(fractMessage(read.error));
+    return read;
+}
+
+bool ModuleWindow::readFraction(const QString& text, double& value)
+{
+    const FractValue read = readFraction(text);
+    if (read.error != FractError::None) return false;
+    value = read.value;
+    return true;
 }
 
 void ModuleWindow::mouseDoubleClickEvent(QMouseEvent* event)

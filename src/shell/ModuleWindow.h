@@ -3,6 +3,7 @@
 // the tag shown on activation, the resize rule, centring on double-click, settings and the
 // version line on unload, printing, error boxes and number boxes. Every line edit and label of
 // the window keeps its text readable (shell/TextFit.h) without the window asking.
+#include "platform/NumberRoutines.h"
 #include "shell/NumericBox.h"
 
 #include <QPointer>
@@ -49,14 +50,24 @@ public:
     // Prints lines of text in Times New Roman at the given size.
     void printReport(const QStringList& lines, int pointSize = 12);
 
-    // Writes the More Info text and shows the More Info window modally.
-    static void showMoreInfo(const QString& text, int fontPointSize = 0);
-    // The window's own More Info text, written into strMoreInfo as well.
-    void setMoreInfo(const QString& text);
+    // The window's More Info text: written by its calculation, shown by its More Info label.
+    void setMoreInfo(const QString& text) { m_moreInfo = text; }
     const QString& moreInfo() const { return m_moreInfo; }
-    // Shows the window's own text: strMoreInfo is shared by every window and another one may
-    // have written it since, so it is written again first.
-    void showOwnMoreInfo(int fontPointSize = 0) const { showMoreInfo(m_moreInfo, fontPointSize); }
+    // Writes the More Info text and shows it modally in the centred window (a font size above 0
+    // replaces the design size) or, as a report, in the left-aligned scrolling one.
+    void showMoreInfo(const QString& text, int fontPointSize = 0);
+    void showMoreInfoReport(const QString& text);
+    void showOwnMoreInfo(int fontPointSize = 0) { showMoreInfo(m_moreInfo, fontPointSize); }
+
+    // A hand-off is about to write its values: the window shows the layout that takes them.
+    virtual void showHandOffLayout() {}
+
+    // FractVal with its message: after "Invalid fraction" or the zero-denominator message the
+    // value is 0 and the error tells the caller what was refused.
+    static FractValue readFraction(const QString& text);
+    // The same for a window that stops on a refused fraction: false after the message, with
+    // value left alone.
+    static bool readFraction(const QString& text, double& value);
 
 protected:
     // The resize rule centres a third of the free height down; a window may ask for another part.

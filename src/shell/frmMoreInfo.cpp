@@ -2,13 +2,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "shell/Module1.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTextEdit>
 
-frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent)
+frmMoreInfo::frmMoreInfo(Kind kind, const QString& text, QWidget* parent)
     : InfoWindow(kind == Kind::Picture ? QStringLiteral("frmMoreInfo") : QStringLiteral("frmMoreInfo2"),
                  QStringLiteral("   More Info"), parent),
       m_kind(kind)
@@ -42,8 +41,7 @@ frmMoreInfo::frmMoreInfo(Kind kind, QWidget* parent)
         txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     txtInfo->setFont(font);
-    QString text = strMoreInfo;
-    txtInfo->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtInfo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (kind == Kind::Picture) {
         // Centre every line of the text.
         QTextCursor cursor(txtInfo->document());
@@ -82,9 +80,9 @@ void frmMoreInfo::cmdPrint_Click()
     rt::dialogs().printWindow(this);
 }
 
-void frmMoreInfo::showInfo(int fontPointSize)
+void frmMoreInfo::showInfo(const QString& text, int fontPointSize)
 {
-    frmMoreInfo window(Kind::Picture, QApplication::activeWindow());
+    frmMoreInfo window(Kind::Picture, text, QApplication::activeWindow());
     if (fontPointSize > 0) {
         QFont font = window.txtInfo->font();
         font.setPointSize(fontPointSize);
@@ -93,10 +91,10 @@ void frmMoreInfo::showInfo(int fontPointSize)
     rt::dialogs().showModal(&window);
 }
 
-frmMoreInfo2::frmMoreInfo2() : frmMoreInfo(Kind::Report, QApplication::activeWindow()) {}
+frmMoreInfo2::frmMoreInfo2(const QString& text) : frmMoreInfo(Kind::Report, text, QApplication::activeWindow()) {}
 
-void frmMoreInfo2::showInfo()
+void frmMoreInfo2::showInfo(const QString& text)
 {
-    frmMoreInfo2 window;
+    frmMoreInfo2 window(text);
     rt::dialogs().showModal(&window);
 }

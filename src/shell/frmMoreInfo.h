@@ -1,5 +1,5 @@
 #pragma once
-// The two modal More Info windows: the text of strMoreInfo, printable, closed with a button.
+// The two modal More Info windows: a window's text, printable, closed with a button.
 #include "shell/InfoWindow.h"
 
 class QPushButton;
@@ -8,12 +8,12 @@ class QTextEdit;
 class frmMoreInfo : public InfoWindow {
     Q_OBJECT
 public:
-    // Shows strMoreInfo modally; a font size above 0 replaces the design size for this showing.
-    static void showInfo(int fontPointSize = 0);
+    // Shows the text modally; a font size above 0 replaces the design size for this showing.
+    static void showInfo(const QString& text, int fontPointSize = 0);
 
 protected:
     enum class Kind { Picture, Report };
-    frmMoreInfo(Kind kind, QWidget* parent = nullptr);
+    frmMoreInfo(Kind kind, const QString& text, QWidget* parent = nullptr);
     void cmdPrint_Click();
 
 private:
@@ -28,8 +28,8 @@ private:
 class frmMoreInfo2 : public frmMoreInfo {
     Q_OBJECT
 public:
-    static void showInfo();
+    static void showInfo(const QString& text);
 
 private:
-    frmMoreInfo2();
+    explicit frmMoreInfo2(const QString& text);
 };

@@ -3,6 +3,7 @@
 #include "kit/Kit.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
+#include "shell/ModuleWindow.h"
 #include "shell/ShellHost.h"
 
 #include <QApplication>
@@ -24,32 +25,36 @@ protected:
 struct FractCase {
     const char* text;
     double value;
+    FractError error;
     const char* message;  // "" when none
-    bool zeroDenom;
-    bool valid;
 };
 
 TEST_F(Module1Test, FractValReadsNumbersAndFractions)
 {
     const FractCase cases[] = {
-        {"", 0, "", false, true},
-        {"7", 7, "", false, true},
-        {" 1/2", 0.5, "", false, true},
-        {"1 / 2 ", 0.5, "", false, true},
-        {"-3/4", -0.75, "", false, true},
-        {"1.5/0.5", 3, "", false, true},
-        {"1/2/3", 0, "Invalid fraction", false, false},
-        {"5/0", 0, "Denominator of fraction can't = 0", true, false},
-        {"0/0", 0, "Denominator of fraction can't = 0", true, false},
+        {"", 0, FractError::None, ""},
+        {"7", 7, FractError::None, ""},
+        {" 1/2", 0.5, FractError::None, ""},
+        {"1 / 2 ", 0.5, FractError::None, ""},
+        {"-3/4", -0.75, FractError::None, ""},
+        {"1.5/0.5", 3, FractError::None, ""},
+        {"1/2/3", 0, FractError::Invalid, "Invalid fraction"},
+        {"5/0", 0, FractError::ZeroDenominator, "Denominator of fraction can't = 0"},
+        {"0/0", 0, FractError::ZeroDenominator, "Denominator of fraction can't = 0"},
+        {"abc/0", 0, FractError::ZeroDenominator, "Denominator of fraction can't = 0"},
     };
     for (const FractCase& c : cases) {
         SCOPED_TRACE(c.text);
+        const FractValue parsed = FractVal(QString::fromUtf8(c.text));
+        EXPECT_DOUBLE_EQ(parsed.value, c.value);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(fractMessage(c.error), QString::fromUtf8(c.message));
+
+        // A window reads the box and shows the message itself.
         dialogs.clear();
-        blnZeroDenom = !c.zeroDenom;
-        bool valid = !c.valid;
-        EXPECT_DOUBLE_EQ(FractVal(QString::fromUtf8(c.text), &valid), c.value);
-        EXPECT_EQ(blnZeroDenom, c.zeroDenom);
-        EXPECT_EQ(valid, c.valid);
+        double value = -1;
+        EXPECT_EQ(ModuleWindow::readFraction(QString::fromUtf8(c.text), value), c.error == FractError::None);
+        EXPECT_DOUBLE_EQ(value, c.error == FractError::None ? c.value : -1);
         if (*c.message) {
             kit::expectOnlyMessage(dialogs, QString::fromUtf8(c.message), "Error", rt::vbExclamation);
         } else {

@@ -49,7 +49,7 @@ public:
         connect(print, &QPushButton::clicked, this, &SampleTool::printWindow);
         auto* info = addButton("cmdInfo", "&Info");
         place(info, 3000, 1200, 900, 400);
-        connect(info, &QPushButton::clicked, this, [] { showMoreInfo("first line\r\nsecond line", 12); });
+        connect(info, &QPushButton::clicked, this, [this] { showMoreInfo("first line\r\nsecond line", 12); });
         setDefaultButton(calc);
         setTabOrder(first, second);
         first->setText(rt::GetSetting("Sample", "First", ""));

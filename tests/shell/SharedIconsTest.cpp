@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMdiArea>
 #include <QStyle>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tools/algebra/AlgebraKeys.h"
 
-#include "shell/Module1.h"
+#include "platform/KeyFilters.h"
 
 namespace algebra {
 

@@ -63,8 +63,7 @@ void FormulaWindow::showResult(const QString& label, const QString& report)
 
 void FormulaWindow::showTableList(const chem::MolarTable& table, const QString& heading)
 {
-    strMoreInfo = chem::tableListing(table, heading);
-    frmMoreInfo2::showInfo();
+    showMoreInfoReport(chem::tableListing(table, heading));
 }
 
 void FormulaWindow::setTabOrderAfterBoxes(std::initializer_list<QWidget*> rest)

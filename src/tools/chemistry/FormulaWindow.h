@@ -28,7 +28,7 @@ protected:
     // The result line and the report (lines separated by CR LF).
     void showResult(const QString& label, const QString& report);
     // The Info button: every row of the table in the More Info window.
-    static void showTableList(const chem::MolarTable& table, const QString& heading);
+    void showTableList(const chem::MolarTable& table, const QString& heading);
     // Tab order: symbol and value box of each entry, then the rest in the order given.
     void setTabOrderAfterBoxes(std::initializer_list<QWidget*> rest);
 

@@ -325,14 +325,12 @@ void frmPeriod::lblSymbol_Click()
                              QStringLiteral("No element"));
         return;
     }
-    strMoreInfo = fullText(ElemProps[intElem - 1], lblLatin->text());
-    frmMoreInfo2::showInfo();
+    showMoreInfoReport(fullText(ElemProps[intElem - 1], lblLatin->text()));
 }
 
 void frmPeriod::showList(const PropertyList& list)
 {
-    strMoreInfo = listText(ElemProps, list);
-    frmMoreInfo2::showInfo();
+    showMoreInfoReport(listText(ElemProps, list));
 }
 
 void frmPeriod::mouseMoveEvent(QMouseEvent* event)

@@ -72,7 +72,6 @@ frmRGB::frmRGB() : ModuleWindow(61, QStringLiteral("RGB Color Values"))
     setTabChain({txtDec[0], txtDec[1], txtDec[2], txtHex[0], txtHex[1], txtHex[2], txtDecimal,
                     optFG,     optBG,     sld[0],    sld[1],    sld[2]});
 
-    blnBGDefault = true;
     lblFG->setText(rgb::describe(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0));
     lblBG->setText(rgb::describe(QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255"), 16777215));
     shpFG->setFillColour(Qt::black);
@@ -279,17 +278,44 @@ void frmRGB::sliderChanged()
     showParts({sld[0]->value(), sld[1]->value(), sld[2]->value()}, nullptr);
 }
 
+struct frmRGB::SavedColours : QObject {
+    using QObject::QObject;
+    rgb::Parts intFG{};
+    rgb::Parts intBG{};
+    bool blnBGDefault = true;  // the background shows white until it is first chosen
+};
+
+frmRGB::SavedColours& frmRGB::saved() const
+{
+    // Kept by the top-level window: the main window, or this window when it stands alone.
+    static const QString name = QStringLiteral("frmRGB saved colours");
+    QWidget* owner = window();
+    if (QObject* found = owner->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return *static_cast<SavedColours*>(found);
+    auto* colours = new SavedColours(owner);
+    colours->setObjectName(name);
+    return *colours;
+}
+
+void frmRGB::showEvent(QShowEvent* event)
+{
+    ModuleWindow::showEvent(event);
+    // A new colour window makes the next switch to the background show white again.
+    if (!m_shown) saved().blnBGDefault = true;
+    m_shown = true;
+}
+
 void frmRGB::optBG_Click()
 {
     if (m_background) return;
     m_background = true;
     clearColourNumber();
-    const rgb::Parts current = boxValues();
-    for (int i = 0; i < 3; ++i) intFG[i] = int16_t(current[i]);
+    SavedColours& colours = saved();
+    colours.intFG = boxValues();
     // Every box is rewritten, so the background is painted and described even when it equals
     // the colour shown.
-    showParts(blnBGDefault ? rgb::Parts{255, 255, 255} : rgb::Parts{intBG[0], intBG[1], intBG[2]}, nullptr);
-    blnBGDefault = false;
+    showParts(colours.blnBGDefault ? rgb::Parts{255, 255, 255} : colours.intBG, nullptr);
+    colours.blnBGDefault = false;
 }
 
 void frmRGB::optFG_Click()
@@ -297,9 +323,9 @@ void frmRGB::optFG_Click()
     if (!m_background) return;
     m_background = false;
     clearColourNumber();
-    const rgb::Parts current = boxValues();
-    for (int i = 0; i < 3; ++i) intBG[i] = int16_t(current[i]);
-    showParts({intFG[0], intFG[1], intFG[2]}, nullptr);
+    SavedColours& colours = saved();
+    colours.intBG = boxValues();
+    showParts(colours.intFG, nullptr);
 }
 
 void frmRGB::roundPart(int channel, bool up)

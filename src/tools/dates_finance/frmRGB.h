@@ -22,8 +22,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    struct SavedColours;
+    // The parts of the side not in the boxes, kept while the other side is edited. The colour
+    // windows of one main window share them, and they go with it.
+    SavedColours& saved() const;
+
     void buildBoxes();
     void buildSliders();
     void buildSample();
@@ -45,6 +51,7 @@ private:
     bool m_background = false;
     // The colour number was typed since it was last applied.
     bool m_decimalEdited = false;
+    bool m_shown = false;
 
     NumericBox* txtDec[3];
     NumericBox* txtHex[3];

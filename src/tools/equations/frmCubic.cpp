@@ -102,7 +102,7 @@ void frmCubic::cmdTri_Click()
 
 void frmCubic::cmdQuad_Click()
 {
-    HandOff handOff{QStringLiteral("frmRoots"), nullptr, HandOffPlacement::None, {}};
+    HandOff handOff{QStringLiteral("frmRoots"), false, HandOffPlacement::None, {}};
     if (m_last.zerosFound.size() == 1) {
         const auto& q = m_last.quotient;
         handOff.values = {{QStringLiteral("txtcoeffa"), rt::str(int(q[0]))},

@@ -211,10 +211,10 @@ void frmLinear::solveThree()
     equations::Linear3 system;
     for (size_t i = 0; i < 3; ++i) {
         // A refused fraction has shown its message and counts as 0.
-        system.a[i] = a[i] = FractVal(txtA[i]->text());
-        system.b[i] = b[i] = FractVal(txtB[i]->text());
-        system.c[i] = c[i] = FractVal(txtC[i]->text());
-        system.d[i] = d[i] = FractVal(txtD[i]->text());
+        system.a[i] = a[i] = readFraction(txtA[i]->text()).value;
+        system.b[i] = b[i] = readFraction(txtB[i]->text()).value;
+        system.c[i] = c[i] = readFraction(txtC[i]->text()).value;
+        system.d[i] = d[i] = readFraction(txtD[i]->text()).value;
     }
     const auto solution = equations::solveLinear(system);
     if (!solution) {
@@ -231,10 +231,10 @@ void frmLinear::solveTwo()
 {
     equations::Linear2 system;
     for (size_t i = 0; i < 2; ++i) {
-        system.a[i] = a[i] = FractVal(txtA[i]->text());
-        system.b[i] = b[i] = FractVal(txtB[i]->text());
+        system.a[i] = a[i] = readFraction(txtA[i]->text()).value;
+        system.b[i] = b[i] = readFraction(txtB[i]->text()).value;
         // The constants of two equations are kept where the third column of three would be.
-        system.c[i] = d[i] = FractVal(txtC[i]->text());
+        system.c[i] = d[i] = readFraction(txtC[i]->text()).value;
     }
     const auto solution = equations::solveLinear(system);
     if (!solution) {
@@ -253,7 +253,7 @@ void frmLinear::cmdMB_Click(int index)
     // answers an empty text, which reads as 0.
     auto ask = [](const QString& prompt) {
         const auto answer = rt::dialogs().inputBox(prompt, QStringLiteral("Convert equation"), QStringLiteral("1"));
-        return rt::str(FractVal(answer.value_or(QString())));
+        return rt::str(readFraction(answer.value_or(QString())).value);
     };
     try {
         const QString slope = ask(QStringLiteral("Enter value for Slope (m)"));
@@ -270,7 +270,7 @@ void frmLinear::cmdMB_Click(int index)
 
 void frmLinear::cmdGraph_Click()
 {
-    ToolHandOff(this, {QStringLiteral("frmGraph2"), &blnFromLinear, HandOffPlacement::BeforeWrites,
+    ToolHandOff(this, {QStringLiteral("frmGraph2"), true, HandOffPlacement::BeforeWrites,
                        {{QStringLiteral("txtA"), rt::str(a[0])},
                         {QStringLiteral("txtA2"), rt::str(a[1])},
                         {QStringLiteral("txtB"), rt::str(b[0])},

@@ -223,14 +223,15 @@ void frmRoots::SolveRoots()
     m_factors.clear();
     try {
         // A zero denominator has shown its message and ends the solve; a second "/" reads as 0.
-        const double a = FractVal(txtcoeffa->text());
-        if (blnZeroDenom) return;
-        double b = FractVal(txtcoeffb->text());
-        if (blnZeroDenom) return;
-        if (m_minusB) b = -b;
-        double c = FractVal(txtconstc->text());
-        if (blnZeroDenom) return;
-        if (m_minusC) c = -c;
+        const FractValue readA = readFraction(txtcoeffa->text());
+        if (readA.error == FractError::ZeroDenominator) return;
+        const FractValue readB = readFraction(txtcoeffb->text());
+        if (readB.error == FractError::ZeroDenominator) return;
+        const FractValue readC = readFraction(txtconstc->text());
+        if (readC.error == FractError::ZeroDenominator) return;
+        const double a = readA.value;
+        const double b = m_minusB ? -readB.value : readB.value;
+        const double c = m_minusC ? -readC.value : readC.value;
         ga = a;
         gb = b;
         gC = c;
@@ -257,7 +258,7 @@ void frmRoots::SolveRoots()
             cmdPrtRep->setEnabled(true);
             // The roots stay on screen when the factoring overflows.
             m_factors = equations::factorText(a, b, c);
-            strMoreInfo = m_factors;
+            setMoreInfo(m_factors);
             lblFactor->setText(m_factors);
             lblFactor->show();
             return;
@@ -303,7 +304,7 @@ void frmRoots::PrintRootsReport()
 
 void frmRoots::cmdGraph_Click()
 {
-    ToolHandOff(this, {QStringLiteral("frmQuad"), nullptr, HandOffPlacement::AfterWrites,
+    ToolHandOff(this, {QStringLiteral("frmQuad"), false, HandOffPlacement::AfterWrites,
                        {{QStringLiteral("txtAN"), rt::str(ga)},
                         {QStringLiteral("txtBN"), rt::str(gb)},
                         {QStringLiteral("txtCN"), rt::str(gC)}}});

@@ -28,7 +28,7 @@ void CurveGraphWindow::addCoefficientBoxes(const QStringList& texts, const QList
     const char* letterTips[] = {" coefficient a ", " coefficient b ", "coefficient c "};
     NumericBox** boxes[] = {&txtAN, &txtBN, &txtCN};
     for (int i = 0; i < 3; ++i) {
-        NumericBox* box = addNumericBox(QString::fromLatin1(names[i]), graphing::fractionPipeline());
+        NumericBox* box = addNumericBox(QString::fromLatin1(names[i]), NumericBox::decimalPipeline());
         box->setFilter(&graphing::NumOnly);
         box->setText(texts.value(i));
         box->setToolTip(QStringLiteral(" Enter a number or fraction "));

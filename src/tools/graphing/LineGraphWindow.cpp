@@ -56,7 +56,7 @@ void LineGraphWindow::buildCommon(const QString& typeCaption, const QString& gra
 
 NumericBox* LineGraphWindow::addBox(QWidget* frame, const QString& name, const QString& text, int left, int top)
 {
-    NumericBox* box = addNumericBox(name, graphing::fractionPipeline());
+    NumericBox* box = addNumericBox(name, NumericBox::decimalPipeline());
     box->setParent(frame);
     box->show();
     box->setFilter(&graphing::NumOnly);
@@ -77,17 +77,21 @@ QLabel* LineGraphWindow::addFrameLabel(QWidget* frame, const QString& name, cons
     return label;
 }
 
-void LineGraphWindow::loadLayout(bool& oneShotFlag, const QString& forced)
+void LineGraphWindow::loadLayout(const QString& handOffLayout)
 {
+    m_handOffLayout = handOffLayout;
     // Only "SI" and "STD" are ever written; anything else is read as the layout it shows.
     strEqType = rt::GetSetting(m_section, QStringLiteral("type"), QStringLiteral("SI")) == u"SI"
                     ? QStringLiteral("SI")
                     : QStringLiteral("STD");
-    if (oneShotFlag) {
-        strEqType = forced;
-        oneShotFlag = false;
-    }
     showLayout(strEqType == u"SI");
+}
+
+void LineGraphWindow::showHandOffLayout()
+{
+    strEqType = m_handOffLayout;
+    showLayout(strEqType == u"SI");
+    cmdGraph_Click();
 }
 
 void LineGraphWindow::showLayout(bool slopeIntercept)

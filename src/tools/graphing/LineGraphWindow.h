@@ -29,8 +29,9 @@ protected:
     // A fraction box in a frame, with its design text; its edits clear the results.
     NumericBox* addBox(QWidget* frame, const QString& name, const QString& text, int left, int top);
     QLabel* addFrameLabel(QWidget* frame, const QString& name, const QString& text, int left, int top, int width);
-    // The stored layout, then the hand-off's one-shot flag (cleared here) forcing `forced`.
-    void loadLayout(bool& oneShotFlag, const QString& forced);
+    // Shows the stored layout; a hand-off shows `handOffLayout` instead, the one its values fit.
+    void loadLayout(const QString& handOffLayout);
+    void showHandOffLayout() override;
     // Colours of the window, frames, labels, boxes and buttons, once everything is built.
     void applyColours();
 
@@ -60,4 +61,5 @@ private:
     void showLayout(bool slopeIntercept);
 
     QString m_section;
+    QString m_handOffLayout;
 };

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using graphing::readFraction;
 
 namespace {
 
@@ -59,8 +58,6 @@ frmESL::frmESL() : ModuleWindow(29, QStringLiteral("Determine the Equation of a 
                  ? QStringLiteral("PS")
                  : QStringLiteral("PP");
     cmdGraph->setEnabled(false);
-    // A flag left over from a hand-off that never arrived is dropped here.
-    blnFromESL = false;
     showLayout(InType == u"PP");
 }
 
@@ -82,7 +79,7 @@ void frmESL::buildFrames()
         return l;
     };
     auto box = [this, &label](QGroupBox* frame, const QString& name, const QString& caption, int left) {
-        NumericBox* b = addNumericBox(name, graphing::fractionPipeline());
+        NumericBox* b = addNumericBox(name, NumericBox::decimalPipeline());
         b->setParent(frame);
         b->show();
         b->setFilter(&graphing::NumOnly);
@@ -219,7 +216,7 @@ void frmESL::cmdGraph_Click()
 {
     const QString slopeText = rt::str(rt::round(slope, 3));
     const QString yintText = rt::str(rt::round(yint, 3));
-    ToolHandOff(this, {QStringLiteral("frmGraph"), &blnFromESL, HandOffPlacement::BeforeWrites,
+    ToolHandOff(this, {QStringLiteral("frmGraph"), true, HandOffPlacement::BeforeWrites,
                        {{QStringLiteral("txtMN"), slopeText}, {QStringLiteral("txtBN"), yintText}}});
 }
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <cmath>
 
-using graphing::readFraction;
 
 frmGraph::frmGraph()
     : LineGraphWindow(30, QStringLiteral("Graph of a Straight Line Given the Slope and y-Intercept"),
@@ -48,7 +47,7 @@ frmGraph::frmGraph()
     setTabChain({cmdType, txtMN, txtBN, txtA, txtB, txtC, cmdGraph, cmdReset, cmdPrint, cmdInEq});
     applyColours();
 
-    loadLayout(blnFromESL, QStringLiteral("SI"));
+    loadLayout(QStringLiteral("SI"));
     cmdGraph_Click();
 }
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-using graphing::readFraction;
 
 frmGraph2::frmGraph2()
     : LineGraphWindow(31, QStringLiteral("Graph of 2 Straight Lines and calculate where they cross"),
@@ -50,7 +49,7 @@ frmGraph2::frmGraph2()
     rt::setForeColor(lblLeg1, 0xC0);
     rt::setForeColor(lblLeg2, 0xC00000);
 
-    loadLayout(blnFromLinear, QStringLiteral("STD"));
+    loadLayout(QStringLiteral("STD"));
     cmdGraph_Click();
 }
 

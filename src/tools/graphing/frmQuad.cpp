@@ -66,9 +66,9 @@ void frmQuad::cmdGraph_Click()
     try {
         // A message from FractVal ends the press: nothing is drawn from a value the user did
         // not type.
-        if (!graphing::readFraction(txtAN->text(), dblA)) return;
-        if (!graphing::readFraction(txtBN->text(), dblB)) return;
-        if (!graphing::readFraction(txtCN->text(), dblC)) return;
+        if (!readFraction(txtAN->text(), dblA)) return;
+        if (!readFraction(txtBN->text(), dblB)) return;
+        if (!readFraction(txtCN->text(), dblC)) return;
         if (dblA == 0) {
             errorBox(QStringLiteral("A Quadratic eqn can't have coefficient 'a' = 0"));
             txtAN->setText(QStringLiteral("1"));
@@ -114,7 +114,7 @@ void frmQuad::cmdVert_Click()
             // A cancelled box counts as 0; a refused fraction ends the entry with the boxes as
             // they were.
             values[i] = 0;
-            if (!graphing::readFraction(answer.value_or(QString()), values[i])) return;
+            if (!readFraction(answer.value_or(QString()), values[i])) return;
         }
         const parabola::Coefficients q = parabola::fromVertexForm(values[0], values[1], values[2]);
         setCoefficientTexts(q.a, q.b, q.c);

@@ -56,6 +56,6 @@ QPushButton* ChemSolverWindow::addOpenerButton(const QString& name, const QStrin
     placeIn(button, place);
     button->hide();
     connect(button, &QPushButton::clicked, this,
-            [this, target] { ToolHandOff(this, HandOff{target, nullptr, HandOffPlacement::BeforeWrites, {}}); });
+            [this, target] { ToolHandOff(this, HandOff{target, false, HandOffPlacement::BeforeWrites, {}}); });
     return button;
 }

@@ -124,7 +124,8 @@ void frmStat2v::cmdCalc_Click()
 
 void frmStat2v::writeChart()
 {
-    dblRegChart.clear();
+    // One row per point: x, y, x, predicted y.
+    QVector<QVector<double>> dblRegChart;
     for (int i = 0; i < X.size(); ++i) dblRegChart.append({X[i], Y[i], X[i], m * X[i] + b});
     chtReg->setData(dblRegChart);
     // The points sit inside the plot, not on its frame.

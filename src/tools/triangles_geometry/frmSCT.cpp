@@ -100,10 +100,9 @@ void frmSCT::KeyFilterSCT(int& keyAscii)
 void frmSCT::cmdCalc_Click()
 {
     try {
-        bool valid = true;
-        const double x = FractVal(txtInput->text(), &valid);
-        // FractVal has already said what is wrong with the fraction.
-        if (blnZeroDenom || !valid) return;
+        double x = 0;
+        // A refused fraction has shown its message.
+        if (!readFraction(txtInput->text(), x)) return;
         // These two stay when a later step fails.
         setMoreInfo(sctFirstLine(x));
         lblRads->setText(sctRadians(x));

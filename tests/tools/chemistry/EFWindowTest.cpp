@@ -242,7 +242,7 @@ TEST_F(EFWindow, ResetAndInfo)
     dialogs().modalScripts = {[&](QWidget* info) { shown = kit::text(info, "txtInfo"); }};
     kit::click(w, "cmdInfo");
     EXPECT_EQ(dialogs().modalWindows, std::vector<QString>{"frmMoreInfo2"});
-    const QStringList lines = strMoreInfo.split("\r\n");
+    const QStringList lines = w->moreInfo().split("\r\n");
     ASSERT_EQ(lines.size(), 71);
     EXPECT_EQ(lines[0], "The following elements are supported");
     EXPECT_EQ(lines[7], "C   (Carbon)   =   12.011 g/mol");

@@ -186,7 +186,7 @@ TEST_F(PeriodWindow, FullTextOfTheChosenElement)
     element(11);
     const QString na = shownBy("lblSymbol");
     EXPECT_EQ(dialogs().modalWindows, std::vector<QString>{"frmMoreInfo2"});
-    EXPECT_EQ(strMoreInfo, QString(na).replace("\n", "\r\n"));
+    EXPECT_EQ(w->moreInfo(), QString(na).replace("\n", "\r\n"));
     const QStringList lines = na.split('\n');
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[0], "List of properties of chosen element");
@@ -238,7 +238,7 @@ TEST_F(PeriodWindow, PropertyListsForEveryElement)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         shownBy(c.label);
-        const QStringList lines = strMoreInfo.split("\r\n");
+        const QStringList lines = w->moreInfo().split("\r\n");
         ASSERT_EQ(lines.size(), 121);  // title, empty line, 118 elements, and the final line break
         EXPECT_EQ(lines[0], c.title);
         EXPECT_EQ(lines[1], "");
@@ -249,7 +249,7 @@ TEST_F(PeriodWindow, PropertyListsForEveryElement)
 
     auto listed = [this](const char* label) {
         shownBy(label);
-        return strMoreInfo;
+        return w->moreInfo();
     };
     EXPECT_TRUE(listed("lblDensity").contains("\r\nChlorine (Cl)  =   3.214\r\n"));
     EXPECT_TRUE(listed("lblDensity").contains("\r\nIron (Fe)  =   7.87\r\n"));

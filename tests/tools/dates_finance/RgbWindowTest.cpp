@@ -206,7 +206,6 @@ TEST_F(RgbWindow, ForegroundAndBackgroundTakeTurns)
     kit::type(w, "txtR", "10");
     kit::click(w, "optBG");
     expectParts(w, 255, 255, 255);
-    EXPECT_EQ(intFG[0], 10);
     kit::type(w, "txtG", "100");
     EXPECT_EQ(fill(w, "shpBG"), QColor(255, 100, 255));
     EXPECT_EQ(fill(w, "shpFG"), QColor(10, 0, 0));

@@ -208,7 +208,6 @@ TEST_F(LinearWindow, GraphHandsTheSystemToTheTwoLineGraph)
     ModuleWindow* graph = app->active();
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->objectName(), "frmGraph2");
-    EXPECT_FALSE(blnFromLinear);
     EXPECT_TRUE(kit::visible(graph, "fraSTD"));
     const char* expected[][2] = {{"txtA", "0.5"}, {"txtA2", "1"}, {"txtB", "3"},
                                  {"txtB2", "-1"}, {"txtC", "8"},   {"txtC2", "-1"}};

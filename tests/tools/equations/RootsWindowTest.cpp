@@ -96,7 +96,7 @@ TEST_F(RootsWindow, RealRootsAndTheirFactors)
         EXPECT_FALSE(kit::visible(w, "lblRoot1i"));
         EXPECT_TRUE(kit::visible(w, "lblFactor"));
         EXPECT_EQ(kit::text(w, "lblFactor"), c.factors);
-        EXPECT_EQ(strMoreInfo, c.factors);
+        EXPECT_EQ(w->moreInfo(), c.factors);
         EXPECT_TRUE(kit::enabled(w, "cmdGraph"));
         EXPECT_TRUE(kit::enabled(w, "cmdPrtRep"));
         EXPECT_TRUE(dialogs().messages.empty());
@@ -117,7 +117,7 @@ TEST_F(RootsWindow, ComplexRoots)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
-        strMoreInfo = "earlier text";
+        w->setMoreInfo("earlier text");
         solve(c.a, c.b, false, c.c, false);
         EXPECT_EQ(kit::text(w, "lblDscr"), c.d);
         EXPECT_EQ(kit::text(w, "lblroot1"), c.re);
@@ -128,7 +128,7 @@ TEST_F(RootsWindow, ComplexRoots)
         EXPECT_TRUE(kit::visible(w, "lblRoot2i"));
         EXPECT_EQ(kit::text(w, "lblrtype"), "Imaginary");
         EXPECT_FALSE(kit::visible(w, "lblFactor"));
-        EXPECT_EQ(strMoreInfo, "earlier text");
+        EXPECT_EQ(w->moreInfo(), "earlier text");
         EXPECT_TRUE(kit::enabled(w, "cmdGraph"));
         EXPECT_TRUE(kit::enabled(w, "cmdPrtRep"));
         kit::expectNothingBroken(w, c.d);
@@ -169,7 +169,7 @@ TEST_F(RootsWindow, Messages)
 
 TEST_F(RootsWindow, TooLargeToFactorKeepsTheRoots)
 {
-    strMoreInfo = "earlier text";
+    w->setMoreInfo("earlier text");
     solve("1", "40000", false, "1", false);
     const kit::Message m = dialogs().lastMessage();
     EXPECT_EQ(m.text, "Numbers are too large to factor");
@@ -180,7 +180,7 @@ TEST_F(RootsWindow, TooLargeToFactorKeepsTheRoots)
     EXPECT_EQ(kit::text(w, "lblroot1"), "-2.50000012E-5");
     EXPECT_EQ(kit::text(w, "lblroot2"), "-39999.999975");
     EXPECT_FALSE(kit::visible(w, "lblFactor"));
-    EXPECT_EQ(strMoreInfo, "earlier text");
+    EXPECT_EQ(w->moreInfo(), "earlier text");
     EXPECT_TRUE(kit::enabled(w, "cmdGraph"));
 
     // The report's factor line stays empty rather than printing the earlier text.
@@ -322,7 +322,7 @@ TEST_F(RootsWindow, ArrivingValuesAreWrittenNotSolved)
 {
     solve("1", "3", true, "2", false);
     ModuleWindow* roots = ToolHandOff(
-        w, {"frmRoots", nullptr, HandOffPlacement::None, {{"txtcoeffa", "1"}, {"txtcoeffb", "-5"}, {"txtconstc", "6"}}});
+        w, {"frmRoots", false, HandOffPlacement::None, {{"txtcoeffa", "1"}, {"txtcoeffb", "-5"}, {"txtconstc", "6"}}});
     ASSERT_TRUE(roots);
     EXPECT_NE(roots, w);
     EXPECT_EQ(kit::text(roots, "txtcoeffb"), "-5");

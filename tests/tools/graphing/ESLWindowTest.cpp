@@ -70,14 +70,14 @@ TEST_F(ESLWindow, TwoPointsGiveTheEquationAndMoreInfo)
         EXPECT_TRUE(kit::visible(w, "lblMore"));
     }
     points("1", "2", "3", "6");
-    EXPECT_EQ(strMoreInfo, "Distance between points = 4.472\r\n\r\nMidpoint between points = (2 , 4)\r\n\r\n"
+    EXPECT_EQ(w->moreInfo(), "Distance between points = 4.472\r\n\r\nMidpoint between points = (2 , 4)\r\n\r\n"
                            "Angle relative to x-axis = 63.435" + QString(QChar(0xB0))
                                + "\r\n\r\nStandard form of equation\r\nY - 2 * X  =  0");
     QString shown;
     dialogs().modalScripts = {[&](QWidget* info) { shown = kit::text(info, "txtInfo"); }};
     kit::click(w, "lblMore");
     EXPECT_EQ(dialogs().modalWindows, std::vector<QString>{"frmMoreInfo"});
-    EXPECT_EQ(shown, QString(strMoreInfo).replace("\r\n", "\n"));
+    EXPECT_EQ(shown, QString(w->moreInfo()).replace("\r\n", "\n"));
     // From the keyboard as well.
     kit::type(w, "lblMore", "{ENTER}");
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
@@ -89,7 +89,7 @@ TEST_F(ESLWindow, VerticalLine)
     EXPECT_EQ(kit::text(w, "lblEqn"), "Vert. Line (X = 2)");
     EXPECT_FALSE(kit::enabled(w, "cmdGraph"));
     EXPECT_FALSE(kit::visible(w, "lblMore"));
-    EXPECT_EQ(strMoreInfo, "");
+    EXPECT_EQ(w->moreInfo(), "");
     // Beyond single precision the two x are the same.
     points("1.00000001", "0", "1.00000002", "5");
     EXPECT_EQ(kit::text(w, "lblEqn"), "Vert. Line (X = 1)");
@@ -106,7 +106,7 @@ TEST_F(ESLWindow, PointAndSlope)
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblEqn"), "Y =  -0.5 * X + 3");
     EXPECT_TRUE(kit::enabled(w, "cmdGraph"));
-    EXPECT_EQ(strMoreInfo, "Angle relative to x-axis = -26.565" + QString(QChar(0xB0))
+    EXPECT_EQ(w->moreInfo(), "Angle relative to x-axis = -26.565" + QString(QChar(0xB0))
                                + "\r\n\r\nStandard form of equation\r\nY + 0.5 * X  =  3");
 
     kit::retype(w, "txtM", "0");
@@ -143,11 +143,11 @@ TEST_F(ESLWindow, MessagesLeaveNoResult)
         for (const QString& box : boxes) kit::retype(w, box, box == "txtX2" ? "2" : "1");
         kit::retype(w, c.box, c.text);
         dialogs().clear();
-        strMoreInfo = "stale";
+        w->setMoreInfo("stale");
         kit::click(w, "cmdCalc");
         EXPECT_EQ(dialogs().messageTexts(), QStringList{c.message});
         expectNoResult();
-        EXPECT_EQ(strMoreInfo, "");
+        EXPECT_EQ(w->moreInfo(), "");
     }
 }
 
@@ -189,8 +189,8 @@ TEST_F(ESLWindow, LayoutIsStoredAndAStaleValueReadsAsTwoPoints)
     EXPECT_EQ(kit::text(stale, "lblEqn"), "Y =  3 * X");
 }
 
-// strMoreInfo is shared by every window: each window writes its own text again just before it
-// shows it, so a later calculation in another window never shows up in this one.
+// Each window shows its own More Info text: a later calculation in another window never shows
+// up in this one.
 TEST(MoreInfo, EachWindowShowsItsOwnText)
 {
     kit::clearSettings();

@@ -1,11 +1,10 @@
 // One tool opening another: the straight-line tool handing its line to the line graph, the
-// one-shot flags, the 750-twip placement, the side-by-side tiling and the variant switch.
+// the layout the target shows, the 750-twip placement, the side-by-side tiling and the variant switch.
 #include "GraphTestUtil.h"
 
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/HandOff.h"
-#include "shell/Module1.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,8 +19,6 @@ protected:
     void SetUp() override
     {
         kit::clearSettings();
-        blnFromESL = false;
-        blnFromLinear = false;
         app = std::make_unique<kit::App>();
     }
     QList<QMdiSubWindow*> frames() const { return app->main().area()->subWindowList(); }
@@ -39,7 +36,7 @@ protected:
 
 TEST_F(HandOffTest, StraightLineHandsItsRoundedLineToTheLineGraph)
 {
-    rt::SaveSetting("Graph", "type", "STD");  // the flag forces slope-intercept all the same
+    rt::SaveSetting("Graph", "type", "STD");  // the hand-off shows slope-intercept all the same
     ModuleWindow* esl = app->open(29);
     const char* typed[][2] = {{"txtX1", "1"}, {"txtY1", "1"}, {"txtX2", "4"}, {"txtY2", "2"}};
     for (const auto& t : typed) kit::retype(esl, t[0], t[1]);
@@ -50,7 +47,6 @@ TEST_F(HandOffTest, StraightLineHandsItsRoundedLineToTheLineGraph)
     ModuleWindow* graph = app->active();
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->objectName(), "frmGraph");
-    EXPECT_FALSE(blnFromESL);
     EXPECT_TRUE(kit::visible(graph, "fraSI"));
     EXPECT_EQ(kit::text(graph, "txtMN"), "0.333");
     EXPECT_EQ(kit::text(graph, "txtBN"), "0.667");
@@ -102,12 +98,10 @@ TEST_F(HandOffTest, WindowsStayWhereTheHandOffPutThemWhileTheUserWorksInThem)
 TEST_F(HandOffTest, LinearSystemArrivesInStandardFormAndIsDrawnOnRequest)
 {
     ModuleWindow* opener = app->open(29);
-    blnFromESL = true;  // a stale flag of the other pair changes nothing here
     ModuleWindow* target = ToolHandOff(
-        opener, {"frmGraph2", &blnFromLinear, HandOffPlacement::BeforeWrites,
+        opener, {"frmGraph2", true, HandOffPlacement::BeforeWrites,
                  {{"txtA", "2"}, {"txtA2", "1"}, {"txtB", "3"}, {"txtB2", "-1"}, {"txtC", "8"}, {"txtC2", "-1"}}});
     ASSERT_TRUE(target);
-    EXPECT_FALSE(blnFromLinear);
     EXPECT_TRUE(kit::visible(target, "fraSTD"));
     EXPECT_FALSE(kit::visible(target, "Chart"));
     EXPECT_FALSE(kit::visible(target, "lblLeg1"));
@@ -117,12 +111,11 @@ TEST_F(HandOffTest, LinearSystemArrivesInStandardFormAndIsDrawnOnRequest)
     EXPECT_TRUE(kit::visible(opener, "framePP"));
 }
 
-TEST_F(HandOffTest, ATargetThatIsNotBuiltLeavesNoFlagBehind)
+TEST_F(HandOffTest, ATargetThatIsNotBuiltOpensNothing)
 {
     ModuleWindow* opener = app->open(29);
-    EXPECT_EQ(ToolHandOff(opener, {"frmNoSuchTool", &blnFromLinear, HandOffPlacement::AfterWrites, {{"txtA", "1"}}}),
+    EXPECT_EQ(ToolHandOff(opener, {"frmNoSuchTool", true, HandOffPlacement::AfterWrites, {{"txtA", "1"}}}),
               nullptr);
-    EXPECT_FALSE(blnFromLinear);
     EXPECT_EQ(frames().size(), 1);
 }
 

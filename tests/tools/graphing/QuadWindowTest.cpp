@@ -101,7 +101,7 @@ TEST_F(QuadWindow, VertexFormIsKeptForMoreInfo)
 {
     graph("1", "-4", "3");
     const QString expected = "\r\nThe Vertex form of this equation is:\r\n\r\n Y =  1  *  ( X  -  2 )^2   -  1";
-    EXPECT_EQ(strMoreInfo, expected);
+    EXPECT_EQ(w->moreInfo(), expected);
     QString shown;
     dialogs().modalScripts.push_back([&](QWidget* info) { shown = kit::text(info, "txtInfo"); });
     kit::click(w, "lblYeq");
@@ -118,7 +118,7 @@ TEST_F(QuadWindow, VertexFormIsKeptForMoreInfo)
     // An edit empties the results and the More Info text but keeps the tooltip.
     kit::retype(w, "txtCN", "4");
     expectNoResult();
-    EXPECT_EQ(strMoreInfo, "");
+    EXPECT_EQ(w->moreInfo(), "");
     EXPECT_EQ(kit::tooltip(w, "lblYeq"), " Click for Vertex form ");
 }
 
@@ -151,7 +151,7 @@ TEST_F(QuadWindow, RefusalsDrawNothing)
     }
     // Out of range still leaves the vertex form for More Info.
     graph("1", "0", "1000");
-    EXPECT_TRUE(strMoreInfo.endsWith(" Y =  1  *  ( X  +  0 )^2   +  1000"));
+    EXPECT_TRUE(w->moreInfo().endsWith(" Y =  1  *  ( X  +  0 )^2   +  1000"));
 }
 
 TEST_F(QuadWindow, VertexFormEntryFillsTheBoxes)
@@ -249,7 +249,7 @@ TEST_F(QuadWindow, ResetEmptiesEverything)
     EXPECT_EQ(kit::text(w, "txtBN"), "0");
     EXPECT_EQ(kit::text(w, "txtCN"), "0");
     expectNoResult();
-    EXPECT_EQ(strMoreInfo, "");
+    EXPECT_EQ(w->moreInfo(), "");
 }
 
 TEST_F(QuadWindow, KeysOfTheBoxes)

@@ -111,7 +111,7 @@ TEST_F(ProbWindow, DefinitionsInMoreInfo)
     kit::click(w, "cmdDef");
     EXPECT_EQ(dialogs().modalWindows, std::vector<QString>{"frmMoreInfo"});
     EXPECT_EQ(size, 12);
-    const QStringList lines = strMoreInfo.split("\r\n");
+    const QStringList lines = w->moreInfo().split("\r\n");
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[1], "Calculates the number of ways 'n' items can be arranged 'r' at a time, where the order matters. ");
     EXPECT_EQ(lines[6], "nPr = n! / (n-r)!      nCr = n! / r! (n-r)!");

@@ -67,7 +67,6 @@ TEST_F(Stat2vWindow, LineThroughThePoints)
     EXPECT_EQ(items("lstResid"), (QStringList{"0", "0", "0"}));
     EXPECT_TRUE(kit::enabled(w, "cmdFX"));
     EXPECT_TRUE(kit::enabled(w, "chkGrph"));
-    EXPECT_EQ(dblRegChart, (QVector<QVector<double>>{{1, 2, 1, 2}, {2, 4, 2, 4}, {3, 6, 3, 6}}));
     EXPECT_EQ(chart()->points(0), (QList<QPointF>{{1, 2}, {2, 4}, {3, 6}}));
     EXPECT_EQ(chart()->points(1), (QList<QPointF>{{1, 2}, {2, 4}, {3, 6}}));
     EXPECT_EQ(chart()->seriesStyle(0).line, Qt::NoPen);
@@ -191,10 +190,10 @@ TEST_F(Stat2vWindow, Forecasts)
     dialogs().inputAnswers = {QString("3")};
     kit::click(w, "cmdFY");
     EXPECT_EQ(dialogs().inputPrompts, std::vector<QString>{"What is the known value for 'X'"});
-    EXPECT_EQ(strMoreInfo, "For the known value,  X = 3\r\n\r\nThe forecasted value,  Y = 7");
+    EXPECT_EQ(w->moreInfo(), "For the known value,  X = 3\r\n\r\nThe forecasted value,  Y = 7");
     dialogs().inputAnswers = {QString("7")};
     kit::click(w, "cmdFX");
-    EXPECT_EQ(strMoreInfo, "For the known value,  Y = 7\r\n\r\nThe forecasted value,  X = 3");
+    EXPECT_EQ(w->moreInfo(), "For the known value,  Y = 7\r\n\r\nThe forecasted value,  X = 3");
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
     // Cancelled or not a number: nothing at all.
     dialogs().inputAnswers = {std::nullopt, QString("abc")};

@@ -112,7 +112,7 @@ TEST_F(GeoWindow, CalculateWritesResultsAndMoreInfo)
     // An edit clears the results.
     kit::type(w, box(0), "1");
     expectNoResult();
-    EXPECT_TRUE(strMoreInfo.isEmpty());
+    EXPECT_TRUE(w->moreInfo().isEmpty());
 }
 
 TEST_F(GeoWindow, RefusedInputsShowTheirMessages)

@@ -82,7 +82,7 @@ TEST_F(SCTWindow, AngleGivesSentencesAndMoreInfo)
     // Any edit returns the window to its first state.
     kit::type(w, "txtInput", "{BS}");
     expectCaptions();
-    EXPECT_TRUE(strMoreInfo.isEmpty());
+    EXPECT_TRUE(w->moreInfo().isEmpty());
 }
 
 TEST_F(SCTWindow, TangentNearNinetyAndAtOneEighty)

@@ -78,7 +78,7 @@ TEST_F(SimWindow, EnterGivenExplains)
     EXPECT_EQ(kit::tooltip(w, "lblEnter"), " Click for Info ");
     kit::click(w, "lblEnter");
     ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
-    EXPECT_EQ(strMoreInfo, simHelpText());
+    EXPECT_EQ(w->moreInfo(), simHelpText());
     // From the keyboard: the label follows the buttons in tab order.
     kit::type(w, "lblEnter", " ");
     EXPECT_EQ(app.dialogs().modalWindows.size(), 2u);

@@ -29,7 +29,7 @@ TEST_F(TriWindow, DegreeLabelsAndHelpLabel)
     kit::click(w, "lblEnter");
     ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
     EXPECT_EQ(app.dialogs().modalWindows[0], "frmMoreInfo");
-    EXPECT_EQ(strMoreInfo, triHelpText());
+    EXPECT_EQ(w->moreInfo(), triHelpText());
 }
 
 TEST_F(TriWindow, PatternNotAcceptedShowsTheHelpListAndChangesNothing)

@@ -71,3 +71,23 @@ QString FormatNum(double x, int16_t n)
     }
     return rt::str(rt::round(x, std::max<int>(0, n)));
 }
+
+FractValue FractVal(const QString& text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0) return {text.isEmpty() ? 0.0 : rt::toDouble(text)};
+    if (text.indexOf(QLatin1Char('/'), slash + 1) >= 0) return {0, FractError::Invalid};
+    const double denominator = rt::toDouble(text.mid(slash + 1));
+    if (denominator == 0) return {0, FractError::ZeroDenominator};
+    return {rt::div(rt::toDouble(text.left(slash)), denominator)};
+}
+
+QString fractMessage(FractError error)
+{
+    switch (error) {
+    case FractError::Invalid: return QStringLiteral("Invalid fraction");
+    case FractError::ZeroDenominator: return QStringLiteral("Denominator of fraction can't = 0");
+    case FractError::None: break;
+    }
+    return QString();
+}

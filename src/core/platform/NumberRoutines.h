@@ -19,3 +19,16 @@ double ArcCosD(double x);
 double ArcTanD(double x);
 // x rounded to n places, or in scientific notation when |x| > 100000 or 0 < |x| < 0.001.
 QString FormatNum(double x, int16_t n);
+
+// What FractVal found wrong with a fraction; its message is the caller's to show.
+enum class FractError { None, Invalid, ZeroDenominator };
+struct FractValue {
+    double value = 0;  // 0 whenever error is set
+    FractError error = FractError::None;
+};
+// A number or a fraction "a/b" (blanks allowed around either part); an empty text is 0. More
+// than one slash is Invalid, a denominator of 0 is ZeroDenominator. A part that is not a number
+// raises Type mismatch, a quotient out of range Overflow.
+FractValue FractVal(const QString& text);
+// The message a window shows for a refused fraction ("" for None).
+QString fractMessage(FractError error);

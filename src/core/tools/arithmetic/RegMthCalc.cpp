@@ -4,7 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
-#include "tools/arithmetic/OperationButtons.h"
+#include "tools/arithmetic/Operations.h"
 
 #include <cmath>
 #include <cstdlib>
