@@ -88,11 +88,11 @@ QPushButton* ModuleWindow::addButton(const QString& name, const QString& caption
 QList<QPushButton*> ModuleWindow::addButtons(const std::vector<ButtonSpec>& table)
 {
     QList<QPushButton*> buttons;
-    for (const ButtonSpec& spec : table) {
-        QPushButton* button = addButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption));
-        if (*spec.tooltip) button->setToolTip(QString::fromLatin1(spec.tooltip));
-        place(button, spec.left, spec.top, spec.width, spec.height);
-        if (spec.clicked) connect(button, &QPushButton::clicked, this, spec.clicked);
+    for (const ButtonSpec& entry : table) {
+        QPushButton* button = addButton(QString::fromLatin1(entry.name), QString::fromLatin1(entry.caption));
+        if (*entry.tooltip) button->setToolTip(QString::fromLatin1(entry.tooltip));
+        place(button, entry.left, entry.top, entry.width, entry.height);
+        if (entry.clicked) connect(button, &QPushButton::clicked, this, entry.clicked);
         buttons << button;
     }
     return buttons;
