@@ -2,6 +2,7 @@
 // and prints how much the process's resident memory grew per tool after a warm-up.
 //
 //   bench_lifetime [cycles] [module numbers...]   (default: 1000 cycles of every module)
+#include "Resident.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int kWarmUp = 50;
 constexpr long kLimitKiB = 1024;
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // The heap in use, which unlike resident memory does not keep pages the allocator holds on to.
 long heapKiB() { return long(mallinfo2().uordblks / 1024); }

@@ -2,6 +2,7 @@
 // to open and the process's resident memory with all of them open.
 //   bench_tools [module ...]   only those modules (to profile one tool's opening:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='openAndSettle*' bench_tools 66)
+#include "Resident.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 #include "shell/mdiTri.h"
@@ -15,15 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // Opening a tool as the menu does, and everything the event loop then does to show it.
 [[gnu::noinline]] void openAndSettle(int module)

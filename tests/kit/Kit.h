@@ -7,7 +7,7 @@
 //   kit::type(w, "txtA", "3");                  // focus + real key presses through the pipeline
 //   kit::click(w, "cmdCalc");
 //   EXPECT_EQ(kit::text(w, "txtC"), "5");
-//   EXPECT_EQ(app.dialogs().lastMessage().text, "...");
+//   kit::expectMessage(app.dialogs(), "Division by zero", "Error", rt::vbExclamation);
 //
 // Control arrays are named "name_index" (txtIn_0). Dialogs never block: message boxes answer
 // from msgAnswers (else the first button), input boxes from inputAnswers (else Cancel), modal
@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 namespace kit {
@@ -104,6 +105,27 @@ public:
     std::optional<QColor> chooseColour(const QColor& initial) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
 };
+
+// Checks of the last message shown: its text, and where given its title (as shown: an empty
+// title shows the application's title) and icon (0 for none). Each fails the test, naming the
+// calling line, when no message was shown or a part differs.
+//   kit::expectMessage(app.dialogs(), "Type mismatch", rt::appTitle(), 0);
+//   kit::expectMessage(dialogs(), "Need Two Numbers", "Error");
+using Where = std::source_location;
+void expectMessage(const ScriptedDialogs& dialogs, const QString& text, Where where = Where::current());
+void expectMessage(const ScriptedDialogs& dialogs, const QString& text, const QString& title,
+                   Where where = Where::current());
+void expectMessage(const ScriptedDialogs& dialogs, const QString& text, int icon, Where where = Where::current());
+void expectMessage(const ScriptedDialogs& dialogs, const QString& text, const QString& title, int icon,
+                   Where where = Where::current());
+// The same, and that it was the only message shown.
+void expectOnlyMessage(const ScriptedDialogs& dialogs, const QString& text, Where where = Where::current());
+void expectOnlyMessage(const ScriptedDialogs& dialogs, const QString& text, const QString& title,
+                       Where where = Where::current());
+void expectOnlyMessage(const ScriptedDialogs& dialogs, const QString& text, int icon,
+                       Where where = Where::current());
+void expectOnlyMessage(const ScriptedDialogs& dialogs, const QString& text, const QString& title, int icon,
+                       Where where = Where::current());
 
 // The real main window, offscreen, with the scripted dialogs installed.
 class App {

@@ -37,6 +37,68 @@ Message ScriptedDialogs::lastMessage() const
     return messages.back();
 }
 
+namespace {
+
+void expectPart(const char* part, const QString& shown, const QString& expected)
+{
+    EXPECT_TRUE(shown == expected) << "message " << part << "\n  shown:    \"" << shown.toStdString()
+                                   << "\"\n  expected: \"" << expected.toStdString() << '"';
+}
+
+void expectLast(const ScriptedDialogs& dialogs, bool only, const QString& text, const std::optional<QString>& title,
+                std::optional<int> icon, Where where)
+{
+    const testing::ScopedTrace trace(where.file_name(), int(where.line()), "message checked here");
+    if (only) {
+        EXPECT_EQ(dialogs.messages.size(), 1u) << "shown: " << dialogs.messageTexts().join(" | ").toStdString();
+    }
+    if (dialogs.messages.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return;
+    }
+    const Message& m = dialogs.messages.back();
+    expectPart("text", m.text, text);
+    if (title) expectPart("title", m.title, *title);
+    if (icon) {
+        EXPECT_EQ(m.icon(), *icon) << "message icon";
+    }
+}
+
+} // namespace
+
+void expectMessage(const ScriptedDialogs& d, const QString& text, Where where)
+{
+    expectLast(d, false, text, std::nullopt, std::nullopt, where);
+}
+void expectMessage(const ScriptedDialogs& d, const QString& text, const QString& title, Where where)
+{
+    expectLast(d, false, text, title, std::nullopt, where);
+}
+void expectMessage(const ScriptedDialogs& d, const QString& text, int icon, Where where)
+{
+    expectLast(d, false, text, std::nullopt, icon, where);
+}
+void expectMessage(const ScriptedDialogs& d, const QString& text, const QString& title, int icon, Where where)
+{
+    expectLast(d, false, text, title, icon, where);
+}
+void expectOnlyMessage(const ScriptedDialogs& d, const QString& text, Where where)
+{
+    expectLast(d, true, text, std::nullopt, std::nullopt, where);
+}
+void expectOnlyMessage(const ScriptedDialogs& d, const QString& text, const QString& title, Where where)
+{
+    expectLast(d, true, text, title, std::nullopt, where);
+}
+void expectOnlyMessage(const ScriptedDialogs& d, const QString& text, int icon, Where where)
+{
+    expectLast(d, true, text, std::nullopt, icon, where);
+}
+void expectOnlyMessage(const ScriptedDialogs& d, const QString& text, const QString& title, int icon, Where where)
+{
+    expectLast(d, true, text, title, icon, where);
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;

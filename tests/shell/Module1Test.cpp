@@ -51,10 +51,7 @@ TEST_F(Module1Test, FractValReadsNumbersAndFractions)
         EXPECT_EQ(blnZeroDenom, c.zeroDenom);
         EXPECT_EQ(valid, c.valid);
         if (*c.message) {
-            ASSERT_EQ(dialogs.messages.size(), 1u);
-            EXPECT_EQ(dialogs.lastMessage().text, QString::fromUtf8(c.message));
-            EXPECT_EQ(dialogs.lastMessage().title, "Error");
-            EXPECT_EQ(dialogs.lastMessage().icon(), rt::vbExclamation);
+            kit::expectOnlyMessage(dialogs, QString::fromUtf8(c.message), "Error", rt::vbExclamation);
         } else {
             EXPECT_TRUE(dialogs.messages.empty());
         }

@@ -29,8 +29,7 @@ TEST(SafetyNet, AnErrorNoHandlerTrappedIsShownAndTheProgramGoesOn)
         // A handler run by the event loop, as a queued call or a timer is.
         QMetaObject::invokeMethod(&app.main(), c.fault, Qt::QueuedConnection);
         kit::settle();
-        ASSERT_EQ(app.dialogs().messages.size(), 1u);
-        EXPECT_EQ(app.dialogs().lastMessage().text, c.shown);
+        kit::expectOnlyMessage(app.dialogs(), c.shown);
         EXPECT_EQ(app.dialogs().lastMessage().flags, rt::vbOKOnly);
         EXPECT_EQ(app.dialogs().lastMessage().title, rt::appTitle());
         EXPECT_EQ(kit::takeCaughtByNet(), QStringList{c.shown});

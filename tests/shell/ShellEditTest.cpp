@@ -124,10 +124,7 @@ TEST_F(ShellEdit, MessagesWhenThereIsNothingToWorkOn)
             kit::settle();
             QApplication::clipboard()->setText("x");
             run(app, c.command);
-            ASSERT_EQ(app.dialogs().messages.size(), 1u);
-            EXPECT_EQ(app.dialogs().lastMessage().text, c.text);
-            EXPECT_EQ(app.dialogs().lastMessage().title, c.title);
-            EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbInformation);
+            kit::expectOnlyMessage(app.dialogs(), c.text, c.title, rt::vbInformation);
         }
         // With a command button as the active control.
         {

@@ -1,21 +1,15 @@
 // The complex-number tool (module 23): typing, the five buttons, the blank-part warnings, the
 // trapped errors and what clears the results.
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ComplexWindow : public ::testing::Test {
+class ComplexWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(23);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    ComplexWindow() : ToolTest(23) {}
     void numbers(const QString& a1, const QString& b1, const QString& a2, const QString& b2)
     {
         kit::retype(w, "txtA1", a1);
@@ -23,21 +17,15 @@ protected:
         kit::retype(w, "txtA2", a2);
         kit::retype(w, "txtB2", b2);
     }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
     // Clicks the button and expects exactly one message with this text and title (empty: the
     // application's title, no icon; else the exclamation icon).
     void expectMessage(int button, const QString& text, const QString& title)
     {
         dialogs().clear();
         kit::click(w, QStringLiteral("cmdOper_%1").arg(button));
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, text);
-        EXPECT_EQ(dialogs().lastMessage().title, title.isEmpty() ? rt::appTitle() : title);
-        EXPECT_EQ(dialogs().lastMessage().icon(), title.isEmpty() ? 0 : int(rt::vbExclamation));
+        kit::expectOnlyMessage(dialogs(), text, title.isEmpty() ? rt::appTitle() : title,
+                               title.isEmpty() ? 0 : int(rt::vbExclamation));
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(ComplexWindow, OpensEmptyWithItsTagAndCaptions)

@@ -1,7 +1,7 @@
 // The logarithms tool (module 14): choosing a function, the result frames, the messages, the
 // base that only the base-n functions read, the key filters and the stored choices.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 
@@ -10,17 +10,9 @@
 
 namespace {
 
-class LogsWindow : public ::testing::Test {
+class LogsWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(14);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    LogsWindow() : ToolTest(14) {}
     void calc(int type, const QString& x, const QString& base = "2")
     {
         kit::click(w, QStringLiteral("optLog_%1").arg(type));
@@ -36,9 +28,6 @@ protected:
             texts << kit::text(w, name);
         return texts;
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(LogsWindow, OpensWithTheNaturalLogChosenAndNoResult)
@@ -113,10 +102,7 @@ TEST_F(LogsWindow, TheBaseIsCheckedOnlyForTheBaseNFunctions)
             EXPECT_TRUE(dialogs().messages.empty());
             EXPECT_NE(kit::text(w, c.type < 3 ? "lblLogAns" : "lblOAns"), "");
         } else {
-            ASSERT_EQ(dialogs().messages.size(), 1u);
-            EXPECT_EQ(dialogs().lastMessage().text, c.message);
-            EXPECT_EQ(dialogs().lastMessage().title, "Error");
-            EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+            kit::expectOnlyMessage(dialogs(), c.message, "Error", rt::vbExclamation);
         }
     }
 }
@@ -140,9 +126,7 @@ TEST_F(LogsWindow, RefusalsAndErrors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         calc(c.type, c.x);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, "Error");
+        kit::expectOnlyMessage(dialogs(), c.message, "Error");
         EXPECT_EQ(results(), QStringList(6, QString()));
         if (!QString(c.message).startsWith("The log")) {
             EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtNum"));
@@ -153,7 +137,7 @@ TEST_F(LogsWindow, RefusalsAndErrors)
     kit::retype(w, "txtBase", "1");
     dialogs().clear();
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "base must be > 1");
+    kit::expectMessage(dialogs(), "base must be > 1");
     EXPECT_EQ(kit::text(w, "lblOAns"), "=  8");
 }
 
@@ -161,8 +145,7 @@ TEST_F(LogsWindow, BaseBoxEmptyWhenChoosing)
 {
     kit::retype(w, "txtBase", "");
     kit::click(w, "optLog_2");
-    ASSERT_EQ(dialogs().messages.size(), 1u);
-    EXPECT_EQ(dialogs().lastMessage().text, "Please enter a base");
+    kit::expectOnlyMessage(dialogs(), "Please enter a base");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtBase"));
     EXPECT_EQ(kit::foreground(w, "optLog_2"), kit::bgr(0xFF));
     EXPECT_EQ(rt::GetSetting("Logs", "LogType", ""), "0") << "not saved";
@@ -176,7 +159,7 @@ TEST_F(LogsWindow, KeyFilters)
     kit::type(w, "txtBase", "1.6-a");
     EXPECT_EQ(kit::text(w, "txtBase"), "16");
     kit::type(w, "txtNum", "{ENTER}");
-    EXPECT_EQ(dialogs().lastMessage().text, "There is a problem with your entry");
+    kit::expectMessage(dialogs(), "There is a problem with your entry");
 }
 
 TEST_F(LogsWindow, ChoiceAndBaseSurviveClosing)

@@ -2,7 +2,7 @@
 // random filling, the equation set-up, settings, the algorithms' messages and the faults mended
 // (an unreadable cell aborts the operation; a numerically singular matrix is not "inverted").
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 
@@ -16,17 +16,9 @@ namespace {
 const QString kInvertError =
     "An error occured during the calculation process. Determinant of Matrix [A] is probably equal to zero.";
 
-class MatrixWindow : public ::testing::Test {
+class MatrixWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(51);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    MatrixWindow() : ToolTest(51) {}
     void size(int which, int rows, int cols)
     {
         kit::choose(w, QStringLiteral("cmbM%1R").arg(which), QString::number(rows));
@@ -52,9 +44,6 @@ protected:
     {
         if (kit::find<QAbstractButton>(w, "chkReplace")->isChecked() != on) kit::click(w, "chkReplace");
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(MatrixWindow, OpensWithTwoEmptyThreeByThreeGrids)
@@ -130,10 +119,7 @@ TEST_F(MatrixWindow, SizeWarnings)
         size(2, c.r2, c.c2);
         dialogs().clear();
         kit::click(w, c.button);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.text);
-        EXPECT_EQ(dialogs().lastMessage().title, c.title);
-        EXPECT_EQ(dialogs().lastMessage().icon(), c.icon);
+        kit::expectOnlyMessage(dialogs(), c.text, c.title, c.icon);
         EXPECT_EQ(out(), "");
     }
 }
@@ -167,9 +153,7 @@ TEST_F(MatrixWindow, ScalarProductAndQuotient)
         kit::retype(w, "txtScalar", c.scalar);
         dialogs().clear();
         kit::click(w, c.button);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.text);
-        EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
+        kit::expectOnlyMessage(dialogs(), c.text, *c.title ? QString(c.title) : rt::appTitle());
         EXPECT_EQ(out(), before);
         EXPECT_EQ(cells(1, 2, 2), (QStringList{"1", "2", "3", "4"}));
         if (!*c.scalar) {
@@ -285,10 +269,7 @@ TEST_F(MatrixWindow, SingularMatricesShowTheMessage)
         kit::retype(w, "txtScalar", "5");
         dialogs().clear();
         kit::click(w, c.button);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.text ? cofactorError : kInvertError);
-        EXPECT_EQ(dialogs().lastMessage().title, "Error");
-        EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbCritical);
+        kit::expectOnlyMessage(dialogs(), c.text ? cofactorError : kInvertError, "Error", rt::vbCritical);
         EXPECT_EQ(cells(1, c.rows, c.cols), c.cells);
         EXPECT_EQ(kit::text(w, "txtScalar"), "5");
         EXPECT_EQ(out(), "");
@@ -311,8 +292,7 @@ TEST_F(MatrixWindow, AnUnreadableCellAbortsTheOperation)
         SCOPED_TRACE(button);
         dialogs().clear();
         kit::click(w, button);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+        kit::expectOnlyMessage(dialogs(), "Overflow");
         EXPECT_EQ(cells(1, 2, 2), after);
         EXPECT_EQ(out(), shown);
     }
@@ -322,8 +302,7 @@ TEST_F(MatrixWindow, AnUnreadableCellAbortsTheOperation)
         SCOPED_TRACE(button);
         dialogs().clear();
         kit::click(w, button);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+        kit::expectOnlyMessage(dialogs(), "Overflow");
         EXPECT_EQ(cells(1, 2, 2), (QStringList{"1", "1E999", "3", "4"}));
     }
     EXPECT_EQ(kit::text(w, cell(2, 1, 1)), "5");

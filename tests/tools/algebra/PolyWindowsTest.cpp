@@ -153,9 +153,7 @@ TEST_F(PolyWindows, MultiplicationErrorsAreReported)
         for (int i = 0; i < 8; ++i) kit::find<QLineEdit>(w, QStringLiteral("txtIn_%1").arg(i))->setText(c.in.value(i));
         dialogs().clear();
         kit::click(w, "cmdMult");
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, c.title ? QString(c.title) : rt::appTitle());
+        kit::expectOnlyMessage(dialogs(), c.message, c.title ? QString(c.title) : rt::appTitle());
         EXPECT_EQ(texts("lblOut", 7), QStringList(7, QString()));
         EXPECT_EQ(texts("lblInt", 16), QStringList(16, QString()));
         EXPECT_EQ(kit::background(w, "lblOut_0"), kPMultBack);
@@ -241,9 +239,7 @@ TEST_F(PolyWindows, DivisionErrorsLeaveNoHalfFilledTableau)
         boxes(c.in);
         dialogs().clear();
         kit::click(w, "cmdCalc");
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, c.title ? QString(c.title) : rt::appTitle());
+        kit::expectOnlyMessage(dialogs(), c.message, c.title ? QString(c.title) : rt::appTitle());
         EXPECT_FALSE(kit::visible(w, "fraOut"));
         EXPECT_FALSE(kit::visible(w, "imgQ"));
         EXPECT_FALSE(kit::visible(w, "lblQ_0"));

@@ -1,6 +1,6 @@
 // The radicals tool (module 15): the simplification on screen, the moving covers, the root
 // warning, the errors, the key filters, clearing and the stored root.
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 #include "platform/Twips.h"
@@ -12,17 +12,9 @@
 
 namespace {
 
-class RadWindow : public ::testing::Test {
+class RadWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(15);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    RadWindow() : ToolTest(15) {}
     void simplify(const QString& x, const QString& root)
     {
         kit::retype(w, "txtRoot", root);
@@ -32,9 +24,6 @@ protected:
     }
     // Whether the cover strip's left edge stands at the position in twips.
     bool coverAt(const char* name, int twips) { return kit::find(w, name)->x() == rt::twipsToPixels(twips); }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(RadWindow, OpensWithTheSquareRoot)
@@ -78,10 +67,7 @@ TEST_F(RadWindow, RootBelowTwoDefaultsToTheSquareRoot)
     for (const char* root : {"0", "1", "00", "01", ""}) {
         SCOPED_TRACE(root);
         simplify("72", root);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, "Root must be >= 2. Defaulting to 2");
-        EXPECT_EQ(dialogs().lastMessage().title, "Root Error");
-        EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectOnlyMessage(dialogs(), "Root must be >= 2. Defaulting to 2", "Root Error", rt::vbExclamation);
         EXPECT_EQ(kit::text(w, "txtRoot"), "2");
         EXPECT_EQ(kit::text(w, "lblFactor"), "6");
     }
@@ -90,9 +76,7 @@ TEST_F(RadWindow, RootBelowTwoDefaultsToTheSquareRoot)
 TEST_F(RadWindow, MessagesAndErrors)
 {
     simplify("", "2");
-    EXPECT_EQ(dialogs().lastMessage().text, "You MUST have value");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
-    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    kit::expectMessage(dialogs(), "You MUST have value", rt::appTitle(), 0);
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtIn"));
     struct Case {
         const char *x, *root, *message;
@@ -106,9 +90,7 @@ TEST_F(RadWindow, MessagesAndErrors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         simplify(c.x, c.root);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+        kit::expectOnlyMessage(dialogs(), c.message, rt::appTitle());
         EXPECT_EQ(kit::text(w, "lblActVal"), "");
     }
 }
@@ -122,8 +104,7 @@ TEST_F(RadWindow, RootPastTheRangeOfADoubleFromCode)
         kit::retype(w, "txtIn", "8");
         dialogs().clear();
         kit::click(w, "cmdCalc");
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+        kit::expectOnlyMessage(dialogs(), "Overflow");
     }
 }
 

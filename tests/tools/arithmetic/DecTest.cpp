@@ -1,7 +1,7 @@
 // Decimal to fraction (module 20): the three kinds of decimal from tables, then the window's
 // layouts, messages and the stored kind.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
@@ -67,19 +67,9 @@ TEST(DecimalFraction, NineDigitNumeratorsReduceAtOnce)
     EXPECT_LT(timer.elapsed(), 100);
 }
 
-class DecWindow : public ::testing::Test {
+class DecWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(20);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
+    DecWindow() : ToolTest(20) {}
 };
 
 TEST_F(DecWindow, OpensForTerminatingDecimals)
@@ -97,7 +87,7 @@ TEST_F(DecWindow, OpensForTerminatingDecimals)
     EXPECT_EQ(kit::foreground(w, "lblFract"), kit::bgr(0xFFFF));
     kit::retype(w, "txtDec", "1234567890");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Too many digits");
+    kit::expectMessage(dialogs(), "Too many digits");
     EXPECT_EQ(kit::text(w, "lblFract"), "A b/c");
 }
 
@@ -116,8 +106,7 @@ TEST_F(DecWindow, TheHiddenBoxIsNotRequired)
     EXPECT_TRUE(kit::find(w, "txtNR")->hasFocus());
     kit::type(w, "txtDec", "6");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "All fields must be filled in");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "All fields must be filled in", "Error");
     kit::type(w, "txtNR", "1");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblDec"), "0.166...  = ");

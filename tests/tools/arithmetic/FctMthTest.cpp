@@ -1,7 +1,7 @@
 // Fraction arithmetic (module 21): answers from tables, then the window's keys, colours and
 // messages.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/FractionMath.h"
@@ -65,19 +65,9 @@ TEST(FractionMath, RefusalsAndOverflows)
     EXPECT_EQ(kit::errorOf([] { arith::setUpFractions(0, {"", "1x", "2"}, {"", "1", "1"}); }), rt::ErrTypeMismatch);
 }
 
-class FctMthWindow : public ::testing::Test {
+class FctMthWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(21);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
+    FctMthWindow() : ToolTest(21) {}
 };
 
 TEST_F(FctMthWindow, TypesMixedNumbersAndShowsTheAnswerInColour)
@@ -111,18 +101,17 @@ TEST_F(FctMthWindow, MessagesKeepWhatWasAlreadyWritten)
     kit::type(w, "txtN_2", "4");
     kit::type(w, "txtN_4", "0");
     kit::click(w, "cmdOper_3");
-    EXPECT_EQ(dialogs().lastMessage().text, "Numerators and denominators can't be blank nor denominators be zero");
+    kit::expectMessage(dialogs(), "Numerators and denominators can't be blank nor denominators be zero");
     EXPECT_EQ(kit::text(w, "lblExp"), "");
     kit::type(w, "txtN_5", "5");
     kit::click(w, "cmdOper_3");
-    EXPECT_EQ(dialogs().lastMessage().text, "Denominator can't be zero");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "Denominator can't be zero", "Error");
     EXPECT_EQ(kit::text(w, "lblExp"), "(3/4)  " + kDiv + "  (0/5)  =");
     EXPECT_EQ(kit::text(w, "lblAns"), "");
     kit::retype(w, "txtN_1", "40000");
     kit::retype(w, "txtN_2", "50001");
     kit::click(w, "cmdOper_0");
-    EXPECT_EQ(dialogs().lastMessage().text, "Numbers are too large");
+    kit::expectMessage(dialogs(), "Numbers are too large");
     EXPECT_EQ(kit::text(w, "lblExp"), "(40000/50001)  +  (0/5)  =");
     EXPECT_EQ(kit::text(w, "lblAns"), "");
     kit::click(w, "cmdReset");

@@ -1,7 +1,7 @@
 // Equivalent fractions (module 19): Auto, Calculate and Manual from tables, then the window's
 // boxes, labels, the Manual prompt and what a change of a box clears.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/EquivalentFractions.h"
@@ -98,24 +98,14 @@ TEST(EquivalentFractions, DividingByAFactor)
     EXPECT_EQ(arith::manualRefusal({"6", "0", "", ""}), "Denominator can't be zero");
 }
 
-class FractWindow : public ::testing::Test {
+class FractWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(19);
-        ASSERT_TRUE(w);
-        dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    FractWindow() : ToolTest(19) {}
     void manual(const std::optional<QString>& answer)
     {
         dialogs().inputAnswers.push_back(answer);
         kit::click(w, "cmdManual");
     }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(FractWindow, AutoShowsLowestTermsAndTheMixedNumber)
@@ -150,13 +140,11 @@ TEST_F(FractWindow, CalculateRaisesToTheGivenDenominator)
     EXPECT_EQ(kit::text(w, "txtN_2"), "9");
     EXPECT_EQ(kit::text(w, "lblDec"), "0.75");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Unknown Numerator must be blank");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "Unknown Numerator must be blank", "Error");
     kit::retype(w, "txtN_0", "40000");
     kit::type(w, "txtN_3", "8");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrOverflow));
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), rt::RuntimeError::describe(rt::ErrOverflow), 0);
 }
 
 TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)
@@ -171,13 +159,10 @@ TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)
     manual(std::nullopt);  // cancelled: nothing changes, nothing said
     EXPECT_EQ(dialogs().messages.size(), 0u);
     manual(QString("2"));
-    EXPECT_EQ(dialogs().lastMessage().text, "Both Num and Demom not divisible by 2");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
-    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    kit::expectMessage(dialogs(), "Both Num and Demom not divisible by 2", rt::appTitle(), 0);
     kit::retype(w, "txtN_0", "6");
     manual(QString("3.9"));
-    EXPECT_EQ(dialogs().lastMessage().text, "Both Num and Denom not divisible by 3");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "Both Num and Denom not divisible by 3", rt::vbExclamation);
 }
 
 TEST_F(FractWindow, ManualWarnsAboutABadFactor)
@@ -192,7 +177,7 @@ TEST_F(FractWindow, ManualWarnsAboutABadFactor)
         dialogs().clear();
         manual(QString(c.answer));
         ASSERT_EQ(dialogs().messages.size(), 1u) << c.answer;
-        EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(c.error));
+        kit::expectMessage(dialogs(), rt::RuntimeError::describe(c.error));
         EXPECT_EQ(kit::text(w, "txtN_2"), "");
     }
 }

@@ -1,7 +1,7 @@
 // Percents (module 24): the four questions from tables, then the window's kinds, the currency
 // toggle, the resets and the stored choices.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -53,19 +53,9 @@ TEST(PercentCalc, AnswersEachKind)
     EXPECT_EQ(kit::errorOf([] { arith::solvePercent(arith::PercentWhole, "1e300", "1e-300", false); }), rt::ErrOverflow);
 }
 
-class PercentWindow : public ::testing::Test {
+class PercentWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(24);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
+    PercentWindow() : ToolTest(24) {}
 };
 
 TEST_F(PercentWindow, OpensWithThePartKindActive)
@@ -129,18 +119,17 @@ TEST_F(PercentWindow, ResetsAndRefusals)
     kit::type(w, "txtN_6", "0");
     kit::type(w, "txtN_7", "5");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "'From' value can't equal zero");
+    kit::expectMessage(dialogs(), "'From' value can't equal zero");
     EXPECT_TRUE(kit::find(w, "txtN_6")->hasFocus());
     kit::click(w, "cmdReset");
     EXPECT_EQ(kit::text(w, "txtN_6"), "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must have a value for both numbers");
+    kit::expectMessage(dialogs(), "Must have a value for both numbers");
     kit::click(w, "optSF_0");
     kit::type(w, "txtN_0", ".");
     kit::type(w, "txtN_1", "5");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrTypeMismatch));
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), rt::RuntimeError::describe(rt::ErrTypeMismatch), 0);
     kit::click(w, "cmdRstAll");
     for (int i = 0; i < 8; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtN_%1").arg(i)), "");
     EXPECT_TRUE(kit::find(w, "txtN_0")->hasFocus());

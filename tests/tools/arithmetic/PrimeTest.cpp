@@ -1,7 +1,7 @@
 // Prime factors, factor pairs, LCM and GCF (module 10): the number theory against brute force,
 // the lists and the report from tables, then the window's messages and its Print button.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/PrimeFactors.h"
@@ -109,19 +109,9 @@ TEST(PrimeFactors, Report)
                            "", "The Least Common Multiple (LCM) = 1000000", "", "The Greatest Common Factor (GCF) = 10"}));
 }
 
-class PrimeWindow : public ::testing::Test {
+class PrimeWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(10);
-        ASSERT_TRUE(w);
-        dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
+    PrimeWindow() : ToolTest(10) {}
 };
 
 TEST_F(PrimeWindow, OneNumber)
@@ -170,7 +160,7 @@ TEST_F(PrimeWindow, TwoNumbersGiveTheLcmAndGcf)
     kit::retype(w, "txtNum", "65537");
     kit::retype(w, "txtNum2", "65539");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Numbers are too large");
+    kit::expectMessage(dialogs(), "Numbers are too large");
     EXPECT_EQ(kit::text(w, "lblList2"), "IS prime");
     EXPECT_EQ(kit::text(w, "lblLCM"), "");
     EXPECT_FALSE(kit::enabled(w, "cmdPrint"));
@@ -182,11 +172,10 @@ TEST_F(PrimeWindow, TwoNumbersGiveTheLcmAndGcf)
 TEST_F(PrimeWindow, Messages)
 {
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "You must enter a number (or two)");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "You must enter a number (or two)", "Error");
     kit::type(w, "txtNum", "0");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Number must be larger than 1");
+    kit::expectMessage(dialogs(), "Number must be larger than 1");
     kit::retype(w, "txtNum", "");
     kit::type(w, "txtNum2", "5");
     kit::click(w, "cmdCalc");
@@ -196,11 +185,11 @@ TEST_F(PrimeWindow, Messages)
     kit::type(w, "txtNum", "6");
     kit::retype(w, "txtNum2", "0");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Number must be larger than 1");
+    kit::expectMessage(dialogs(), "Number must be larger than 1");
     EXPECT_TRUE(kit::find(w, "txtNum2")->hasFocus());
     kit::retype(w, "txtNum2", "99999999999");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Numbers are too large");
+    kit::expectMessage(dialogs(), "Numbers are too large");
     // Pasted letters.
     kit::find<QLineEdit>(w, "txtNum")->setText("abc");
     kit::retype(w, "txtNum2", "");

@@ -1,7 +1,7 @@
 // Ratio and proportion (module 65): the calculation from tables, then the window's layouts,
 // messages, colours, the slash key and the stored mode.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/RatioCalc.h"
@@ -61,16 +61,9 @@ TEST(RatioCalc, SolvesTheProportionOrSaysWhyNot)
     EXPECT_EQ(kit::errorOf([] { arith::solveProportion({"0", "3", "4", ""}); }), rt::ErrDivisionByZero);
 }
 
-class RaPWindow : public ::testing::Test {
+class RaPWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(65);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    RaPWindow() : ToolTest(65) {}
     void fill(const QString& a, const QString& b, const QString& c, const QString& d)
     {
         const QString texts[] = {a, b, c, d};
@@ -79,8 +72,6 @@ protected:
             kit::retype(w, QStringLiteral("txtN_%1").arg(i), texts[i]);
         }
     }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(RaPWindow, OpensInProportionMode)
@@ -103,7 +94,7 @@ TEST_F(RaPWindow, SolvesForTheEmptyBoxAndColoursItRed)
     EXPECT_EQ(kit::text(w, "lblOut"), "D  =  (B * C / A)  =  6");
     // Again at once: both boxes are filled now.
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Can't have values for both 'C' and 'D'");
+    kit::expectMessage(app->dialogs(), "Can't have values for both 'C' and 'D'");
     EXPECT_EQ(kit::foreground(w, "txtN_3"), kit::bgr(0));
 
     kit::click(w, "cmdReset");
@@ -117,13 +108,11 @@ TEST_F(RaPWindow, RefusalsFocusTheOffendingBox)
 {
     fill("2", "0", "4", "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "B can not equal zero");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
-    EXPECT_EQ(app->dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(app->dialogs(), "B can not equal zero", "Error", rt::vbExclamation);
     EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
     fill("0", "3", "4", "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
+    kit::expectMessage(app->dialogs(), rt::RuntimeError::describe(rt::ErrDivisionByZero));
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
 
@@ -142,8 +131,7 @@ TEST_F(RaPWindow, TextThatIsNotANumberIsATypeMismatch)
                     kit::find<QLineEdit>(w, QStringLiteral("txtN_%1").arg(i))->setText(i == box ? text : texts[i]);
                 app->dialogs().clear();
                 kit::click(w, "cmdCalc");
-                ASSERT_EQ(app->dialogs().messages.size(), 1u);
-                EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+                kit::expectOnlyMessage(app->dialogs(), "Type mismatch");
                 EXPECT_EQ(kit::text(w, "lblOut"), "");
                 EXPECT_EQ(kit::text(w, "txtN_3"), "");
             }
@@ -168,11 +156,11 @@ TEST_F(RaPWindow, RatioModeAndTheSlashKey)
     kit::retype(w, "txtN_1", "");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "You must have values for both 'A' and 'B' for known");
+    kit::expectMessage(app->dialogs(), "You must have values for both 'A' and 'B' for known");
     kit::retype(w, "txtN_0", "0");
     kit::retype(w, "txtN_1", "5");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
+    kit::expectMessage(app->dialogs(), rt::RuntimeError::describe(rt::ErrDivisionByZero));
 }
 
 TEST_F(RaPWindow, ChoosingAModeClearsEverythingAndIsRemembered)

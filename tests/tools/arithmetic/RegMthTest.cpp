@@ -1,7 +1,7 @@
 // Whole-number and decimal arithmetic (module 22): results from tables, then the window's
 // operation letters, colours, messages and the stored division mode.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
 #include "tools/arithmetic/RegMthCalc.h"
@@ -62,19 +62,9 @@ TEST(RegMthCalc, RefusesAndRaises)
     EXPECT_EQ(kit::errorOf([] { arith::calculateRegMth(0, "-", "1", true); }), rt::ErrTypeMismatch);
 }
 
-class RegMthWindow : public ::testing::Test {
+class RegMthWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(22);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
+    RegMthWindow() : ToolTest(22) {}
 };
 
 TEST_F(RegMthWindow, OpensInDecimalMode)
@@ -89,7 +79,7 @@ TEST_F(RegMthWindow, OpensInDecimalMode)
 TEST_F(RegMthWindow, LettersRunTheOperationsAndAreNotTyped)
 {
     kit::type(w, "txtN_0", "a");
-    EXPECT_EQ(dialogs().lastMessage().text, "Need Two Numbers");
+    kit::expectMessage(dialogs(), "Need Two Numbers");
     EXPECT_EQ(kit::text(w, "txtN_0"), "");
     kit::type(w, "txtN_0", "2.5+");
     EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
@@ -121,16 +111,14 @@ TEST_F(RegMthWindow, RemainderDivisionAndItsMessages)
     EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF0000));
     kit::retype(w, "txtN_0", "40000");
     kit::click(w, "cmdOper_3");
-    EXPECT_EQ(dialogs().lastMessage().text, "Numbers are too large");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "Numbers are too large", "Error");
     kit::retype(w, "txtN_0", "5");
     kit::retype(w, "txtN_1", "0.4");
     kit::click(w, "cmdOper_3");
-    EXPECT_EQ(dialogs().lastMessage().text, rt::RuntimeError::describe(rt::ErrDivisionByZero));
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), rt::RuntimeError::describe(rt::ErrDivisionByZero), 0);
     kit::retype(w, "txtN_1", "0");
     kit::click(w, "cmdOper_3");
-    EXPECT_EQ(dialogs().lastMessage().text, "Can't divide by zero");
+    kit::expectMessage(dialogs(), "Can't divide by zero");
     EXPECT_TRUE(kit::find(w, "txtN_1")->hasFocus());
     kit::click(w, "optDiv_0");
     EXPECT_EQ(kit::text(w, "lblExp"), "");

@@ -125,7 +125,7 @@ TEST_F(EFWindow, KindAndCompoundAreStored)
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optType_0")->isChecked());
     EXPECT_EQ(kit::text(w, "lblElem"), "Element");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "\r\nCheck for missing values");
+    kit::expectMessage(dialogs(), "\r\nCheck for missing values");
     app->exit();
     EXPECT_EQ(rt::GetSetting("Chem", "strType", ""), "Q");
 }
@@ -160,8 +160,7 @@ TEST_F(EFWindow, NitrogenCheckOnLeavingTheBox)
     for (const char* bad : {"NH4", ""}) {
         kit::retype(w, "txtE_3", bad);
         kit::type(w, "txtS_0", "");
-        EXPECT_EQ(dialogs().lastMessage().text, "Not valid compound for Nitrogen determination. N2, NH3, NO2, N2O5");
-        EXPECT_EQ(dialogs().lastMessage().title, "Nitrogen");
+        kit::expectMessage(dialogs(), "Not valid compound for Nitrogen determination. N2, NH3, NO2, N2O5", "Nitrogen");
         EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtE_3"));
     }
 }
@@ -205,19 +204,18 @@ TEST_F(EFWindow, MessagesOfARun)
 {
     elements({{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Total Percentage = 99.9%. Please check values");
+    kit::expectMessage(dialogs(), "Total Percentage = 99.9%. Please check values");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtS_0"));
     kit::retype(w, "txtS_2", "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch\r\nCheck for missing values");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), "Type mismatch\r\nCheck for missing values", 0);
     EXPECT_EQ(kit::text(w, "txtOut"), "");
 
     // No whole-number ratio: said so, and nothing of an earlier run is shown.
     kit::click(w, "cmdClear");
     elements({{"N", "12"}, {"P", "36"}, {"C", "33"}, {"F", "19"}});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "No whole-number ratio with a multiplier up to 99 was found");
+    kit::expectMessage(dialogs(), "No whole-number ratio with a multiplier up to 99 was found");
     EXPECT_EQ(kit::text(w, "lblMW"), "");
     EXPECT_EQ(kit::text(w, "txtOut"), "");
     kit::expectNothingBroken(w, "after the messages");

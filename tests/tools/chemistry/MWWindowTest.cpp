@@ -1,7 +1,7 @@
 // The molecular-weight tool (module 55): typing entries, the capital fixes on leaving a box,
 // Calculate with its messages, Info, Reset, and what a change of a box clears.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "shell/Module1.h"
 
@@ -10,25 +10,15 @@
 
 namespace {
 
-class MWWindow : public ::testing::Test {
+class MWWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(55);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    MWWindow() : ToolTest(55) {}
     void entry(int i, const QString& symbol, const QString& count = {})
     {
         kit::retype(w, QStringLiteral("txtE_%1").arg(i), symbol);
         kit::retype(w, QStringLiteral("txtS_%1").arg(i), count);
     }
     QString out() { return kit::text(w, "txtOut"); }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(MWWindow, Opens)
@@ -94,9 +84,7 @@ TEST_F(MWWindow, NotFoundAndErrors)
     entry(0, "Na");
     entry(1, "h2o");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Element not found. Check Capitalization.");
-    EXPECT_EQ(dialogs().lastMessage().title, "Not Found");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "Element not found. Check Capitalization.", "Not Found", rt::vbExclamation);
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtE_1"));
     EXPECT_EQ(out(), "");
     EXPECT_EQ(kit::text(w, "lblMW"), "");
@@ -105,9 +93,7 @@ TEST_F(MWWindow, NotFoundAndErrors)
     kit::retype(w, "txtE_1", "Cl");
     kit::find<QLineEdit>(w, "txtS_1")->setText("abc");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
-    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), "Type mismatch", rt::appTitle(), 0);
     EXPECT_EQ(kit::text(w, "lblMW"), "");
     EXPECT_EQ(out(), "");
     kit::expectNothingBroken(w, "after a type mismatch");

@@ -1,7 +1,7 @@
 // The periodic table (module 58): the grid, the panel an element fills, the highlight, the reset,
 // the full text of the chosen element and the seventeen property lists.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "shell/Module1.h"
 
@@ -16,16 +16,9 @@ namespace {
 const QString kDeg = QString(QChar(0xB0));
 const QString kAngstrom = QString(QChar(0xC5));
 
-class PeriodWindow : public ::testing::Test {
+class PeriodWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(58);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    PeriodWindow() : ToolTest(58) {}
     void element(int z) { kit::click(w, QStringLiteral("cmdE_%1").arg(z)); }
     // Clicks a label and returns the text the More Info window showed.
     QString shownBy(const QString& label)
@@ -49,9 +42,6 @@ protected:
         kit::settle();
     }
     QColor colourOf(int z) { return kit::background(w, QStringLiteral("cmdE_%1").arg(z)); }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(PeriodWindow, OpensWithTheGridInClassColours)
@@ -190,9 +180,7 @@ TEST_F(PeriodWindow, ResetKeepsTheChosenElementAndBothHeats)
 TEST_F(PeriodWindow, FullTextOfTheChosenElement)
 {
     EXPECT_EQ(shownBy("lblSymbol"), "");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must first choose an element");
-    EXPECT_EQ(dialogs().lastMessage().title, "No element");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "Must first choose an element", "No element", rt::vbExclamation);
     EXPECT_TRUE(dialogs().modalWindows.empty());
 
     element(11);

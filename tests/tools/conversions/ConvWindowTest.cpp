@@ -1,6 +1,6 @@
 // The base converter (module 11): the four bases, the grouping, the key filter, the messages
 // and the stored choices.
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -9,16 +9,9 @@
 
 namespace {
 
-class ConvWindow : public ::testing::Test {
+class ConvWindow : public kit::ToolTest {
 protected:
-    void SetUp() override { open(); }
-    void open()
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(11);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    ConvWindow() : ToolTest(11) {}
     void convert(const QString& base, const QString& number)
     {
         kit::click(w, "optBase_" + base);
@@ -29,9 +22,6 @@ protected:
     {
         return {kit::text(w, "lblOut_2"), kit::text(w, "lblOut_8"), kit::text(w, "lblOut_10"), kit::text(w, "lblOut_16")};
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(ConvWindow, OpensOnDecimalGroupedByFour)
@@ -99,8 +89,7 @@ TEST_F(ConvWindow, NumbersTooLargeAndEmptyBox)
     kit::click(w, "cmdReset");
     EXPECT_EQ(kit::text(w, "txtNum"), "");
     kit::click(w, "cmdConv");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "You must first choose a number and base");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    kit::expectMessage(app->dialogs(), "You must first choose a number and base", "Error");
 }
 
 TEST_F(ConvWindow, KeyFilterFollowsTheBase)
@@ -146,12 +135,12 @@ TEST_F(ConvWindow, PastedTextIsReadSafely)
 {
     kit::find<QLineEdit>(w, "txtNum")->setText("-5");
     kit::click(w, "cmdConv");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Invalid procedure call or argument");
+    kit::expectMessage(app->dialogs(), "Invalid procedure call or argument");
     EXPECT_EQ(results(), QStringList({"", "", "", ""}));
     kit::click(w, "optBase_16");
     kit::find<QLineEdit>(w, "txtNum")->setText("1.5");
     kit::click(w, "cmdConv");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(app->dialogs(), "Type mismatch");
 }
 
 TEST_F(ConvWindow, StoresBaseAndGrouping)
@@ -161,7 +150,7 @@ TEST_F(ConvWindow, StoresBaseAndGrouping)
     app->exit();
     EXPECT_EQ(rt::GetSetting("Conv", "Base", ""), "16");
     EXPECT_EQ(rt::GetSetting("Conv", "GBy", ""), "False");
-    open();
+    reopen();
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_16")->isChecked());
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optGBy_1")->isChecked());
     EXPECT_EQ(kit::find<QLineEdit>(w, "txtNum")->maxLength(), 8);
@@ -169,7 +158,7 @@ TEST_F(ConvWindow, StoresBaseAndGrouping)
     app->exit();
     rt::SaveSetting("Conv", "Base", "7");
     rt::SaveSetting("Conv", "GBy", "maybe");
-    open();
+    reopen();
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_10")->isChecked());
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optGBy_0")->isChecked());
 }

@@ -1,7 +1,7 @@
 // The logic tool (module 43): the operations in decimal and binary, the label sizes, the
 // messages, the key filter and the stored input kind.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "tools/conversions/LogicCalc.h"
@@ -65,23 +65,14 @@ TEST(LogicCalc, LabelSizesByLength)
 
 namespace {
 
-class LogicWindow : public ::testing::Test {
+class LogicWindow : public kit::ToolTest {
 protected:
-    void SetUp() override { open(); }
-    void open()
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(43);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    LogicWindow() : ToolTest(43) {}
     void enter(const QString& a, const QString& b)
     {
         kit::retype(w, "txtN_0", a);
         kit::retype(w, "txtN_1", b);
     }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(LogicWindow, OperationsShowExpressionAndColouredAnswer)
@@ -112,19 +103,17 @@ TEST_F(LogicWindow, OperationsShowExpressionAndColouredAnswer)
 TEST_F(LogicWindow, Messages)
 {
     kit::click(w, "cmdOper_2");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Need First Number");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    kit::expectMessage(app->dialogs(), "Need First Number", "Error");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtN_0"));
     kit::retype(w, "txtN_0", "5");
     kit::click(w, "cmdOper_2");
     EXPECT_EQ(kit::text(w, "lblAns"), "(-6) 1111 1010");
     EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF00));
     kit::click(w, "cmdOper_0");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Need Two Numbers");
+    kit::expectMessage(app->dialogs(), "Need Two Numbers");
     enter("2147483648", "1");
     kit::click(w, "cmdOper_0");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Numbers are too large");
-    EXPECT_EQ(app->dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(app->dialogs(), "Numbers are too large", rt::vbExclamation);
 }
 
 TEST_F(LogicWindow, BinaryModeFilterAndSwitch)
@@ -144,14 +133,14 @@ TEST_F(LogicWindow, BinaryModeFilterAndSwitch)
     EXPECT_EQ(kit::text(w, "txtN_1"), "1");
     kit::retype(w, "txtN_0", "1111111111111111");
     kit::click(w, "cmdOper_2");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Numbers are too large");
+    kit::expectMessage(app->dialogs(), "Numbers are too large");
     kit::click(w, "cmdReset");
     EXPECT_EQ(kit::text(w, "txtN_0"), "");
     EXPECT_EQ(kit::text(w, "txtN_1"), "");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtN_0"));
     app->exit();
     EXPECT_EQ(rt::GetSetting("Logic", "NType", ""), "B");
-    open();
+    reopen();
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optBase_1")->isChecked());
     EXPECT_EQ(kit::text(w, "Label2"), "Number 2 (Bin)");
 }

@@ -223,7 +223,7 @@ TEST_F(MultWindow, MessagesAndKeys)
     EXPECT_EQ(kit::text(w, "txtIn"), "42");
     kit::retype(w, "txtIn", "40000");
     kit::click(w, "cmdGo");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(app->dialogs(), "Overflow");
     EXPECT_EQ(kit::find<QListWidget>(w, "lstHist")->count(), 0);
     EXPECT_EQ(kit::text(w, "lblCorrect"), "");
     // A practice change clears the problem; there is nothing left to answer.

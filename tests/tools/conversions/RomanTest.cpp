@@ -1,7 +1,7 @@
 // Roman numerals (module 13): writing and reading, the refused forms, the window's messages, its
 // key filter and its stored direction.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -45,23 +45,14 @@ TEST(RomanNumerals, AcceptedAndRefusedForms)
 
 namespace {
 
-class RomanWindow : public ::testing::Test {
+class RomanWindow : public kit::ToolTest {
 protected:
-    void SetUp() override { open(); }
-    void open()
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(13);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    RomanWindow() : ToolTest(13) {}
     void convert(const QString& typed)
     {
         kit::retype(w, "txtIn", typed);
         kit::click(w, "cmdCalc");
     }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(RomanWindow, ArabicToRoman)
@@ -127,8 +118,7 @@ TEST_F(RomanWindow, RomanToArabic)
     EXPECT_EQ(m.title, rt::appTitle());
 
     convert("");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "You need to enter a Roman Numerial first!");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    kit::expectMessage(app->dialogs(), "You need to enter a Roman Numerial first!", "Error");
 }
 
 TEST_F(RomanWindow, DirectionSwitchEmptiesAndIsStored)
@@ -144,7 +134,7 @@ TEST_F(RomanWindow, DirectionSwitchEmptiesAndIsStored)
     kit::click(w, "optDir_1");
     app->exit();
     EXPECT_EQ(rt::GetSetting("Roman", "Direction", ""), "RTA");
-    open();
+    reopen();
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optDir_1")->isChecked());
     EXPECT_EQ(kit::text(w, "lblOld"), "Roman");
 }

@@ -118,12 +118,11 @@ TEST_F(UnitsWindow, FlipPicksAndMessages)
     EXPECT_EQ(kit::text(w, "cmbTo"), "pound (avoirdupois)");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtIn"));
     kit::click(w, "cmdConv");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "You must pick two units");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    kit::expectMessage(app->dialogs(), "You must pick two units", "Error");
     kit::choose(w, "cmbFrom", "kilogram");
     kit::retype(w, "txtIn", "-");
     kit::click(w, "cmdConv");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(app->dialogs(), "Type mismatch");
     EXPECT_EQ(kit::text(w, "lblAns"), "");
     // The key filter: e becomes E, one point, no letters or "+".
     kit::retype(w, "txtIn", "1.5.e3x+");
@@ -151,7 +150,7 @@ TEST_F(UnitsWindow, ShortTableAndOwnRecords)
 {
     const QByteArray shortTable = "3\r\n0,\"m\",\"meter\",1\r\n";
     openWithTable(&shortTable);
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Input past end of file");
+    kit::expectMessage(app->dialogs(), "Input past end of file");
     EXPECT_EQ(list("cmbFrom")->count(), 0);
 
     const QByteArray own = "4\r\n6,\"N\",\"newton\",1\r\n6,\"X\",\"broken\",0\r\n10,\"R\",\"Rankine\",1\r\n11,\"Q\",\"never\",1\r\n";
@@ -161,7 +160,7 @@ TEST_F(UnitsWindow, ShortTableAndOwnRecords)
     EXPECT_TRUE(kit::find<QAbstractButton>(w, "optType_6")->isChecked());
     EXPECT_EQ(items("cmbFrom"), QStringList({"newton", "broken"}));
     convert("2", "broken", "newton");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Division by zero");
+    kit::expectMessage(app->dialogs(), "Division by zero");
     EXPECT_EQ(kit::text(w, "lblAns"), "");
     // A record of kind 10 is listed under Temperature but converts nothing.
     kit::click(w, "optType_10");

@@ -1,7 +1,7 @@
 // The wave converter (module 37): derivations, prefix ladders, bands and service bands, the
 // prefix buttons, the unit tables, the key behaviour and the refused values.
 #include "kit/Checks.h"
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 #include "platform/RuntimeError.h"
 #include "tools/conversions/WaveCalc.h"
 
@@ -96,15 +96,9 @@ TEST(WaveCalc, ServiceBandsByFrequency)
 
 namespace {
 
-class WavesWindow : public ::testing::Test {
+class WavesWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(37);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
+    WavesWindow() : ToolTest(37) {}
     QStringList boxes()
     {
         QStringList out;
@@ -117,8 +111,6 @@ protected:
         for (const char* name : {"lblWL", "lblFQ", "lblPD", "lblEG", "lblEV"}) out << kit::text(w, name);
         return out;
     }
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(WavesWindow, CalculatesFromTheGivenBox)
@@ -168,21 +160,20 @@ TEST_F(WavesWindow, AWavelengthBetweenBandsShowsNoBand)
 TEST_F(WavesWindow, RefusedValuesAndMessages)
 {
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "No Data Entered");
-    EXPECT_EQ(app->dialogs().lastMessage().title, "Error");
+    kit::expectMessage(app->dialogs(), "No Data Entered", "Error");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtIn_0"));
     for (const char* bad : {"0", "-5E-7"}) {
         app->dialogs().clear();
         kit::retype(w, "txtIn_2", bad);
         kit::click(w, "cmdCalc");
-        EXPECT_EQ(app->dialogs().lastMessage().text, "The value must be greater than 0");
+        kit::expectMessage(app->dialogs(), "The value must be greater than 0");
         EXPECT_EQ(kit::foreground(w, "txtIn_2"), kit::bgr(0xFF));
         EXPECT_EQ(labels(), QStringList({"", "", "", "", ""}));
         EXPECT_FALSE(kit::visible(w, "lblOut"));
     }
     kit::retype(w, "txtIn_2", "-");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(app->dialogs(), "Type mismatch");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtIn_2"));
     // The filter: e to E, "*" types E, one point, nothing else.
     kit::retype(w, "txtIn_2", "1.2.3x*5");
@@ -192,7 +183,7 @@ TEST_F(WavesWindow, RefusedValuesAndMessages)
 TEST_F(WavesWindow, PrefixButtonsAndClear)
 {
     kit::click(w, "lblSI_0");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "No Data Entered");
+    kit::expectMessage(app->dialogs(), "No Data Entered");
     kit::type(w, "txtIn_2", "5");
     kit::click(w, "lblSI_4");
     EXPECT_EQ(kit::text(w, "txtIn_2"), "5E-3");
@@ -203,7 +194,7 @@ TEST_F(WavesWindow, PrefixButtonsAndClear)
     kit::click(w, "lblSI_5");
     EXPECT_TRUE(kit::text(w, "txtIn_4").endsWith("E+3"));
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(app->dialogs(), "Type mismatch");
     kit::click(w, "cmdClear");
     EXPECT_EQ(boxes(), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(kit::foreground(w, "txtIn_0"), kit::bgr(0xFF0000));

@@ -122,7 +122,7 @@ TEST_F(CycleWindow, PrintedReport)
 
     kit::retype(w, "txtDays", "");
     kit::click(w, "cmdPrint");
-    EXPECT_EQ(dialogs().lastMessage().text, "There is something wrong with your entry");
+    kit::expectMessage(dialogs(), "There is something wrong with your entry");
 }
 
 TEST_F(CycleWindow, ChoicesAreStored)
@@ -133,7 +133,7 @@ TEST_F(CycleWindow, ChoicesAreStored)
     app->exit();
     EXPECT_EQ(rt::GetSetting("Cycle", "numdays", ""), "-7");
     EXPECT_EQ(rt::GetSetting("CycleDirection", "F", ""), "R");
-    open();
+    reopen();
     EXPECT_EQ(kit::text(w, "txtDays"), "-7");
     EXPECT_EQ(kit::text(w, "txtNCycles"), "12");
     EXPECT_EQ(kit::text(w, "lblSD"), "End Date");
@@ -142,7 +142,7 @@ TEST_F(CycleWindow, ChoicesAreStored)
     rt::SaveSetting("Cycle", "numdays", "junk");
     rt::SaveSetting("Cycle", "numcycles", "");
     rt::SaveSetting("CycleDirection", "F", "Q");
-    open();
+    reopen();
     EXPECT_EQ(kit::text(w, "txtDays"), "1");
     EXPECT_EQ(kit::text(w, "txtNCycles"), "2");
     EXPECT_EQ(kit::text(w, "lblSD"), "Start Date");

@@ -90,11 +90,11 @@ TEST_F(DatesWindow, BadTypedDatesAndCancelAreReported)
         dialogs().clear();
         dialogs().inputAnswers.push_back(answer);
         kit::click(w, "lblD2");
-        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+        kit::expectMessage(dialogs(), "Type mismatch");
         EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2024, 3, 5));
     }
     typeDate("lblD2", "1/1/0050");
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(dialogs(), "Overflow");
 }
 
 TEST_F(DatesWindow, SpansBeyondTheCountAreReported)
@@ -103,7 +103,7 @@ TEST_F(DatesWindow, SpansBeyondTheCountAreReported)
     typeDate("lblD2", "12/31/2000");
     dialogs().clear();
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(dialogs(), "Overflow");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
 
@@ -129,14 +129,14 @@ TEST_F(DatesWindow, AddAndSubtractRememberTheAnswer)
 
     // A date out of range is reported.
     addSub(QStringLiteral("9999999"));
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(dialogs(), "Overflow");
     EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2021, 1, 30));
 
     addSub(QStringLiteral("-30"));
     EXPECT_EQ(offeredDefault(), "-30");
     app->exit();
     EXPECT_EQ(rt::GetSetting("Dates", "Days", ""), "-30");
-    open();
+    reopen();
     EXPECT_EQ(offeredDefault(), "-30");
 }
 
@@ -146,7 +146,7 @@ TEST_F(DatesWindow, CorruptStoredAnswersReadAsNinety)
     for (const auto& [stored, expected] : {std::pair<const char*, const char*>{"45", "45"}, {"garbage", "90"}, {"", "90"}, {"1e999", "90"}}) {
         app.reset();
         rt::SaveSetting("Dates", "Days", stored);
-        open();
+        reopen();
         EXPECT_EQ(offeredDefault(), expected) << stored;
     }
 }

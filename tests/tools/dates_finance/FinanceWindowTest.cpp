@@ -95,14 +95,12 @@ TEST_F(FinanceWindow, RequiredBoxesAndTheTypeBox)
     kit::retype(w, "txtVal_0", "6");
     kit::retype(w, "txtVal_2", "1000");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Missing Required Data");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
+    kit::expectMessage(dialogs(), "Missing Required Data", "Error", rt::vbExclamation);
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtVal_1"));
 
     fill({"6", "1", "1000", "", "10"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must be a single digit, either 0 or 1");
+    kit::expectMessage(dialogs(), "Must be a single digit, either 0 or 1");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtVal_4"));
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 
@@ -110,9 +108,7 @@ TEST_F(FinanceWindow, RequiredBoxesAndTheTypeBox)
     dialogs().clear();
     fill({"6", "-", "1000", "", "10"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
-    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    kit::expectMessage(dialogs(), "Type mismatch", rt::appTitle(), 0);
 }
 
 TEST_F(FinanceWindow, KeyFilters)
@@ -132,12 +128,12 @@ TEST_F(FinanceWindow, NoAnswerIsReported)
     kit::click(w, "optVal_2");
     fill({"12", "5", "1000"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Invalid procedure call or argument");
+    kit::expectMessage(dialogs(), "Invalid procedure call or argument");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
     kit::click(w, "optVal_3");
     fill({"1", "10", "1000"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Invalid procedure call or argument");
+    kit::expectMessage(dialogs(), "Invalid procedure call or argument");
 }
 
 TEST_F(FinanceWindow, EditsClearTheResultButClearKeepsCaptions)
@@ -162,7 +158,7 @@ TEST_F(FinanceWindow, ChoicesAreStoredAndCorruptOnesReadAsDefaults)
     app->exit();
     EXPECT_EQ(rt::GetSetting("Finance", "Type", ""), "PV");
     EXPECT_EQ(rt::GetSetting("Finance", "PPM", ""), "3");
-    open();
+    reopen();
     EXPECT_EQ(captions()[2], "Payment Val");
     EXPECT_EQ(kit::foreground(w, "optVal_4"), kit::bgr(0xFF));
     EXPECT_EQ(kit::text(w, "cmbNP"), "3");
@@ -171,7 +167,7 @@ TEST_F(FinanceWindow, ChoicesAreStoredAndCorruptOnesReadAsDefaults)
         app.reset();
         rt::SaveSetting("Finance", "Type", "bogus");
         rt::SaveSetting("Finance", "PPM", ppm);
-        open();
+        reopen();
         EXPECT_EQ(kit::text(w, "cmbNP"), "12") << ppm;
         EXPECT_EQ(captions()[2], "Principal Val");
         fill({"0", "1", "120"});

@@ -151,8 +151,7 @@ TEST_F(RgbWindow, ColourNumber)
     expectParts(w, 86, 52, 18);
     EXPECT_EQ(kit::text(w, "lblFG"), "RGB ( 86, 52, 18 )\r\nDEC ( 1193046 )");
     colourNumber("16777216");
-    EXPECT_EQ(dialogs().lastMessage().text, "value too large");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), "value too large", 0);
     EXPECT_EQ(kit::text(w, "txtDecimal"), "");
     expectParts(w, 86, 52, 18);
     // Leaving the box the user emptied sets black.

@@ -24,15 +24,11 @@ namespace {
 class TimerWindow : public ToolFixture {
 protected:
     TimerWindow() : ToolFixture(16, QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))) {}
+    // The timers tick when the test says, not with the clock.
     void SetUp() override
     {
-        TickSource::setClockDriven(false);
+        replace([] { TickSource::setClockDriven(false); }, [] { TickSource::setClockDriven(true); });
         ToolFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        ToolFixture::TearDown();
-        TickSource::setClockDriven(true);
     }
     TickSource* source(const char* name) { return w->findChild<TickSource*>(name); }
     void tick1(int n = 1)
@@ -183,10 +179,8 @@ TEST_F(TimerWindow, OneSecondCountdownEndsOnTheSecondTick)
     EXPECT_TRUE(dialogs().messages.empty());
     setNow(QDateTime(QDate(2024, 3, 5), QTime(15, 4, 5)));
     tick2();
-    ASSERT_EQ(dialogs().messages.size(), 1u);
-    EXPECT_EQ(dialogs().lastMessage().text, "Your Timing of 00:00:01 has ended as of 3:04:05 PM");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbInformation);
-    EXPECT_EQ(dialogs().lastMessage().title, "Countdown");
+    kit::expectOnlyMessage(dialogs(), "Your Timing of 00:00:01 has ended as of 3:04:05 PM", "Countdown",
+                           rt::vbInformation);
     expectButtons({{"cmdCDStart", true}, {"cmdCDStop", false}, {"cmdCDResume", false}, {"cmdCDReset", true}});
     EXPECT_FALSE(source("Timer2")->isEnabled());
     EXPECT_EQ(kit::text(w, "lblCDOut"), "00:00:00");
@@ -250,9 +244,7 @@ TEST_F(TimerWindow, RefusedStartWhilePausedKeepsThePausedTime)
     kit::click(w, "cmdCDStop");
     kit::choose(w, "cmbM", "00");
     kit::click(w, "cmdCDStart");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must provide a starting time");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
-    EXPECT_EQ(dialogs().lastMessage().title, "No time");
+    kit::expectMessage(dialogs(), "Must provide a starting time", "No time", rt::vbExclamation);
     EXPECT_TRUE(kit::enabled(w, "cmdCDResume"));
     EXPECT_FALSE(source("Timer2")->isEnabled());
     kit::click(w, "cmdCDResume");
@@ -315,12 +307,12 @@ TEST_F(TimerWindow, TheModeIsStored)
     kit::click(w, "optCD");
     app->exit();
     EXPECT_EQ(rt::GetSetting("Timer", "Type", ""), "CD");
-    open();
+    reopen();
     EXPECT_TRUE(kit::visible(w, "fraCD"));
     EXPECT_FALSE(kit::visible(w, "fraSW"));
     app.reset();
     rt::SaveSetting("Timer", "Type", "garbage");
-    open();
+    reopen();
     EXPECT_TRUE(kit::visible(w, "fraSW"));
     EXPECT_FALSE(kit::visible(w, "fraCD"));
 }

@@ -63,7 +63,7 @@ const QList<Line> kImaginarySteps = {
 
 class CTSqWindow : public eqtest::WindowTest {
 protected:
-    void SetUp() override { openModule(67); }
+    CTSqWindow() : WindowTest(67) {}
     void run(const QString& a, const QString& b, const QString& c)
     {
         kit::retype(w, "txtIn_0", a);

@@ -14,7 +14,7 @@ namespace {
 
 class TriNomWindow : public eqtest::WindowTest {
 protected:
-    void SetUp() override { openModule(9); }
+    TriNomWindow() : WindowTest(9) {}
     void enter(const char* a, const char* b, const char* c)
     {
         kit::type(w, "txtIn_0", a);
@@ -64,14 +64,14 @@ TEST_F(TriNomWindow, ZeroLeadingCoefficientAndBadTextAreReported)
     dialogs().clear();
     kit::retype(w, "txtIn_0", "-");
     kit::click(w, "cmdFactor");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(dialogs(), "Type mismatch");
 
     dialogs().clear();
     kit::retype(w, "txtIn_0", "1");
     kit::retype(w, "txtIn_1", "1");
     kit::retype(w, "txtIn_2", "40000");
     kit::click(w, "cmdFactor");
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(dialogs(), "Overflow");
     EXPECT_EQ(kit::text(w, "txtOut"), "");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class LinearWindow : public eqtest::WindowTest {
 protected:
-    void SetUp() override { openModule(7); }
+    LinearWindow() : WindowTest(7) {}
     void twoByTwo()
     {
         kit::click(w, "optTwo");

@@ -18,7 +18,7 @@ namespace {
 
 class RootsWindow : public eqtest::WindowTest {
 protected:
-    void SetUp() override { openModule(8); }
+    RootsWindow() : WindowTest(8) {}
     bool minus(const char* picture) { return kit::text(w, picture) == "-"; }
     // Types a, b and c and sets the two sign pictures, then presses Calculate.
     void solve(const QString& a, const QString& b, bool minusB, const QString& c, bool minusC)

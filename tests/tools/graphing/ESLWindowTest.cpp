@@ -1,6 +1,6 @@
 // The straight-line tool (module 29): both layouts, its messages, the More Info text, the
 // stored layout and what a change of a box clears.
-#include "kit/Kit.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 #include "shell/Module1.h"
@@ -16,17 +16,9 @@ namespace {
 
 const QString kBlank = "Y = mX + b";
 
-class ESLWindow : public ::testing::Test {
+class ESLWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(29);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    ESLWindow() : ToolTest(29) {}
     void points(const QString& x1, const QString& y1, const QString& x2, const QString& y2)
     {
         kit::retype(w, "txtX1", x1);
@@ -41,9 +33,6 @@ protected:
         EXPECT_FALSE(kit::enabled(w, "cmdGraph"));
         EXPECT_FALSE(kit::visible(w, "lblMore"));
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(ESLWindow, OpensInTheTwoPointLayoutWithNoResult)

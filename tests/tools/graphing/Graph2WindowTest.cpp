@@ -1,6 +1,7 @@
 // The two-line graph (module 31): both lines, the crossing point and its legends, the axes
 // chosen by the larger intercept, refusals and the stored layout.
 #include "GraphTestUtil.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 
@@ -13,17 +14,9 @@ using graphing::AxisRange;
 
 namespace {
 
-class Graph2Window : public ::testing::Test {
+class Graph2Window : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(31);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    Graph2Window() : ToolTest(31) {}
     void expectNoResult()
     {
         EXPECT_FALSE(kit::visible(w, "Chart"));
@@ -31,9 +24,6 @@ protected:
         EXPECT_FALSE(kit::visible(w, "lblLeg1"));
         EXPECT_FALSE(kit::visible(w, "lblLeg2"));
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(Graph2Window, OpensWithTwoLinesCrossingAtTheOrigin)
@@ -107,8 +97,7 @@ TEST_F(Graph2Window, StandardFormAndItsBRefusals)
         kit::retype(w, bBox, "0");
         dialogs().clear();
         kit::click(w, "cmdGraph");
-        EXPECT_EQ(dialogs().lastMessage().text, "Coefficient B can't be zero");
-        EXPECT_EQ(dialogs().lastMessage().title, "Error in Input");
+        kit::expectMessage(dialogs(), "Coefficient B can't be zero", "Error in Input");
         EXPECT_EQ(QApplication::focusWidget(), kit::find(w, bBox));
         expectNoResult();
     }

@@ -1,6 +1,7 @@
 // The line graph (module 30): both input forms, labels, axes, refusals, settings, the key
 // pipeline and the inequality test on its chart.
 #include "GraphTestUtil.h"
+#include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
 #include "shell/Module1.h"
@@ -17,17 +18,9 @@ namespace {
 
 const QString kDeg = QString(QChar(0xB0));
 
-class GraphWindow : public ::testing::Test {
+class GraphWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(30);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    GraphWindow() : ToolTest(30) {}
     void graphSI(const QString& m, const QString& b)
     {
         kit::retype(w, "txtMN", m);
@@ -39,9 +32,6 @@ protected:
         EXPECT_FALSE(kit::visible(w, "Chart"));
         for (const char* label : {"lblXInt", "lblYInt", "lblAngle"}) EXPECT_EQ(kit::text(w, label), "") << label;
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(GraphWindow, OpensShowingYEqualsXOnAPaleYellowPlot)
@@ -175,7 +165,7 @@ TEST_F(GraphWindow, PastedTextIsATypeMismatch)
 {
     kit::find<QLineEdit>(w, "txtMN")->setText("abc");
     kit::click(w, "cmdGraph");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(dialogs(), "Type mismatch");
     expectNoResult();
 }
 
@@ -322,8 +312,7 @@ TEST_F(GraphInequality, RefusalsLeaveTheChartUnchanged)
             EXPECT_TRUE(dialogs().messages.empty());
         } else {
             ASSERT_EQ(dialogs().messages.size(), 1u) << t.message;
-            EXPECT_EQ(dialogs().lastMessage().text, t.message);
-            EXPECT_EQ(dialogs().lastMessage().icon(), t.icon);
+            kit::expectMessage(dialogs(), t.message, t.icon);
             if (QString(t.title).size()) {
                 EXPECT_EQ(dialogs().lastMessage().title, t.title);
             }

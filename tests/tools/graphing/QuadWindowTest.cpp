@@ -1,6 +1,7 @@
 // The parabola graph (module 32): the curve around its vertex, intercepts, axes, refusals, the
 // vertex-form entry, the inequality test on its chart, reset and the key pipeline.
 #include "GraphTestUtil.h"
+#include "kit/ToolTest.h"
 
 #include "shell/Module1.h"
 
@@ -12,16 +13,9 @@ using graphing::AxisRange;
 
 namespace {
 
-class QuadWindow : public ::testing::Test {
+class QuadWindow : public kit::ToolTest {
 protected:
-    void SetUp() override
-    {
-        app = std::make_unique<kit::App>();
-        w = app->open(32);
-        ASSERT_TRUE(w);
-        dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    QuadWindow() : ToolTest(32) {}
     void enter(const QString& a, const QString& b, const QString& c)
     {
         kit::retype(w, "txtAN", a);
@@ -39,9 +33,6 @@ protected:
         EXPECT_EQ(kit::text(w, "lblXInt"), "");
         EXPECT_EQ(kit::text(w, "lblVertex"), "");
     }
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 TEST_F(QuadWindow, OpensShowingYEqualsXSquared)
@@ -154,10 +145,7 @@ TEST_F(QuadWindow, RefusalsDrawNothing)
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
         dialogs().clear();
         graph(c.a, c.b, c.c);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
-        EXPECT_EQ(dialogs().lastMessage().icon(), c.icon);
+        kit::expectOnlyMessage(dialogs(), c.message, *c.title ? QString(c.title) : rt::appTitle(), c.icon);
         expectNoResult();
         EXPECT_EQ(kit::text(w, "txtAN"), c.boxA);
     }
@@ -224,8 +212,7 @@ TEST_F(QuadWindow, InequalityTestAgainstTheLastGraph)
     dialogs().clear();
     answerInequality(dialogs(), QString("GE"), QString("2"), QString("4"));
     kit::click(w, "cmdInEq");
-    EXPECT_EQ(dialogs().lastMessage().text, "Test point is on the line itself, please choose another");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error in test point");
+    kit::expectMessage(dialogs(), "Test point is on the line itself, please choose another", "Error in test point");
     EXPECT_EQ(c->points(1)[1], QPointF(0, -1));
 
     // After an edit the test uses the coefficients of the last press (a = 1, not 5) and the

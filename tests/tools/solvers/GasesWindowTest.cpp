@@ -89,7 +89,7 @@ TEST_F(GasesWindow, OtherAsksForTheConstants)
     kit::click(w, "cmdClr_0");
     app.dialogs().inputAnswers = {std::nullopt};
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app.dialogs().lastMessage().text, "Something wrong with data, can't be solved");
+    kit::expectMessage(app.dialogs(), "Something wrong with data, can't be solved");
     EXPECT_EQ(app.dialogs().inputPrompts.size(), 3u);
     EXPECT_EQ(kit::text(w, box(0)), "");
 }
@@ -134,7 +134,7 @@ TEST_F(GasesWindow, CaptionsPerEquation)
     // Two empty boxes.
     kit::type(w, box(1), "2");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app.dialogs().lastMessage().text, "There must be only one unknown");
+    kit::expectMessage(app.dialogs(), "There must be only one unknown");
 }
 
 TEST_F(GasesWindow, ChoicesSurviveTheWindow)

@@ -78,7 +78,7 @@ TEST_F(MotionWindow, AnAnswerStaysBlackWhenTypingGoesOn)
     EXPECT_EQ(kit::foreground(w, box(1)), kBlackText);
     EXPECT_EQ(kit::tooltip(w, box(1)), "");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(app.dialogs().lastMessage().text, "There must be only one unknown");
+    kit::expectMessage(app.dialogs(), "There must be only one unknown");
 }
 
 TEST_F(MotionWindow, ANegativeTimeLeavesTheUnknownRedAndEmpty)

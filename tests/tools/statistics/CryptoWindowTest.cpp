@@ -14,7 +14,7 @@ namespace {
 
 class CryptoWindow : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(39); }
+    CryptoWindow() : ToolTest(39) {}
     void setIn(const QString& text) { kit::find<QPlainTextEdit>(w, "txtIn")->setPlainText(text); }
 };
 
@@ -95,10 +95,7 @@ TEST_F(CryptoWindow, ChecksInOrder)
             kit::find<QPlainTextEdit>(w, "txtOut")->setPlainText("KEPT");
             dialogs().clear();
             kit::click(w, decode);
-            ASSERT_EQ(dialogs().messages.size(), 1u);
-            EXPECT_EQ(dialogs().lastMessage().text, c.message);
-            EXPECT_EQ(dialogs().lastMessage().title, c.title);
-            EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+            kit::expectOnlyMessage(dialogs(), c.message, c.title, rt::vbExclamation);
             EXPECT_EQ(focused(), c.focus);
             EXPECT_EQ(kit::text(w, "txtOut"), "KEPT");
         }
@@ -121,8 +118,7 @@ TEST_F(CryptoWindow, ClearEmptiesTheOutputThenTheInput)
 TEST_F(CryptoWindow, PrintsTheReport)
 {
     kit::click(w, "cmdPrint");
-    EXPECT_EQ(dialogs().lastMessage().text, "There is nothing to print");
-    EXPECT_EQ(dialogs().lastMessage().title, "Input error");
+    kit::expectMessage(dialogs(), "There is nothing to print", "Input error");
     EXPECT_EQ(focused(), "txtIn");
     setIn("ABC");
     kit::click(w, "cmdPrint");
@@ -146,13 +142,13 @@ TEST_F(CryptoWindow, LeavingAnEmptyKeyBoxBringsTheFocusBack)
 {
     kit::find<QLineEdit>(w, "txtMD")->clear();
     kit::type(w, "txtMD", "{TAB}");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must have a value");
+    kit::expectMessage(dialogs(), "Must have a value");
     EXPECT_EQ(focused(), "txtMD");
     dialogs().clear();
     kit::find<QLineEdit>(w, "txtMD")->setText("2");
     kit::find<QLineEdit>(w, "txtAS")->clear();
     kit::type(w, "txtAS", "{TAB}");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must have value");
+    kit::expectMessage(dialogs(), "Must have value");
     EXPECT_EQ(focused(), "txtAS");
     // Both empty: one message, no endless hand-over of the focus.
     dialogs().clear();

@@ -60,7 +60,7 @@ TEST(DiceCalc, RollsCountTotals)
 
 class DiceWindow : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(45); }
+    DiceWindow() : ToolTest(45) {}
     frmDice* dice() { return static_cast<frmDice*>(w); }
     void rolls(const QString& n) { kit::find<QLineEdit>(w, "txtRolls")->setText(n); }
     QStringList row(const char* name)
@@ -133,8 +133,7 @@ TEST_F(DiceWindow, BatchOfNoRolls)
 {
     rolls("0");
     kit::click(w, "cmdD1");
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
-    EXPECT_EQ(dialogs().lastMessage().title, rt::appTitle());
+    kit::expectMessage(dialogs(), "Overflow", rt::appTitle());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
     kit::expectNothingBroken(w, "empty tally");
 

@@ -115,10 +115,7 @@ TEST_F(GuessWindow, RangeChecksAndErrors)
         kit::click(w, QStringLiteral("optMax_%1").arg(c.option));
         dialogs().clear();
         guess(c.guess);
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
-        EXPECT_EQ(dialogs().lastMessage().icon(), c.icon);
+        kit::expectOnlyMessage(dialogs(), c.message, *c.title ? QString(c.title) : rt::appTitle(), c.icon);
         EXPECT_TRUE(items("lstLast").isEmpty());
     }
     kit::click(w, "optMax_0");
@@ -168,7 +165,7 @@ TEST_F(GuessWindow, StoredMaximum)
     EXPECT_EQ(kit::text(w, "lblCnt"), "(0 - 100)");
     EXPECT_EQ(static_cast<frmGuess*>(w)->number(), 100);
     guess("101");
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Number must be between 0 and 100");
+    kit::expectMessage(app->dialogs(), "Number must be between 0 and 100");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The normal distribution (module 28): the areas from the approximation's constants, the
+// The normal distribution (module 28): the areas against the published table, the
 // texts and bars of the worked examples, the window's messages, errors, Clear, the formula
 // window and the stored mean and standard deviation.
 #include "StatTestSupport.h"
@@ -11,26 +11,32 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 
 using stats::normalBetween;
 
-TEST(NormalCalc, AreaFromTheApproximation)
+TEST(NormalCalc, AreaMatchesTheStandardNormalTable)
 {
-    // At 0 the polynomial leaves a small remainder instead of 0.
+    // Published values of the standard normal distribution function Phi(x); the tool's area from 0
+    // to x is Phi(x) - 0.5, to within the approximation's error bound of 7.5E-8.
+    struct Case {
+        double x, phi;
+    };
+    const Case table[] = {
+        {0.1, 0.539827837277029}, {0.5, 0.691462461274013}, {1, 0.841344746068543},
+        {1.5, 0.933192798731142}, {1.96, 0.975002104851780}, {2, 0.977249868051821},
+        {2.5, 0.993790334674224}, {3, 0.998650101968370}, {4, 0.999968328758167},
+    };
+    for (const Case& c : table) EXPECT_NEAR(stats::normalArea(c.x), c.phi - 0.5, 7.5e-8) << c.x;
+    // At 0 the polynomial leaves a small positive remainder instead of 0; far out it is 0.5.
     EXPECT_NEAR(stats::normalArea(0), 4.8e-10, 0.5e-10);
     EXPECT_GT(stats::normalArea(0), 0);
-    EXPECT_NEAR(stats::normalArea(1), 0.34134474, 5e-9);
-    EXPECT_NEAR(stats::normalArea(1.96), 0.475, 1e-4);
     EXPECT_NEAR(stats::normalArea(40), 0.5, 1e-15);
-    // The constants as given: t = 1 / (1 + 0.2316419 x), Z = e^(-x^2/2) / sqrt(6.283185306).
-    const double x = 0.5, t = 1 / (1 + 0.2316419 * x);
-    const double z = (1 / std::sqrt(6.283185306)) * std::exp(-x * x / 2);
-    const double s = 0.31938153 * t - 0.356563782 * std::pow(t, 2) + 1.781477937 * std::pow(t, 3)
-                     - 1.821255978 * std::pow(t, 4) + 1.330274429 * std::pow(t, 5);
-    EXPECT_EQ(stats::normalArea(x), 1 - z * s - 0.5);
+    // Within one, two and three standard deviations of the mean.
+    EXPECT_NEAR(normalBetween(-1, 1, 0, 1).p, 0.682689492137086, 1.5e-7);
+    EXPECT_NEAR(normalBetween(80, 120, 100, 10).p, 0.954499736103642, 1.5e-7);
+    EXPECT_NEAR(normalBetween(-3, 3, 0, 1).p, 0.997300203936740, 1.5e-7);
 }
 
 TEST(NormalCalc, WorkedExamples)
@@ -113,7 +119,7 @@ TEST(NormalCalc, Errors)
 
 class NormWindow : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(28); }
+    NormWindow() : ToolTest(28) {}
     void expectNoResult()
     {
         EXPECT_FALSE(kit::visible(w, "txtOut"));
@@ -173,9 +179,7 @@ TEST_F(NormWindow, MessagesAndDefaults)
 {
     kit::find<QLineEdit>(w, "txtV2")->clear();
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must have a value");
-    EXPECT_EQ(dialogs().lastMessage().title, "No Data");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "Must have a value", "No Data", rt::vbExclamation);
     EXPECT_EQ(focused(), "txtV2");
     expectNoResult();
 
@@ -200,7 +204,7 @@ TEST_F(NormWindow, RunTimeErrorsLeaveAnEmptyOutput)
         kit::find<QLineEdit>(w, box)->setText(text);
         dialogs().clear();
         kit::click(w, "cmdCalc");
-        EXPECT_EQ(dialogs().lastMessage().text, message);
+        kit::expectMessage(dialogs(), message);
         EXPECT_TRUE(kit::visible(w, "txtOut"));
         EXPECT_EQ(kit::text(w, "txtOut"), "");
         EXPECT_FALSE(kit::visible(w, "lbl100"));

@@ -40,7 +40,7 @@ TEST(ProbCalc, Texts)
 
 class ProbWindow : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(40); }
+    ProbWindow() : ToolTest(40) {}
     QString out() { return kit::text(w, "txtOut"); }
 };
 
@@ -88,10 +88,7 @@ TEST_F(ProbWindow, MessagesAndErrors)
         kit::find<QLineEdit>(w, "txtR")->setText(c.r);
         dialogs().clear();
         kit::click(w, "cmdCalc");
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().icon(), c.icon);
-        EXPECT_EQ(dialogs().lastMessage().title, c.icon ? "Error" : rt::appTitle());
+        kit::expectOnlyMessage(dialogs(), c.message, c.icon ? "Error" : rt::appTitle(), c.icon);
         EXPECT_EQ(out(), "");
         if (c.icon) {
             EXPECT_EQ(focused(), "txtN");

@@ -15,7 +15,7 @@ namespace {
 
 class Stat2vWindow : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(26); }
+    Stat2vWindow() : ToolTest(26) {}
     StatChart* chart() { return static_cast<frmStat2v*>(w)->chart(); }
     void points(const std::vector<std::pair<QString, QString>>& list)
     {
@@ -110,16 +110,14 @@ TEST_F(Stat2vWindow, Messages)
 {
     points({{"1", "2"}, {"2", "4"}});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "You need at least three data points to do a regression calculation");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "You need at least three data points to do a regression calculation",
+                       rt::vbExclamation);
     EXPECT_EQ(focused(), "txtX");
 
     kit::click(w, "cmdReset");
     points({{"2", "9"}, {"2", "1"}, {"2", "5"}});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Horizontal line, No Slope");
-    EXPECT_EQ(dialogs().lastMessage().title, "Info");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbInformation);
+    kit::expectMessage(dialogs(), "Horizontal line, No Slope", "Info", rt::vbInformation);
     EXPECT_EQ(items("lstY"), (QStringList{"9", "1", "5"}));
     expectNoResults();
 
@@ -133,7 +131,7 @@ TEST_F(Stat2vWindow, Messages)
         kit::find<QLineEdit>(w, "txtY")->setText(bad);
         dialogs().clear();
         kit::click(w, "cmdAdd");
-        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+        kit::expectMessage(dialogs(), "Type mismatch");
     }
     points({{"1", "5"}});
 
@@ -141,7 +139,7 @@ TEST_F(Stat2vWindow, Messages)
     kit::retype(w, "txtX", "4");
     dialogs().clear();
     kit::click(w, "cmdAdd");
-    EXPECT_EQ(dialogs().lastMessage().text, "Must have both an X and a Y value");
+    kit::expectMessage(dialogs(), "Must have both an X and a Y value");
     EXPECT_EQ(focused(), "txtY");
     kit::find<QLineEdit>(w, "txtX")->clear();
     kit::click(w, "cmdAdd");
@@ -162,13 +160,13 @@ TEST_F(Stat2vWindow, FreqKeepsTheListsEqual)
     kit::retype(w, "txtY", "1/2");
     dialogs().inputAnswers = {QString("3")};
     kit::click(w, "cmdFreq");
-    EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+    kit::expectMessage(dialogs(), "Type mismatch");
     EXPECT_EQ(items("lstX").size(), 2);
     EXPECT_EQ(items("lstY").size(), 2);
     kit::find<QLineEdit>(w, "txtX")->clear();
     dialogs().clear();
     kit::click(w, "cmdFreq");
-    EXPECT_EQ(dialogs().lastMessage().text, "You first must specify a value");
+    kit::expectMessage(dialogs(), "You first must specify a value");
     EXPECT_EQ(focused(), "txtX");
 }
 
@@ -211,7 +209,7 @@ TEST_F(Stat2vWindow, Forecasts)
     kit::click(w, "cmdCalc");
     dialogs().inputAnswers = {QString("5")};
     kit::click(w, "cmdFX");
-    EXPECT_EQ(dialogs().lastMessage().text, "The slope is 0, so no single value of X gives this Y");
+    kit::expectMessage(dialogs(), "The slope is 0, so no single value of X gives this Y");
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
 }
 

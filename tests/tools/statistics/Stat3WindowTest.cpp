@@ -11,7 +11,7 @@ namespace {
 
 class Stat3Window : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(27); }
+    Stat3Window() : ToolTest(27) {}
     void points(const std::vector<std::pair<QString, QString>>& list)
     {
         for (const auto& [x, y] : list) {
@@ -106,9 +106,7 @@ TEST_F(Stat3Window, AddRefusesWhatHasNoLogarithm)
         kit::retype(w, "txtY", c.y);
         dialogs().clear();
         kit::click(w, "cmdAdd");
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, *c.title ? QString(c.title) : rt::appTitle());
-        EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+        kit::expectMessage(dialogs(), c.message, *c.title ? QString(c.title) : rt::appTitle(), 0);
         if (*c.title) {
             EXPECT_EQ(focused(), c.focus);
         }
@@ -124,7 +122,7 @@ TEST_F(Stat3Window, NoSlopeAndFlatY)
 {
     points({{"1", "2"}, {"1", "3"}, {"1", "4"}});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Horizontal line, No Slope");
+    kit::expectMessage(dialogs(), "Horizontal line, No Slope");
     EXPECT_EQ(items("lstLogY").size(), 3);
     EXPECT_EQ(kit::text(w, "lblNum"), "");
 

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the statistics tests: a generator that returns the values it is given, and a
-// fixture that opens one tool in a fresh main window with an empty settings store.
-#include "kit/Kit.h"
+// Helpers of the statistics tests: a generator that returns the values it is given, and the
+// tool window fixture.
+#include "kit/ToolTest.h"
 #include "tools/statistics/Random.h"
 
 #include <QApplication>
@@ -37,19 +37,10 @@ private:
 // A value that gives the face f (1 to 6) of a die.
 inline double faceDraw(int f) { return (f - 1 + 0.5) / 6; }
 
-class ToolTest : public ::testing::Test {
+// A tool window fixture with the lists and focus the statistics tests read.
+class ToolTest : public kit::ToolTest {
 protected:
-    void open(int module)
-    {
-        // One main window at a time: each installs and restores the scripted dialogs.
-        app.reset();
-        kit::clearSettings();
-        app = std::make_unique<kit::App>();
-        w = app->open(module);
-        ASSERT_TRUE(w);
-        app->dialogs().clear();
-    }
-    kit::ScriptedDialogs& dialogs() { return app->dialogs(); }
+    using kit::ToolTest::ToolTest;
     QStringList items(const QString& list)
     {
         QStringList out;
@@ -59,9 +50,6 @@ protected:
     }
     // The focus widget's objectName.
     QString focused() const;
-
-    std::unique_ptr<kit::App> app;
-    ModuleWindow* w = nullptr;
 };
 
 inline QString ToolTest::focused() const

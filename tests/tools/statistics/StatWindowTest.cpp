@@ -18,7 +18,7 @@ namespace {
 
 class StatWindow1 : public stattest::ToolTest {
 protected:
-    void SetUp() override { open(25); }
+    StatWindow1() : ToolTest(25) {}
     StatChart* chart() { return static_cast<frmStat*>(w)->chart(); }
     void values(const QStringList& list)
     {
@@ -100,15 +100,13 @@ TEST_F(StatWindow1, Messages)
 {
     values({"3"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "You need at least two values");
-    EXPECT_EQ(dialogs().lastMessage().title, "Error");
-    EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(dialogs(), "You need at least two values", "Error", rt::vbExclamation);
     // What is not a number is refused as it is added, never listed.
     for (const QString& bad : {QStringLiteral("1/2"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-")}) {
         kit::find<QLineEdit>(w, "txtNum")->setText(bad);
         dialogs().clear();
         kit::click(w, "cmdAdd");
-        EXPECT_EQ(dialogs().lastMessage().text, "Type mismatch");
+        kit::expectMessage(dialogs(), "Type mismatch");
     }
     // A negative zero is listed as the zero it is.
     kit::find<QLineEdit>(w, "txtNum")->setText("-0");
@@ -118,7 +116,7 @@ TEST_F(StatWindow1, Messages)
     kit::click(w, "cmdReset");
     values({"1e308", "1e308"});
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(dialogs(), "Overflow");
     EXPECT_EQ(kit::text(w, "lblNum"), "Number of values (n) = 2");
     EXPECT_EQ(kit::text(w, "lblMean"), "");
 }
@@ -126,9 +124,7 @@ TEST_F(StatWindow1, Messages)
 TEST_F(StatWindow1, Freq)
 {
     kit::click(w, "cmdFreq");
-    EXPECT_EQ(dialogs().lastMessage().text, "You first must specify a value");
-    EXPECT_EQ(dialogs().lastMessage().title, "Frequency Error");
-    EXPECT_EQ(dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(dialogs(), "You first must specify a value", "Frequency Error", 0);
     struct Case {
         const char* entry;
         std::optional<QString> answer;
@@ -189,8 +185,7 @@ TEST_F(StatWindow1, ChartShowsEnlargesAndPrints)
     EXPECT_EQ(kit::tooltip(w, "chtStat"), " Double click to restore graph, right click to print ");
     dialogs().msgAnswers = {rt::vbNo, rt::vbYes};
     QTest::mouseClick(chart()->view()->viewport(), Qt::RightButton);
-    EXPECT_EQ(dialogs().lastMessage().text, "Print this form? [Y/N]");
-    EXPECT_EQ(dialogs().lastMessage().title, "Print");
+    kit::expectMessage(dialogs(), "Print this form? [Y/N]", "Print");
     EXPECT_EQ(dialogs().lastMessage().buttons(), rt::vbYesNo);
     EXPECT_TRUE(dialogs().printedImages.empty());
     QTest::mouseClick(chart()->view()->viewport(), Qt::RightButton);

@@ -46,9 +46,7 @@ TEST_F(SimWindow, TwoPlacesAndTheTypedValueInFull)
 TEST_F(SimWindow, Refusals)
 {
     calculate(w, {"txtA1", "3", "txtB1", "4", "txtC2", "6"});
-    EXPECT_EQ(app.dialogs().lastMessage().text, "Not a corresponding side");
-    EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
-    EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(app.dialogs(), "Not a corresponding side", "Error", rt::vbExclamation);
 
     kit::click(w, "cmdReset");
     // A box that does not hold a number gets the window's one refusal, and nothing is written.
@@ -58,8 +56,7 @@ TEST_F(SimWindow, Refusals)
         kit::find<QLineEdit>(w, "txtA1")->setText(bad);
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
-        ASSERT_EQ(app.dialogs().messages.size(), 1u);
-        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+        kit::expectOnlyMessage(app.dialogs(), "That combination of values is not possible");
         EXPECT_EQ(texts(w, kBoxes), std::string(bad) + "|4||6||");
         EXPECT_FALSE(kit::visible(w, "lblCalc"));
     }
@@ -67,7 +64,7 @@ TEST_F(SimWindow, Refusals)
     // A side of 0 gives no triangle, typed or pasted, and nothing is written.
     kit::click(w, "cmdReset");
     calculate(w, {"txtB1", "0", "txtC1", "7", "txtC2", "10.5"});
-    EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
+    kit::expectMessage(app.dialogs(), "That combination of values is not possible");
     EXPECT_EQ(texts(w, kBoxes), "|0|7|||10.5");
     kit::find<QLineEdit>(w, "txtB1")->setText("-1");
     kit::click(w, "cmdCalc");

@@ -18,9 +18,7 @@ protected:
 
     void expectError(const QString& message)
     {
-        EXPECT_EQ(app.dialogs().lastMessage().text.toStdString(), message.toStdString());
-        EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
-        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectMessage(app.dialogs(), message, "Error", rt::vbExclamation);
     }
 };
 
@@ -72,9 +70,7 @@ TEST_F(TriWindow, RefusalsAndTrappedErrors)
         kit::find<QLineEdit>(w, "txtC")->setText(bad);
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
-        ASSERT_EQ(app.dialogs().messages.size(), 1u);
-        EXPECT_EQ(app.dialogs().lastMessage().text, "That combination of values is not possible");
-        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectOnlyMessage(app.dialogs(), "That combination of values is not possible", rt::vbExclamation);
         EXPECT_EQ(texts(w, kBoxes), std::string("1|1|") + bad + "|||");
         EXPECT_EQ(kit::background(w, "txtAA"), kInput);
     }

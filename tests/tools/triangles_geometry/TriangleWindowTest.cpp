@@ -117,9 +117,7 @@ TEST_P(TriangleWindowTest, CalculateThenResetCalcdThenResetAll)
         ASSERT_EQ(app.dialogs().modalWindows.size(), 1u);
         EXPECT_EQ(app.dialogs().modalWindows[0], "frmMoreInfo");
     } else {
-        EXPECT_EQ(app.dialogs().lastMessage().text.toStdString(), c.secondMessage.toStdString());
-        EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
-        EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectMessage(app.dialogs(), c.secondMessage, "Error", rt::vbExclamation);
     }
     EXPECT_EQ(texts(w, c.boxes), solved);
     expectColours(kComputed, kComputed, c.computed);

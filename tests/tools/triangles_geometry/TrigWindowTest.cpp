@@ -46,15 +46,12 @@ TEST_F(TrigWindow, SolvesAndRecalculatesFromTheRoundedValues)
 TEST_F(TrigWindow, RefusalsAndErrors)
 {
     calculate(w, {"txtB", "3", "txtAA", "90"});
-    EXPECT_EQ(app.dialogs().lastMessage().text, deg("Value(s) can't be negative, zero or more than 90"));
-    EXPECT_EQ(app.dialogs().lastMessage().title, "Error");
-    EXPECT_EQ(app.dialogs().lastMessage().icon(), rt::vbExclamation);
+    kit::expectMessage(app.dialogs(), deg("Value(s) can't be negative, zero or more than 90"), "Error",
+                       rt::vbExclamation);
     EXPECT_EQ(texts(w, kBoxes), "|3||90|");
 
     calculate(w, {"txtAA", "."});
-    EXPECT_EQ(app.dialogs().lastMessage().text, "Type mismatch");
-    EXPECT_EQ(app.dialogs().lastMessage().title, rt::appTitle());
-    EXPECT_EQ(app.dialogs().lastMessage().icon(), 0);
+    kit::expectMessage(app.dialogs(), "Type mismatch", rt::appTitle(), 0);
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
 
     // Text from code that is not a number: the message once.

@@ -277,7 +277,7 @@ TEST_F(VectorWindow, FailedOperationKeepsThePreviousText)
     const QString difference = kit::text(w, "lblOut");
     EXPECT_TRUE(difference.endsWith("V1 - V2  (r,<) = ( 0 , 0" + kDeg + " )")) << difference.toStdString();
     kit::click(w, "cmdAdd");  // the sum's magnitude is out of range
-    EXPECT_EQ(app->dialogs().lastMessage().text, "Overflow");
+    kit::expectMessage(app->dialogs(), "Overflow");
     EXPECT_EQ(kit::text(w, "lblOut"), difference);
     EXPECT_FALSE(kit::visible(w, "Chart"));
 }

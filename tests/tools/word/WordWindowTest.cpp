@@ -358,10 +358,7 @@ TEST_F(WordWindow, ChecksStopTheRunWithTheirMessage)
         kit::find<QTextEdit>(w, "txtOut")->setPlainText("note");
         dialogs().clear();
         kit::click(w, "cmdRun");
-        ASSERT_EQ(dialogs().messages.size(), 1u);
-        EXPECT_EQ(dialogs().lastMessage().text, c.message);
-        EXPECT_EQ(dialogs().lastMessage().title, c.title);
-        EXPECT_EQ(dialogs().lastMessage().icon(), rt::vbExclamation);
+        kit::expectOnlyMessage(dialogs(), c.message, c.title, rt::vbExclamation);
         EXPECT_EQ(out(), "note");
     }
 }
@@ -379,8 +376,7 @@ TEST_F(WordWindow, EmptyMixtureBoxGetsTheFocus)
 {
     mixture({"2", "5", "", "3"});
     kit::click(w, "cmdRun");
-    EXPECT_EQ(dialogs().lastMessage().text, "All values must be filled in");
-    EXPECT_EQ(dialogs().lastMessage().title, "Empty Field");
+    kit::expectMessage(dialogs(), "All values must be filled in", "Empty Field");
     EXPECT_TRUE(focused("txtMIn_2"));
     EXPECT_EQ(out(), "");
 }
