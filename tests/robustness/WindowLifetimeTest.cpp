@@ -1,14 +1,18 @@
 // A closed tool window leaves nothing behind: after each window of a module is opened as the
 // menu opens it and closed as File > Close closes it, the main window, the application and the
-// set of top-level widgets hold exactly what they held before.
+// set of top-level widgets hold exactly what they held before. A picture on a button or in a title
+// bar is the same picture in every window of its kind: Qt caches its scaled and greyed copies
+// application-wide under the picture's identity, so one drawn afresh per window outlives it.
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 #include "shell/mdiTri.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMap>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,16 +45,43 @@ QStringList leftOver(const Census& before, const Census& after)
     return extra;
 }
 
-void openAndClose(kit::App& app, const ModuleRow& row, const QString& windowClass)
+using Pictures = QMap<QString, qint64>;
+
+// The identity of every button picture and title-bar picture of the open tool windows, by name.
+Pictures pictures(kit::App& app)
+{
+    Pictures found;
+    for (const QMdiSubWindow* sub : app.main().area()->subWindowList()) {
+        const QString window = sub->widget()->objectName();
+        if (!sub->windowIcon().isNull())
+            found[window + QLatin1String(" title bar")] = sub->windowIcon().pixmap(QSize(16, 16)).cacheKey();
+        for (const QAbstractButton* button : sub->widget()->findChildren<QAbstractButton*>())
+            if (!button->icon().isNull())
+                found[window + QLatin1Char('.') + button->objectName()] = button->icon().pixmap(button->iconSize()).cacheKey();
+    }
+    return found;
+}
+
+void open(kit::App& app, const ModuleRow& row, const QString& windowClass)
 {
     if (windowClassToOpen(row.number) == windowClass)
         app.open(row.number);
     else
         OpenWindow(windowClass);
     kit::settle();
+}
+
+void close(kit::App& app)
+{
     app.main().mnuFileClose_Click();
     kit::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void openAndClose(kit::App& app, const ModuleRow& row, const QString& windowClass)
+{
+    open(app, row, windowClass);
+    close(app);
 }
 
 class WindowLifetime : public ::testing::TestWithParam<int> {};
@@ -70,6 +101,26 @@ TEST_P(WindowLifetime, ClosedWindowLeavesNothingBehind)
         EXPECT_TRUE(app.main().area()->subWindowList().isEmpty());
         const QStringList extra = leftOver(before, census(app));
         EXPECT_TRUE(extra.isEmpty()) << extra.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_P(WindowLifetime, PicturesAreSharedWithTheNextWindow)
+{
+    const int module = GetParam();
+    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
+    const ModuleRow& row = *findModule(module);
+    kit::App app;
+    for (const QString& windowClass : row.windows) {
+        SCOPED_TRACE(windowClass.toStdString());
+        open(app, row, windowClass);
+        const Pictures first = pictures(app);
+        close(app);
+        open(app, row, windowClass);
+        const Pictures second = pictures(app);
+        close(app);
+        EXPECT_EQ(second.keys(), first.keys());
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString() << " is drawn afresh for each window";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/SharedPicture.h"
 #include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/AlgebraKeys.h"
 #include "tools/algebra/AlgebraMessages.h"
@@ -28,12 +29,14 @@ struct OperButton {
 // The picture of an operation's sign on its button.
 QIcon signPicture(QChar sign)
 {
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString(sign));
-    return QIcon(picture);
+    return QIcon(rt::sharedPicture(QStringLiteral("complex-sign-") + sign, [sign] {
+        QPixmap picture(20, 20);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+        painter.drawText(picture.rect(), Qt::AlignCenter, QString(sign));
+        return picture;
+    }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/arithmetic/OperationButtons.h"
 
 #include "platform/ControlColours.h"
+#include "platform/SharedPicture.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -53,7 +54,8 @@ void styleOperationButton(QPushButton* button, int index)
 {
     const Operation& op = operations().at(index);
     button->setText(op.caption);
-    button->setIcon(QIcon(signPicture(index)));
+    const QPixmap picture = rt::sharedPicture(QStringLiteral("arith-sign-%1").arg(index), [index] { return signPicture(index); });
+    button->setIcon(QIcon(picture));
     button->setIconSize(QSize(24, 24));
     rt::setBackColor(button, op.colour);
 }

@@ -1,10 +1,11 @@
 #include "tools/conversions/Pictures.h"
 
+#include "platform/SharedPicture.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -22,17 +23,15 @@ QPixmap blank(QSize size)
 template <class Paint>
 QPixmap cached(const QString& name, QSize size, Paint paint)
 {
-    const QString key = QStringLiteral("conversions/%1/%2x%3").arg(name).arg(size.width()).arg(size.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap)) return pixmap;
-    pixmap = paint();
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return rt::sharedPicture(QStringLiteral("conversions/%1/%2x%3").arg(name).arg(size.width()).arg(size.height()), paint);
 }
 
 QPixmap paintBanner(QSize size);
 QPixmap paintFace(bool smiling, int side);
 QPixmap paintSpectrum(QSize size);
+QPixmap paintSwap(int side);
+QPixmap paintPrinter(int side);
+QPixmap paintPointingHand(int side);
 
 } // namespace
 
@@ -50,6 +49,21 @@ QPixmap face(bool smiling, int side)
 QPixmap spectrumPicture(QSize size)
 {
     return cached(QStringLiteral("spectrum"), size, [&] { return paintSpectrum(size); });
+}
+
+QPixmap swapPicture(int side)
+{
+    return cached(QStringLiteral("swap"), QSize(side, side), [&] { return paintSwap(side); });
+}
+
+QPixmap printerPicture(int side)
+{
+    return cached(QStringLiteral("printer"), QSize(side, side), [&] { return paintPrinter(side); });
+}
+
+QPixmap pointingHandPicture(int side)
+{
+    return cached(QStringLiteral("pointing-hand"), QSize(side, side), [&] { return paintPointingHand(side); });
 }
 
 namespace {
@@ -191,9 +205,7 @@ QPixmap paintSpectrum(QSize size)
     return pixmap;
 }
 
-} // namespace
-
-QPixmap swapPicture(int side)
+QPixmap paintSwap(int side)
 {
     QPixmap pixmap = blank(QSize(side, side));
     QPainter p(&pixmap);
@@ -210,7 +222,7 @@ QPixmap swapPicture(int side)
     return pixmap;
 }
 
-QPixmap printerPicture(int side)
+QPixmap paintPrinter(int side)
 {
     QPixmap pixmap = blank(QSize(side, side));
     QPainter p(&pixmap);
@@ -229,7 +241,7 @@ QPixmap printerPicture(int side)
     return pixmap;
 }
 
-QPixmap pointingHandPicture(int side)
+QPixmap paintPointingHand(int side)
 {
     QPixmap pixmap = blank(QSize(side, side));
     QPainter p(&pixmap);
@@ -246,4 +258,5 @@ QPixmap pointingHandPicture(int side)
     return pixmap;
 }
 
+} // namespace
 } // namespace conversions

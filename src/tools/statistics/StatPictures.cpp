@@ -1,6 +1,7 @@
 #include "tools/statistics/StatPictures.h"
 
 #include "platform/Colour.h"
+#include "platform/SharedPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,9 +15,7 @@ const QChar kMu(0x03BC);
 const QChar kSigma(0x03C3);
 const QChar kPi(0x03C0);
 
-} // namespace
-
-QPixmap dieFace(int face, int side)
+QPixmap drawDieFace(int face, int side)
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
@@ -45,7 +44,7 @@ QPixmap dieFace(int face, int side)
     return pixmap;
 }
 
-QPixmap blockArrow(bool up, int side)
+QPixmap drawBlockArrow(bool up, int side)
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
@@ -63,7 +62,7 @@ QPixmap blockArrow(bool up, int side)
     return pixmap;
 }
 
-QPixmap questionIcon(int side)
+QPixmap drawQuestionIcon(int side)
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
@@ -81,7 +80,7 @@ QPixmap questionIcon(int side)
     return pixmap;
 }
 
-QPixmap densityFormula(QSize size)
+QPixmap drawDensityFormula(QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
@@ -118,6 +117,31 @@ QPixmap densityFormula(QSize size)
     p.drawText(QRectF(expLeft, expMid + 1, expRight - expLeft, h * 0.25), Qt::AlignHCenter | Qt::AlignTop,
                QStringLiteral("2") + kSigma + QChar(0x00B2));
     return pixmap;
+}
+
+} // namespace
+
+// Each picture is drawn once per size and shared by every window that shows it.
+QPixmap dieFace(int face, int side)
+{
+    return rt::sharedPicture(QStringLiteral("stats/die-%1/%2").arg(face).arg(side), [=] { return drawDieFace(face, side); });
+}
+
+QPixmap blockArrow(bool up, int side)
+{
+    return rt::sharedPicture(QStringLiteral("stats/arrow-%1/%2").arg(up ? "up" : "down").arg(side),
+                             [=] { return drawBlockArrow(up, side); });
+}
+
+QPixmap questionIcon(int side)
+{
+    return rt::sharedPicture(QStringLiteral("stats/question/%1").arg(side), [=] { return drawQuestionIcon(side); });
+}
+
+QPixmap densityFormula(QSize size)
+{
+    return rt::sharedPicture(QStringLiteral("stats/density/%1x%2").arg(size.width()).arg(size.height()),
+                             [=] { return drawDensityFormula(size); });
 }
 
 BellCurvePicture::BellCurvePicture(QWidget* parent) : QWidget(parent) {}
