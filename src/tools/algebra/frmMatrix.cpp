@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/NumberText.h"
+#include "platform/Random.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/LabelClick.h"
@@ -11,14 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cmath>
-#include <random>
 
 using algebra::Matrix;
 
@@ -303,34 +301,33 @@ void frmMatrix::setSize(Grid& grid, int rows, int cols)
 bool frmMatrix::ReadMatrix(int which)
 {
     const Grid& grid = which == 1 ? M1 : M2;
-    Matrix& target = which == 1 ? MatA : MatB;
-    const int rows = which == 1 ? M1R : M2R;
-    const int cols = which == 1 ? M1C : M2C;
+    Matrix read(which == 1 ? M1R : M2R, which == 1 ? M1C : M2C);
     try {
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= cols; ++c) target(r, c) = rt::val(grid.cells[size_t((r - 1) * 10 + c - 1)]->text());
+        for (int r = 0; r < read.rows(); ++r)
+            for (int c = 0; c < read.cols(); ++c) read(r, c) = rt::val(grid.cells[size_t(r * 10 + c)]->text());
     } catch (const rt::RuntimeError& error) {
         // Going on would compute with the entries of an earlier reading.
         reportError(error);
         return false;
     }
+    (which == 1 ? MatA : MatB) = read;
     return true;
 }
 
-void frmMatrix::writeCells(Grid& grid, const Matrix& m, int rows, int cols)
+void frmMatrix::writeCells(Grid& grid, const Matrix& m)
 {
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c) {
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c) {
             const QString text = rt::str(m(r, c));
-            NumericBox* cell = grid.cells[size_t((r - 1) * 10 + c - 1)];
+            NumericBox* cell = grid.cells[size_t(r * 10 + c)];
             cell->setText(text);
             cell->setToolTip(QLatin1Char(' ') + text + QLatin1Char(' '));
         }
 }
 
-void frmMatrix::replaceM1(const Matrix& m, int rows, int cols)
+void frmMatrix::replaceM1(const Matrix& m)
 {
-    if (chkReplace->isChecked()) writeCells(M1, m, rows, cols);
+    if (chkReplace->isChecked()) writeCells(M1, m);
 }
 
 void frmMatrix::ShowResult(const QString& key)
@@ -340,33 +337,32 @@ void frmMatrix::ShowResult(const QString& key)
         const char* key;
         QString title;
         const Matrix* m;
-        int rows, cols;
     };
     const Shown shown[] = {
-        {"Add", QStringLiteral(" Result of Addition,  (M1 + M2)"), &MatC, M1R, M1C},
-        {"Subtract", QStringLiteral(" Result of Subtraction,  (M1 - M2)"), &MatC, M1R, M1C},
-        {"Scalar", QStringLiteral(" Result of Multiplying,  (M1 * ") + scalar + QLatin1Char(')'), &MatC, M1R, M1C},
-        {"DScalar", QStringLiteral(" Result of Dividing,  (M1 / ") + scalar + QLatin1Char(')'), &MatC, M1R, M1C},
-        {"Multiply", QStringLiteral(" Result of Multiplying, (M1 * M2)"), &MatC, M1R, M2C},
-        {"Invert", QStringLiteral(" Result of the Inversion of M1"), &MatInv, M1R, M1C},
-        {"RREF", QStringLiteral(" Reduced Row Echelon Form of M1"), &MatR, M1R, M1C},
-        {"CoFactor", QStringLiteral(" CoFactor Matrix of M1"), &MatCF, M1R, M1C},
+        {"Add", QStringLiteral(" Result of Addition,  (M1 + M2)"), &MatC},
+        {"Subtract", QStringLiteral(" Result of Subtraction,  (M1 - M2)"), &MatC},
+        {"Scalar", QStringLiteral(" Result of Multiplying,  (M1 * ") + scalar + QLatin1Char(')'), &MatC},
+        {"DScalar", QStringLiteral(" Result of Dividing,  (M1 / ") + scalar + QLatin1Char(')'), &MatC},
+        {"Multiply", QStringLiteral(" Result of Multiplying, (M1 * M2)"), &MatC},
+        {"Invert", QStringLiteral(" Result of the Inversion of M1"), &MatInv},
+        {"RREF", QStringLiteral(" Reduced Row Echelon Form of M1"), &MatR},
+        {"CoFactor", QStringLiteral(" CoFactor Matrix of M1"), &MatCF},
     };
     for (const Shown& s : shown) {
         if (key != QLatin1String(s.key)) continue;
         const int barAfter = key == u"RREF" ? M1R : 0;
-        txtOut->setPlainText(algebra::resultText(s.title, *s.m, s.rows, s.cols, barAfter));
+        txtOut->setPlainText(algebra::resultText(s.title, *s.m, barAfter));
     }
 }
 
 void frmMatrix::showEntryWise(const std::function<double(int, int)>& entry, const QString& key)
 {
     // Computed whole before anything is written, so an error leaves MatC and M1 as they were.
-    Matrix result = MatC;
-    for (int r = 1; r <= M1R; ++r)
-        for (int c = 1; c <= M1C; ++c) result(r, c) = entry(r, c);
+    Matrix result(M1R, M1C);
+    for (int r = 0; r < M1R; ++r)
+        for (int c = 0; c < M1C; ++c) result(r, c) = entry(r, c);
     MatC = result;
-    replaceM1(MatC, M1R, M1C);
+    replaceM1(MatC);
     ShowResult(key);
 }
 
@@ -416,14 +412,12 @@ void frmMatrix::cmdSDivide_Click() { scalarOp(true); }
 void frmMatrix::cmdTranspose_Click()
 {
     if (!ReadMatrix(1)) return;
-    for (int i = 1; i <= algebra::kMaxOrder; ++i)
-        for (int j = 1; j <= algebra::kMaxOrder; ++j) MatT(i, j) = MatA(j, i);
-    const int rows = M1C, cols = M1R;
+    MatT = MatA.transposed();
     if (chkReplace->isChecked()) {
-        setSize(M1, rows, cols);
-        writeCells(M1, MatT, rows, cols);
+        setSize(M1, MatT.rows(), MatT.cols());
+        writeCells(M1, MatT);
     }
-    txtOut->setPlainText(algebra::resultText(QStringLiteral(" Result of Transposing M1"), MatT, rows, cols));
+    txtOut->setPlainText(algebra::resultText(QStringLiteral(" Result of Transposing M1"), MatT));
 }
 
 void frmMatrix::cmdSums_Click()
@@ -431,7 +425,7 @@ void frmMatrix::cmdSums_Click()
     txtOut->clear();
     if (!ReadMatrix(1)) return;
     try {
-        txtOut->setPlainText(algebra::sumsText(MatA, M1R, M1C));
+        txtOut->setPlainText(algebra::sumsText(MatA));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }
@@ -440,18 +434,17 @@ void frmMatrix::cmdSums_Click()
 void frmMatrix::cmdSwap_Click()
 {
     if (!ReadMatrix(1) || !ReadMatrix(2)) return;
-    const int rows1 = M1R, cols1 = M1C;
-    setSize(M1, M2R, M2C);
-    writeCells(M1, MatB, M1R, M1C);
-    setSize(M2, rows1, cols1);
-    writeCells(M2, MatA, M2R, M2C);
+    setSize(M1, MatB.rows(), MatB.cols());
+    writeCells(M1, MatB);
+    setSize(M2, MatA.rows(), MatA.cols());
+    writeCells(M2, MatA);
 }
 
 void frmMatrix::cmdCopy_Click()
 {
     if (!ReadMatrix(1)) return;
-    setSize(M2, M1R, M1C);
-    writeCells(M2, MatA, M2R, M2C);
+    setSize(M2, MatA.rows(), MatA.cols());
+    writeCells(M2, MatA);
 }
 
 void frmMatrix::clearGrid(Grid& grid)
@@ -483,9 +476,7 @@ void frmMatrix::Image1_MouseDown(Qt::MouseButton button)
         M1.cells[0]->setFocus();
     } else if (button == Qt::LeftButton) {
         txtOut->clear();
-        std::mt19937_64 generator(uint64_t(QDateTime::currentMSecsSinceEpoch()));
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        auto next = [&] { return QString::number(int(std::floor(19 * uniform(generator) - 9))); };
+        auto next = [] { return QString::number(algebra::randomEntry(rt::random())); };
         for (int i = 0; i < 100; ++i) {
             if (M1.cells[size_t(i)]->isVisibleTo(this)) M1.cells[size_t(i)]->setText(next());
             if (M2.cells[size_t(i)]->isVisibleTo(this)) M2.cells[size_t(i)]->setText(next());

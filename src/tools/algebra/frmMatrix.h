@@ -67,9 +67,9 @@ private:
     // Reads the visible cells into MatA (1) or MatB (2); false after showing a cell's error.
     bool ReadMatrix(int which);
     void ShowResult(const QString& key);
-    // The replace step: M1's cells within rows x cols get the entries, with tooltips.
-    void replaceM1(const algebra::Matrix& m, int rows, int cols);
-    void writeCells(Grid& grid, const algebra::Matrix& m, int rows, int cols);
+    // The replace step: M1's cells get the entries, with tooltips.
+    void replaceM1(const algebra::Matrix& m);
+    void writeCells(Grid& grid, const algebra::Matrix& m);
     void clearGrid(Grid& grid);
     void setSize(Grid& grid, int rows, int cols);
     // MatC over M1's size, entry by entry, then the replace step and the output text.

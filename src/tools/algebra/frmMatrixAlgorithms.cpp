@@ -31,7 +31,7 @@ void frmMatrix::cmdMult_Click()
     }
     if (!ReadMatrix(1) || !ReadMatrix(2)) return;
     try {
-        MatC = algebra::multiply(MatA, MatB, M1R, M1C, M2C);
+        MatC = algebra::multiply(MatA, MatB);
     } catch (const rt::RuntimeError& error) {
         reportError(error);
         return;
@@ -39,7 +39,7 @@ void frmMatrix::cmdMult_Click()
     if (chkReplace->isChecked()) {
         M1.cols->setCurrentIndex(M2C - 1);
         resizeMatrix(1);
-        replaceM1(MatC, M1R, M1C);
+        replaceM1(MatC);
     }
     ShowResult(QStringLiteral("Multiply"));
 }
@@ -52,7 +52,7 @@ void frmMatrix::cmdDeter_Click()
     }
     if (!ReadMatrix(1)) return;
     try {
-        const double d = algebra::deter(MatA, M1R);
+        const double d = algebra::determinant(MatA);
         txtOut->setPlainText(algebra::determinantText(d));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
@@ -66,13 +66,13 @@ void frmMatrix::cmdInvert_Click()
         return;
     }
     if (!ReadMatrix(1)) return;
-    const std::optional<algebra::Matrix> inverse = algebra::inverse(MatA, M1R);
+    const std::optional<algebra::Matrix> inverse = algebra::inverse(MatA);
     if (!inverse) {
         calculationFailed();
         return;
     }
     MatInv = *inverse;
-    replaceM1(MatInv, M1R, M1C);
+    replaceM1(MatInv);
     ShowResult(QStringLiteral("Invert"));
 }
 
@@ -84,13 +84,13 @@ void frmMatrix::cmdRREF_Click()
         return;
     }
     if (!ReadMatrix(1)) return;
-    const std::optional<algebra::Matrix> reduced = algebra::reducedRowEchelon(MatA, M1R, M1C);
+    const std::optional<algebra::Matrix> reduced = algebra::reducedRowEchelon(MatA);
     if (!reduced) {
         calculationFailed();
         return;
     }
     MatR = *reduced;
-    replaceM1(MatR, M1R, M1C);
+    replaceM1(MatR);
     ShowResult(QStringLiteral("RREF"));
 }
 
@@ -106,7 +106,7 @@ void frmMatrix::cmdCoFactor_Click()
         critical(QStringLiteral("Matrix must be at least 2x2"), QStringLiteral("Size"));
         return;
     }
-    const std::optional<algebra::Cofactors> result = algebra::cofactors(MatA, M1R);
+    const std::optional<algebra::Cofactors> result = algebra::cofactors(MatA);
     if (!result) {
         critical(QStringLiteral("CoFactor matrix can not be determined. The determinant is probably = 0"),
                  QStringLiteral("Error"));
@@ -114,6 +114,6 @@ void frmMatrix::cmdCoFactor_Click()
     }
     MatCF = result->matrix;
     txtScalar->setText(rt::str(result->determinant));
-    replaceM1(MatCF, M1R, M1C);
+    replaceM1(MatCF);
     ShowResult(QStringLiteral("CoFactor"));
 }

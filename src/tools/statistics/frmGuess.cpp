@@ -4,13 +4,13 @@
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "platform/Random.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Choice.h"
 #include "shell/Fonts.h"
 #include "shell/Module1.h"
-#include "tools/statistics/Random.h"
 #include "tools/statistics/StatPictures.h"
 
 #include <QFrame>
@@ -138,7 +138,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
 
 void frmGuess::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ""); }
 
-void frmGuess::drawNumber() { intNum = int16_t(stats::drawWhole(intMax)); }
+void frmGuess::drawNumber() { intNum = int16_t(rt::drawWhole(intMax)); }
 
 void frmGuess::clearAnswer()
 {

@@ -2,6 +2,7 @@
 // random filling, the equation set-up, settings, the algorithms' messages and the faults mended
 // (an unreadable cell aborts the operation; a numerically singular matrix is not "inverted").
 #include "kit/Checks.h"
+#include "kit/ScriptedRandom.h"
 #include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
@@ -330,11 +331,15 @@ TEST_F(MatrixWindow, SwapCopyClearAndPictureClicks)
 
     size(1, 2, 2);
     size(2, 3, 1);
-    QTest::mouseClick(kit::find(w, "Image1"), Qt::LeftButton);
-    for (const QString& text : cells(1, 2, 2) + cells(2, 3, 1)) {
-        const int value = text.toInt();
-        EXPECT_TRUE(value >= -9 && value <= 9 && !text.isEmpty()) << text.toStdString();
+    {
+        // The fill draws from the program's random source, cell by cell, M1's before M2's.
+        auto draw = [](int entry) { return (entry + 9 + 0.5) / 19; };
+        kit::ScriptedRandom random({draw(-9), draw(9), draw(0), draw(1), draw(-1), draw(5), draw(-5)});
+        QTest::mouseClick(kit::find(w, "Image1"), Qt::LeftButton);
+        EXPECT_TRUE(random.values.empty());
     }
+    EXPECT_EQ(cells(1, 2, 2), (QStringList{"-9", "0", "1", "5"}));
+    EXPECT_EQ(cells(2, 3, 1), (QStringList{"9", "-1", "-5"}));
     EXPECT_EQ(kit::text(w, cell(1, 3, 3)), "") << "hidden cells keep their text";
     fill(1, 3, 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     size(1, 1, 1);

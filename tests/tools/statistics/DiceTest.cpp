@@ -115,11 +115,11 @@ TEST_F(DiceWindow, TwelveRollsPredictTwoSevens)
 
 TEST_F(DiceWindow, SeededGeneratorSpreadsTheTotals)
 {
-    stats::SeededRandom seeded(20261212);
-    stats::RandomSource* previous = stats::setRandom(&seeded);
+    rt::SeededRandom seeded(20261212);
+    rt::RandomSource* previous = rt::setRandom(&seeded);
     rolls("36000");
     kit::click(w, "cmdD1");
-    stats::setRandom(previous);
+    rt::setRandom(previous);
     long long sum = 0;
     for (int s = 2; s <= 12; ++s) sum += kit::text(w, QStringLiteral("lblAct_%1").arg(s)).toLongLong();
     EXPECT_EQ(sum, 36000);

@@ -24,7 +24,7 @@ TEST(DrawWhole, CoversZeroToTheMaximum)
     };
     for (const Case& c : cases) {
         ScriptedRandom random({c.r});
-        EXPECT_EQ(stats::drawWhole(c.max), c.drawn) << c.r;
+        EXPECT_EQ(rt::drawWhole(c.max), c.drawn) << c.r;
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // Helpers of the statistics tests: a generator that returns the values it is given, and the
 // tool window fixture.
+#include "kit/ScriptedRandom.h"
 #include "kit/ToolTest.h"
-#include "tools/statistics/Random.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <deque>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -16,23 +15,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << 
 
 namespace stattest {
 
-// Returns the scripted values in order, then 0.
-class ScriptedRandom : public stats::RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<double> script = {}) : values(std::move(script)) { m_previous = stats::setRandom(this); }
-    ~ScriptedRandom() override { stats::setRandom(m_previous); }
-    double next() override
-    {
-        if (values.empty()) return 0;
-        const double v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<double> values;
-
-private:
-    stats::RandomSource* m_previous;
-};
+using kit::ScriptedRandom;
 
 // A value that gives the face f (1 to 6) of a die.
 inline double faceDraw(int f) { return (f - 1 + 0.5) / 6; }

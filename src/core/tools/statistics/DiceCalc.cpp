@@ -2,8 +2,8 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
+#include "platform/Random.h"
 #include "platform/RuntimeError.h"
-#include "tools/statistics/Random.h"
 
 #include <limits>
 
@@ -21,7 +21,7 @@ const SumRow kSums[11] = {
     {0.1389, 13.89}, {0.1111, 11.11}, {0.0833, 8.33}, {0.0556, 5.56}, {0.0278, 2.78},
 };
 
-int face() { return int(random().next() * 6 + 1); }
+int face() { return int(rt::random().next() * 6 + 1); }
 
 } // namespace
 

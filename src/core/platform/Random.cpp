@@ -1,9 +1,9 @@
-#include "tools/statistics/Random.h"
+#include "platform/Random.h"
 
 #include <chrono>
 #include <cmath>
 
-namespace stats {
+namespace rt {
 
 namespace {
 
@@ -49,4 +49,4 @@ int drawWhole(int max)
     return drawn > max ? max : drawn;
 }
 
-} // namespace stats
+} // namespace rt

@@ -1,10 +1,10 @@
 #pragma once
-// The program's one pseudo-random generator, shared by the guessing game and the dice. It is
-// seeded once per run from the clock; tests install a generator of their own.
+// The program's one pseudo-random generator, shared by the games, the dice and the random fills.
+// It is seeded once per run from the clock; tests install a generator of their own.
 #include <cstdint>
 #include <random>
 
-namespace stats {
+namespace rt {
 
 class RandomSource {
 public:
@@ -32,4 +32,4 @@ RandomSource* setRandom(RandomSource* source);
 // single precision.
 int drawWhole(int max);
 
-} // namespace stats
+} // namespace rt
