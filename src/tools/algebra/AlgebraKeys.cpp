@@ -4,8 +4,8 @@
 
 namespace algebra {
 
-void NumOnlyWithSlash(int& keyAscii) { KeepOnly(keyAscii, "./-eE"); }
-void NumOnlyWithExponent(int& keyAscii) { KeepOnly(keyAscii, ".-eE"); }
-void NumOnlyPlain(int& keyAscii) { KeepOnly(keyAscii, ".-"); }
+void NumOnlyWithSlash(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFractionOrExponent); }
+void NumOnlyWithExponent(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
+void NumOnlyPlain(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedDecimal); }
 
 } // namespace algebra

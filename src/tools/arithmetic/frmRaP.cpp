@@ -1,6 +1,7 @@
 #include "tools/arithmetic/frmRaP.h"
 
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -134,7 +135,7 @@ void frmRaP::buildControls()
     setTabChain({txtN[0], txtN[1], txtN[3], txtN[2], cmdPrint, optType[0], optType[1], cmdReset, cmdCalc});
 }
 
-void frmRaP::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "-.eE"); }
+void frmRaP::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 void frmRaP::showLayout(bool proportion)
 {

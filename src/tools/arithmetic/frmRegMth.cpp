@@ -1,6 +1,7 @@
 #include "tools/arithmetic/frmRegMth.h"
 
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -82,7 +83,7 @@ frmRegMth::frmRegMth() : OperationWindow(22, QStringLiteral("Arithmatic With Who
     isLoaded = true;
 }
 
-void frmRegMth::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".eE-"); }
+void frmRegMth::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 void frmRegMth::cmdOper_Click(int index)
 {

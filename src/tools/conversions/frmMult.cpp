@@ -3,6 +3,7 @@
 #include "platform/Chart.h"
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -254,7 +255,7 @@ void frmMult::buildChart()
         if (auto* value = qobject_cast<QValueAxis*>(axis)) value->setLabelFormat(QStringLiteral("%d"));
 }
 
-void frmMult::NumOnly(int& key) { KeepOnly(key, ""); }
+void frmMult::NumOnly(int& key) { KeepOnly(key, keys::kWhole); }
 
 void frmMult::answerKey(int key)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
@@ -144,7 +145,7 @@ void frmWaves::buildPrefixes()
     }
 }
 
-void frmWaves::NumOnly(int, int& key) { KeepOnly(key, ".eE-"); }
+void frmWaves::NumOnly(int, int& key) { KeepOnly(key, keys::kSignedExponent); }
 
 int frmWaves::givenBox() const
 {

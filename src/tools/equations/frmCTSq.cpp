@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Module1.h"
@@ -81,7 +82,7 @@ void frmCTSq::buildEquationRow()
     }
 }
 
-void frmCTSq::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFraction); }
+void frmCTSq::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFraction); }
 
 void frmCTSq::clearOutput()
 {

@@ -1,11 +1,11 @@
 #include "tools/equations/frmCubic.h"
 
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
-#include "tools/equations/EquationInput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +51,7 @@ void frmCubic::buildButtons()
     setDefaultButton(cmdZeros);
 }
 
-void frmCubic::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSigned); }
+void frmCubic::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSigned); }
 
 void frmCubic::clearResults()
 {

@@ -2,12 +2,12 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 #include "tools/equations/CubicCalc.h"
-#include "tools/equations/EquationInput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +55,7 @@ void frmCubicEqn::buildButtons()
     setDefaultButton(cmdSolve);
 }
 
-void frmCubicEqn::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedExponent); }
+void frmCubicEqn::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 void frmCubicEqn::clearResults()
 {

@@ -2,13 +2,13 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/Choice.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
-#include "tools/equations/EquationInput.h"
 #include "tools/equations/LinearCalc.h"
 
 #include <QGroupBox>
@@ -157,7 +157,7 @@ void frmLinear::buildButtons()
     }
 }
 
-void frmLinear::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFractionOrExponent); }
+void frmLinear::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFractionOrExponent); }
 
 bool frmLinear::twoEquations() const { return optTwo->isChecked(); }
 

@@ -1,13 +1,13 @@
 #include "tools/equations/frmRoots.h"
 
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/SharedPicture.h"
 #include "platform/Twips.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
-#include "tools/equations/EquationInput.h"
 #include "tools/equations/RootsCalc.h"
 
 #include <QLabel>
@@ -181,7 +181,7 @@ void frmRoots::buildButtons()
     connect(cmdCubic, &QPushButton::clicked, this, &frmRoots::cmdCubic_Click);
 }
 
-void frmRoots::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSignedFractionOrExponent); }
+void frmRoots::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFractionOrExponent); }
 
 void frmRoots::showSign(QToolButton* picture, bool minus)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Fonts.h"
@@ -113,7 +114,7 @@ void frmTriNom::buildButtons()
     connect(cmdCubic, &QPushButton::clicked, this, &frmTriNom::cmdCubic_Click);
 }
 
-void frmTriNom::NumOnly(int& keyAscii) { KeepOnly(keyAscii, equations::kSigned); }
+void frmTriNom::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSigned); }
 
 void frmTriNom::showResult(const QString& text, uint32_t colour)
 {

@@ -4,6 +4,6 @@
 
 namespace graphing {
 
-void NumOnly(int& keyAscii) { KeepOnly(keyAscii, "./-"); }
+void NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFraction); }
 
 } // namespace graphing

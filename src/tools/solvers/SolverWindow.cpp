@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Choice.h"
@@ -235,7 +236,7 @@ std::optional<double> SolverWindow::solve(QChar letter, int unknown, const solve
     return m_tool.solve(letter, unknown, v);
 }
 
-void SolverWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "-.eE"); }
+void SolverWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 void SolverWindow::ShowFields(const std::vector<bool>& shown)
 {

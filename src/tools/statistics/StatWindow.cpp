@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Choice.h"
@@ -37,7 +38,7 @@ private:
 
 } // namespace
 
-void StatWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "./eE-"); }
+void StatWindow::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFractionOrExponent); }
 
 NumericBox* StatWindow::addEntryBox(const QString& name, PlusKey plus)
 {

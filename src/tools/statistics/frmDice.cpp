@@ -3,6 +3,7 @@
 #include "platform/Chart.h"
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -148,7 +149,7 @@ void frmDice::buildTable()
     }
 }
 
-void frmDice::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ""); }
+void frmDice::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kWhole); }
 
 int32_t frmDice::batchSize() const { return txtRolls->text().isEmpty() ? 1 : rt::toInt32(txtRolls->text()); }
 

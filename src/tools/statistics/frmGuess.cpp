@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
@@ -136,7 +137,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     intcnt = 0;
 }
 
-void frmGuess::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ""); }
+void frmGuess::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kWhole); }
 
 void frmGuess::drawNumber() { intNum = int16_t(rt::drawWhole(intMax)); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -171,7 +172,7 @@ void frmNorm::buildBar()
     for (QLabel* mid : lblMid) mid->raise();
 }
 
-void frmNorm::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".eE-"); }
+void frmNorm::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 void frmNorm::HideResults()
 {

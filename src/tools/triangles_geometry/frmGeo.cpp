@@ -1,5 +1,6 @@
 #include "tools/triangles_geometry/frmGeo.h"
 
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/Choice.h"
@@ -91,7 +92,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     connect(cmdPrint, &QPushButton::clicked, this, &frmGeo::printWindow);
 }
 
-void frmGeo::NumOnly(int& keyAscii) { KeepOnly(keyAscii, "/.eE-"); }
+void frmGeo::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedFractionOrExponent); }
 
 void frmGeo::ClearInputs()
 {

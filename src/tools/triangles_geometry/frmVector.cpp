@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -27,7 +28,7 @@ const QString kComponent = QStringLiteral("Component");
 enum Box { R1, A1, R2, A2 };
 
 // Keeps what a signed number with an exponent needs.
-void NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".-eE"); }
+void NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 } // namespace
 

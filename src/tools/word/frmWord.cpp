@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/KeyFilters.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Choice.h"
@@ -278,7 +279,7 @@ void frmWord::colour()
     rt::setForeColor(txtOut, kDarkBlue);
 }
 
-void frmWord::NumOnly(int& keyAscii) { KeepOnly(keyAscii, ".-"); }
+void frmWord::NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedDecimal); }
 
 void frmWord::NumOnly2(int& keyAscii) { DigitsOnly(keyAscii); }
 

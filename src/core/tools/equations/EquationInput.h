@@ -1,14 +1,8 @@
 #pragma once
-// Input boxes of the equation tools: the characters each tool's boxes take besides the digits and
-// backspace (the filter itself is the shell's KeepOnly), and the head of their text reports.
+// The head of the equation tools' text reports.
 #include <QStringList>
 
 namespace equations {
-
-inline constexpr const char* kSignedFractionOrExponent = "./-Ee";  // linear systems, quadratic roots
-inline constexpr const char* kSignedFraction = "./-";             // completing the square
-inline constexpr const char* kSignedExponent = ".-Ee";            // cubic equations
-inline constexpr const char* kSigned = "-";                       // factoring
 
 // Two empty lines, the title, "with coefficients [a,b,c] = [a , b , c]", `blankLines` empty lines,
 // then the lines of the result text.
