@@ -84,16 +84,28 @@ void openAndClose(kit::App& app, const ModuleRow& row, const QString& windowClas
     close(app);
 }
 
-class WindowLifetime : public ::testing::TestWithParam<int> {};
+class WindowLifetime : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (!isModuleBuilt(GetParam())) GTEST_SKIP() << "module " << GetParam() << " is not built";
+    }
+    // Runs the check on each window of the module (both of a switchable pair) in one main window.
+    template <class Check>
+    void forEachWindow(Check check)
+    {
+        const ModuleRow& row = *findModule(GetParam());
+        kit::App app;
+        for (const QString& windowClass : row.windows) {
+            SCOPED_TRACE(windowClass.toStdString());
+            check(app, row, windowClass);
+        }
+    }
+};
 
 TEST_P(WindowLifetime, ClosedWindowLeavesNothingBehind)
 {
-    const int module = GetParam();
-    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
-    const ModuleRow& row = *findModule(module);
-    kit::App app;
-    for (const QString& windowClass : row.windows) {
-        SCOPED_TRACE(windowClass.toStdString());
+    forEachWindow([](kit::App& app, const ModuleRow& row, const QString& windowClass) {
         // The first opening may make what every later one shares (a font, a style's cache).
         openAndClose(app, row, windowClass);
         const Census before = census(app);
@@ -101,17 +113,12 @@ TEST_P(WindowLifetime, ClosedWindowLeavesNothingBehind)
         EXPECT_TRUE(app.main().area()->subWindowList().isEmpty());
         const QStringList extra = leftOver(before, census(app));
         EXPECT_TRUE(extra.isEmpty()) << extra.join(QLatin1Char('\n')).toStdString();
-    }
+    });
 }
 
 TEST_P(WindowLifetime, PicturesAreSharedWithTheNextWindow)
 {
-    const int module = GetParam();
-    if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
-    const ModuleRow& row = *findModule(module);
-    kit::App app;
-    for (const QString& windowClass : row.windows) {
-        SCOPED_TRACE(windowClass.toStdString());
+    forEachWindow([](kit::App& app, const ModuleRow& row, const QString& windowClass) {
         open(app, row, windowClass);
         const Pictures first = pictures(app);
         close(app);
@@ -121,7 +128,7 @@ TEST_P(WindowLifetime, PicturesAreSharedWithTheNextWindow)
         EXPECT_EQ(second.keys(), first.keys());
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString() << " is drawn afresh for each window";
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModule, WindowLifetime, ::testing::Range(1, 68));
