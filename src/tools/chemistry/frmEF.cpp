@@ -202,7 +202,8 @@ void frmEF::cmdCalc_Click()
             static_cast<QLineEdit*>(control(box))->setText(text);
         });
         if (result.stop) {
-            rt::dialogs().msgBox(result.stop->text, result.stop->flags, result.stop->title);
+            const int icon = result.stop->kind == chem::EfStop::Kind::Warning ? rt::vbExclamation : rt::vbInformation;
+            rt::dialogs().msgBox(result.stop->text, icon, result.stop->title);
             if (!result.stop->focus.isEmpty()) control(result.stop->focus)->setFocus();
             return;
         }

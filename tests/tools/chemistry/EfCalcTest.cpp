@@ -104,7 +104,7 @@ TEST(EfCalc, PercentTotalsAndMultipliers)
     const EfResult total = run("A", {{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
     ASSERT_TRUE(total.stop);
     EXPECT_EQ(total.stop->title, "Percent");
-    EXPECT_EQ(total.stop->flags, rt::vbExclamation);
+    EXPECT_EQ(total.stop->kind, chem::EfStop::Kind::Warning);
     EXPECT_EQ(total.stop->focus, "txtS_0");
 
     // Moles of iron and oxygen 1 : 1.5 need the multiplier 2; 1 : 1.33 the multiplier 3.
@@ -124,7 +124,7 @@ TEST(EfCalc, MolecularRatio)
     ASSERT_TRUE(off.stop);
     EXPECT_EQ(off.stop->text, "Molecuar/Empirical ratios do not match up to integral values");
     EXPECT_EQ(off.stop->title, "Ratio");
-    EXPECT_EQ(off.stop->flags, rt::vbInformation);
+    EXPECT_EQ(off.stop->kind, chem::EfStop::Kind::Information);
     EXPECT_TRUE(off.report.isEmpty());
     // A molecular mass too small for one empirical formula is refused, not written with 0s.
     const EfResult tiny = run("A", {{"C", "40"}, {"H", "6.71"}, {"O", "53.29"}}, "1");
@@ -152,7 +152,7 @@ TEST(EfCalc, CombustionKindsAndTheirOxygenDecisions)
     const EfResult oxygen = burn("B", "1.5", "2.7436", "2.2459");
     ASSERT_TRUE(oxygen.stop);
     EXPECT_EQ(oxygen.stop->text, "May contain Oxygen");
-    EXPECT_EQ(oxygen.stop->flags, rt::vbInformation);
+    EXPECT_EQ(oxygen.stop->kind, chem::EfStop::Kind::Information);
 
     // Methylamine CH5N: 1 g gives 1.4171 g CO2, 1.4505 g H2O and 0.4510 g N2.
     EXPECT_EQ(burn("D", "1", "1.4171", "1.4505", "0.451", "N2").label, "Empirical Formula  =  CH5N");

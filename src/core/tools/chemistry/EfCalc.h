@@ -26,10 +26,11 @@ struct EfInput {
     QString molecularMass;
 };
 
-// A check that stops a run: its message box and the box that gets the focus.
+// A check that stops a run: what its message box says, and the box that gets the focus.
 struct EfStop {
+    enum class Kind { Warning, Information };
     QString text;
-    int flags = 0;
+    Kind kind = Kind::Warning;
     QString title;
     QString focus;  // control name, or empty
 };

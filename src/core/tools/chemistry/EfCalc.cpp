@@ -1,7 +1,6 @@
 #include "tools/chemistry/EfCalc.h"
 
 #include "platform/CheckedMath.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -29,11 +28,11 @@ double readOrZero(const QString& text) { return text.isEmpty() ? 0 : rt::toDoubl
 
 EfStop warning(const QString& text, const QString& title, const QString& focus = {})
 {
-    return {text, rt::vbExclamation, title, focus};
+    return {text, EfStop::Kind::Warning, title, focus};
 }
 EfStop information(const QString& text, const QString& title, const QString& focus = {})
 {
-    return {text, rt::vbInformation, title, focus};
+    return {text, EfStop::Kind::Information, title, focus};
 }
 
 QString formula(const std::vector<SheetRow>& rows, double SheetRow::*subscript)
