@@ -5,7 +5,8 @@
 //
 // A module's text (help/modules/NN.html) starts with "@caption <window caption>" lines (one per
 // window of the module) and "@example ..." lines (steps that the help test replays through the
-// tools); the rest is the page's body.
+// tools); the rest is the page's body, where "@include <file>" stands for a part that several
+// pages share (help/parts/, the solvers' messages for one).
 #include "shell/Catalogue.h"
 
 #include <QDir>
@@ -82,6 +83,7 @@ ModuleText readModule(const QString& folder, int number)
     QStringList body;
     for (const QString& line : readText(path).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("@caption "))) text.captions << line.mid(9).trimmed();
+        else if (line.startsWith(QLatin1String("@include "))) body << readText(folder + QLatin1Char('/') + line.mid(9).trimmed()).trimmed();
         else if (!line.startsWith(QLatin1Char('@'))) body << line;
     }
     if (text.captions.isEmpty()) throw std::runtime_error(path.toStdString() + ": no @caption line");
