@@ -73,7 +73,7 @@ TEST_F(DatesWindow, TypedDatesInEitherOrder)
     typeDate("lblD2", "03/10/2021");
     EXPECT_EQ(dialogs().inputPrompts.back(), "Enter Date Directly (mm/dd/yyyy)");
     kit::click(w, "cmdCalc");
-    const QString text = "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 23 Days";
+    const QString text = "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 26 Days";
     EXPECT_EQ(kit::text(w, "lblOut"), text);
     typeDate("lblD1", "03/10/2021");
     EXPECT_EQ(kit::text(w, "lblOut"), "");
@@ -164,5 +164,75 @@ TEST_F(DatesWindow, ChangingACalendarByHandClearsTheText)
     EXPECT_EQ(cal->selectedDate(), QDate(2024, 2, 21));
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
+
+// Dates typed through the headings in the locales of the kit: the prompt's month/day/year
+// everywhere, other numeric dates in the order the locale writes its short date, and the
+// difference by days of the month (a leap February lends 29).
+class DatesInEveryLocale : public DatesWindow, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        kit::setLocale(QString::fromLatin1(GetParam()));
+        DatesWindow::SetUp();
+    }
+    bool in(const char* locale) const { return locale == nullptr || std::string(GetParam()) == locale; }
+};
+
+TEST_P(DatesInEveryLocale, DifferenceOfTypedDates)
+{
+    struct Row {
+        const char* locale;  // none: every locale
+        const char* date1;
+        const char* date2;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {nullptr, "01/15/2020", "03/10/2021", "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 26 Days"},
+        {nullptr, "03/15/2020", "03/10/2021", "There are 360 days between these dates\r\n\r\n0 Years, 11 Months, 26 Days"},
+        {nullptr, "02/20/2024", "03/05/2024", "There are 14 days between these dates\r\n\r\n0 Years, 0 Months, 14 Days"},
+        {nullptr, "02/20/2021", "03/05/2021", "There are 13 days between these dates\r\n\r\n0 Years, 0 Months, 13 Days"},
+        {nullptr, "2025-04-03", "December 31, 2025", "There are 272 days between these dates\r\n\r\n0 Years, 8 Months, 28 Days"},
+        {"en_US", "03.04.2025", "12.31.2025", "There are 302 days between these dates\r\n\r\n0 Years, 9 Months, 27 Days"},
+        {"de_DE", "03.04.2025", "31.12.2025", "There are 272 days between these dates\r\n\r\n0 Years, 8 Months, 28 Days"},
+        {"de_DE", "24.12.25", "24.12.2025", "There are 0 days between these dates\r\n\r\n0 Years, 0 Months, 0 Days"},
+        {"fr_FR", "24/12/2025", "03/04/2025", "There are 295 days between these dates\r\n\r\n0 Years, 9 Months, 20 Days"},
+        {"C", "24.12.2025", "12/24/2025", "There are 0 days between these dates\r\n\r\n0 Years, 0 Months, 0 Days"},
+        {"ar_EG", "24/12/2025", "1/1/2026", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+    };
+    for (const Row& row : rows) {
+        if (!in(row.locale)) continue;
+        SCOPED_TRACE(std::string(row.date1) + " " + row.date2);
+        dialogs().clear();
+        typeDate("lblD1", row.date1);
+        typeDate("lblD2", row.date2);
+        kit::click(w, "cmdCalc");
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(kit::text(w, "lblOut"), row.shown);
+    }
+}
+
+TEST_P(DatesInEveryLocale, DatesThatDoNotFitAreRefused)
+{
+    struct Row {
+        const char* locale;
+        const char* typed;
+    };
+    const Row rows[] = {
+        {nullptr, "24.12.2025 12:00"}, {nullptr, "2025/13/01"},       {"en_US", "24.12.2025"}, {"en_US", "24/12/2025"},
+        {"de_DE", "12.24.2025"},       {"de_DE", "24. Dezember 2025"}, {"fr_FR", "12.24.2025"}, {"fr_FR", "24 décembre 2025"},
+        {"C", "12.24.2025"},
+    };
+    for (const Row& row : rows) {
+        if (!in(row.locale)) continue;
+        SCOPED_TRACE(row.typed);
+        dialogs().clear();
+        dialogs().inputAnswers.push_back(QString::fromUtf8(row.typed));
+        kit::click(w, "lblD1");
+        kit::expectMessage(dialogs(), "Type mismatch");
+        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DatesInEveryLocale, testing::ValuesIn(kit::kLocales));
 
 } // namespace

@@ -14,17 +14,22 @@ Difference difference(const QDate& a, const QDate& b)
     const QDate& e = a <= b ? b : a;
     Difference d;
     d.total = rt::toInt16(double(s.daysTo(e)));
-    // Whole months: the month boundaries crossed, less one when E's day has not reached S's.
-    // The days are then counted from S moved on by those months (to the month's last day where
-    // the month is shorter), so 02/29 to the next 02/28 is 11 months and 30 days.
-    int totalMonths = (e.year() - s.year()) * 12 + e.month() - s.month();
-    if (e.day() < s.day()) --totalMonths;
-    const int years = totalMonths / 12;
-    const int months = totalMonths % 12;
-    const qint64 days = s.addMonths(totalMonths).daysTo(e);
+    // Whole years and months as the calendar counts them: a year or month is not complete
+    // until E's month and day reach S's.
+    const bool dayNotReached = e.day() < s.day();
+    int years = e.year() - s.year();
+    if (s.month() > e.month() || (s.month() == e.month() && dayNotReached)) --years;
+    int months = 0;
+    if (s.month() == e.month())
+        months = dayNotReached ? 11 : 0;
+    else
+        months = ((e.year() - s.year()) * 12 + e.month() - s.month()) % 12 - (dayNotReached ? 1 : 0);
+    // Days: the difference of the days of the month, borrowing S's month when E's day is
+    // earlier. A leap February lends 29 days, so the breakdown agrees with the count above it.
+    const int days = dayNotReached ? e.day() + s.daysInMonth() - s.day() : e.day() - s.day();
     d.years = rt::toInt16(years);
     d.months = rt::toInt16(months);
-    d.days = rt::toInt16(double(days));
+    d.days = rt::toInt16(days);
     return d;
 }
 

@@ -27,6 +27,84 @@ int fullYear(int year, int digits)
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+// Where day, month and year stand in a date of three numbers (0, 1 or 2 each).
+struct FieldOrder {
+    int day, month, year;
+};
+
+constexpr FieldOrder monthDayYear() { return {1, 0, 2}; }
+
+// The order of the day, month and year in the locale's short date format ("dd.MM.yy" is day,
+// month, year). A format without all three (none is known) reads month first.
+FieldOrder shortDateOrder(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    qsizetype day = -1, month = -1, year = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == u'd' && day < 0) day = i;
+        if (c == u'M' && month < 0) month = i;
+        if (c == u'y' && year < 0) year = i;
+    }
+    if (day < 0 || month < 0 || year < 0) return monthDayYear();
+    auto rank = [&](qsizetype at) { return int(at > day) + int(at > month) + int(at > year); };
+    return {rank(day), rank(month), rank(year)};
+}
+
+// The three numbers of a typed date, read in a given order: day and month of one or two digits,
+// the year of one to four (two-digit years 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999).
+struct NumericDate {
+    QString field[3];
+
+    QDate read(FieldOrder order) const
+    {
+        const QString& day = field[order.day];
+        const QString& month = field[order.month];
+        const QString& year = field[order.year];
+        if (day.size() > 2 || month.size() > 2) return {};
+        return QDate(fullYear(year.toInt(), int(year.size())), month.toInt(), day.toInt());
+    }
+};
+
+// Three groups of digits 0-9 with the same "/", "." or "-" between them, each separator with at
+// most a blank on either side; a "." date may end in "." ("2025. 12. 24.", as some locales write).
+const QRegularExpression& numericDate()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^([0-9]{1,4}) ?([/.-]) ?([0-9]{1,4}) ?\\2 ?([0-9]{1,4})(\\.?)$"));
+    return re;
+}
+
+const QRegularExpression& isoDate()
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{3,4})-([0-9]{1,2})-([0-9]{1,2})$"));
+    return re;
+}
+
+// "January 15, 2020", "Jan 15 2020", "15 January 2020".
+QDate withEnglishMonthName(const QString& text)
+{
+    for (const QString& format : {QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMMM d yyyy"),
+                                  QStringLiteral("MMM d, yyyy"), QStringLiteral("MMM d yyyy"),
+                                  QStringLiteral("d MMMM yyyy"), QStringLiteral("d MMM yyyy")}) {
+        const QDate date = english().toDate(text, format);
+        if (date.isValid()) return date;
+    }
+    return {};
+}
+
+// Text without the invisible direction marks a right-to-left locale writes into its dates.
+QString withoutFormatMarks(const QString& text)
+{
+    QString plain;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Format) plain += c;
+    return plain;
+}
+
 } // namespace
 
 QDate firstDate() { return QDate(100, 1, 1); }
@@ -56,23 +134,19 @@ QString longTimeText(const QTime& time)
 
 QDate parseTyped(const QString& typed)
 {
-    const QString text = typed.simplified();
+    const QString text = withoutFormatMarks(typed).simplified();
     QDate date;
-    static const QRegularExpression numeric(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{1,4})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{3,4})-(\\d{1,2})-(\\d{1,2})$"));
-    if (const auto m = numeric.match(text); m.hasMatch()) {
-        date = QDate(fullYear(m.captured(3).toInt(), int(m.captured(3).size())), m.captured(1).toInt(),
-                     m.captured(2).toInt());
-    } else if (const auto isoMatch = iso.match(text); isoMatch.hasMatch()) {
-        date = QDate(isoMatch.captured(1).toInt(), isoMatch.captured(2).toInt(), isoMatch.captured(3).toInt());
+    const auto numeric = numericDate().match(text);
+    if (const auto iso = isoDate().match(text); iso.hasMatch()) {
+        date = QDate(iso.captured(1).toInt(), iso.captured(2).toInt(), iso.captured(3).toInt());
+    } else if (numeric.hasMatch() && (numeric.captured(5).isEmpty() || numeric.captured(2) == u".")) {
+        const NumericDate fields{{numeric.captured(1), numeric.captured(3), numeric.captured(4)}};
+        // The prompt's own form first; a slash date that is no month/day/year, and every other
+        // separator, in the order the locale writes its short date. Never another order.
+        if (numeric.captured(2) == u"/") date = fields.read(monthDayYear());
+        if (!date.isValid()) date = fields.read(shortDateOrder(QLocale()));
     } else {
-        for (const QString& format : {QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMMM d yyyy"),
-                                      QStringLiteral("MMM d, yyyy"), QStringLiteral("MMM d yyyy"),
-                                      QStringLiteral("d MMMM yyyy"), QStringLiteral("d MMM yyyy")}) {
-            date = english().toDate(text, format);
-            if (date.isValid()) break;
-        }
-        if (!date.isValid()) date = QLocale().toDate(text, QLocale::ShortFormat);
+        date = withEnglishMonthName(text);
     }
     if (!date.isValid()) rt::raise(rt::ErrTypeMismatch);
     if (!inRange(date)) rt::raise(rt::ErrOverflow);

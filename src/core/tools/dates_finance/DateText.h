@@ -28,10 +28,13 @@ QString stampText(const QDateTime& when);
 // The locale's long time format without a time-zone name: "2:05:09 PM" in the US.
 QString longTimeText(const QTime& time);
 
-// A typed date: month/day/year with "/", "-" or "." between (two-digit years 00 to 29 are
-// 2000 to 2029, 30 to 99 are 1930 to 1999), the locale's short date, an ISO date or a date
-// with an English month name ("January 15, 2020"). Raises Type mismatch (13) for anything
-// else and Overflow (6) outside the accepted range.
+// A typed date. Three numbers with "/" between them are month/day/year, as the tools ask for
+// them; a "/" date that is no valid month/day/year, and three numbers with "." or "-" between
+// them, are read in the order of the locale's short date (de_DE "24.12.25" is December 24).
+// Two-digit years 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999. ISO dates
+// ("2025-12-24") and English month names ("January 15, 2020", "15 Jan 2020") are read in every
+// locale. Raises Type mismatch (13) for anything else, never reading the numbers in another
+// order, and Overflow (6) outside the accepted range.
 QDate parseTyped(const QString& text);
 
 // The date a whole number of days (possibly fractional) after date; the time of day is
