@@ -122,15 +122,18 @@ TEST(DateDifference, SweepAgreesWithTheDefinition)
     for (const QDate& start : starts) {
         for (int span : spans) {
             const QDate end = start.addDays(span);
-            SCOPED_TRACE(start.toString(Qt::ISODate).toStdString() + " " + end.toString(Qt::ISODate).toStdString());
             const Difference expected = byDefinition(start, end);
             const Difference d = difference(end, start);
-            ASSERT_EQ(d.total, span);
-            ASSERT_EQ(d.years, expected.years);
-            ASSERT_EQ(d.months, expected.months);
-            ASSERT_EQ(d.days, expected.days);
             // Within a month's span the breakdown is the count of days.
-            if (d.years == 0 && d.months == 0) ASSERT_EQ(d.days, d.total);
+            const bool agrees = d.total == span && d.years == expected.years && d.months == expected.months &&
+                                d.days == expected.days && (d.years > 0 || d.months > 0 || d.days == d.total);
+            if (!agrees) {
+                ADD_FAILURE() << start.toString(Qt::ISODate).toStdString() << " to " << end.toString(Qt::ISODate).toStdString()
+                              << ": " << d.total << " days, " << d.years << " y " << d.months << " m " << d.days
+                              << " d; expected " << span << " days, " << expected.years << " y " << expected.months
+                              << " m " << expected.days << " d";
+                return;
+            }
         }
     }
 }
