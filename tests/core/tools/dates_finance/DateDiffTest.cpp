@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,6 +25,18 @@ int errorOf(const std::function<void()>& call)
     }
     return 0;
 }
+
+// What a typed date reads as: the ISO date, or the number of the run-time error it raises.
+std::string readAs(const QString& text)
+{
+    try {
+        return parseTyped(text).toString(Qt::ISODate).toStdString();
+    } catch (const rt::RuntimeError& error) {
+        return "error " + std::to_string(error.number());
+    }
+}
+std::string readAs(const char* text) { return readAs(QString::fromUtf8(text)); }
+std::string iso(const QDate& date) { return date.toString(Qt::ISODate).toStdString(); }
 
 // Runs the rest of a scope in the named locale, then in en_US again.
 class InLocale {
@@ -71,7 +84,7 @@ TEST(DateDifference, YearsMonthsAndDays)
             EXPECT_EQ(d.days, c.days);
         }
     }
-    EXPECT_EQ(differenceText(difference({2021, 3, 10}, {2020, 1, 15})),
+    EXPECT_EQ(differenceText(difference({2021, 3, 10}, {2020, 1, 15})).toStdString(),
               "There are 420 days between these dates\r\n\r\n1 Years, 1 Months, 26 Days");
 }
 
@@ -194,12 +207,12 @@ TEST(DateText, TypedDates)
         {"2021-03-10", {2021, 3, 10}},     {"1/1/100", {100, 1, 1}},     {"12 / 31 / 1999", {1999, 12, 31}},
         {"March 10, 2021", {2021, 3, 10}}, {"Mar 10 2021", {2021, 3, 10}}, {"10 March 2021", {2021, 3, 10}},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseTyped(c.text), c.date) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(readAs(c.text), iso(c.date)) << c.text;
     for (const char* bad : {"", "abc", "2/30/2021", "13/1/2021", "1/1", "1/1/2021/5", "0/0/0", "1/2-2021", "1/1/2021.",
                             "001/1/2021", "1/1/20211", "1.1.2021 12:00"})
-        EXPECT_EQ(errorOf([bad] { parseTyped(bad); }), rt::ErrTypeMismatch) << bad;
-    EXPECT_EQ(errorOf([] { parseTyped("1/1/99"); }), 0);
-    EXPECT_EQ(errorOf([] { parseTyped("12/31/0099"); }), rt::ErrOverflow);
+        EXPECT_EQ(readAs(bad), "error 13") << bad;
+    EXPECT_EQ(readAs("1/1/99"), "1999-01-01");
+    EXPECT_EQ(readAs("12/31/0099"), "error 6");
 }
 
 // Month/day/year with "/" first; a "/" date that is no month/day/year, and every "." or "-"
@@ -238,12 +251,6 @@ TEST(DateText, TypedDatesInEveryLocale)
     };
     for (const Case& c : cases) {
         const InLocale locale(c.locale);
-        const QString text = QString::fromUtf8(c.text);
-        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
-        if (c.date.isValid()) {
-            EXPECT_EQ(parseTyped(text), c.date);
-        } else {
-            EXPECT_EQ(errorOf([&] { parseTyped(text); }), rt::ErrTypeMismatch);
-        }
+        EXPECT_EQ(readAs(c.text), c.date.isValid() ? iso(c.date) : "error 13") << c.locale << " " << c.text;
     }
 }
