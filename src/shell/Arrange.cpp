@@ -4,6 +4,8 @@
 
 namespace arrange {
 
+QPoint inReach(QPoint topLeft) { return QPoint(std::max(0, topLeft.x()), std::max(0, topLeft.y())); }
+
 QVector<QPoint> cascade(const QSize& area, const QVector<QSize>& sizes, int step)
 {
     QVector<QPoint> positions;
@@ -44,7 +46,7 @@ QVector<QPoint> icons(const QSize& area, const QVector<QSize>& sizes)
             rowHeight = 0;
         }
         rowHeight = std::max(rowHeight, size.height());
-        positions.append(QPoint(x, rowBottom - size.height()));
+        positions.append(inReach(QPoint(x, rowBottom - size.height())));
         x += size.width();
     }
     return positions;

@@ -8,6 +8,10 @@
 
 namespace arrange {
 
+// Where a window goes when it is to start at topLeft: never above or left of the area, so its
+// title bar is always in reach; what lies past the right or bottom edge the area scrolls to.
+QPoint inReach(QPoint topLeft);
+
 // Overlapping from the top-left corner, each a step lower and further right; a window that would
 // reach past the area's bottom or right edge starts a new run at the top-left.
 QVector<QPoint> cascade(const QSize& area, const QVector<QSize>& sizes, int step);

@@ -6,10 +6,12 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/SharedIcons.h"
+#include "shell/Arrange.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
 #include "shell/Module1.h"
 #include "shell/ModuleWindow.h"
+#include "shell/ProgramIcon.h"
 #include "shell/Shell.h"
 #include "shell/StatusPanels.h"
 #include "shell/frmSplash.h"
@@ -52,9 +54,13 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
     rt::shareStyleResources();
+    useProgramIcon();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window larger than the area stays in reach: the area scrolls to whatever lies past it.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     // Black until start-up applies the saved colour.
     setBackColour(0);
@@ -166,7 +172,7 @@ void mdiTri::centreSplash()
     if (!m_splash) return;
     const QSize area = screenSize();
     const QSize size = m_splash->size();
-    m_splash->move((area.width() - size.width()) / 2, (area.height() - size.height()) / 3);
+    m_splash->move(arrange::inReach(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 3)));
 }
 
 QWidget* mdiTri::splash() const { return m_splash && m_splash->isVisible() ? m_splash->widget() : nullptr; }
@@ -298,7 +304,7 @@ QSize mdiTri::frameSize(QWidget* child) const
 void mdiTri::moveFrame(QWidget* child, QPoint topLeft)
 {
     QWidget* frame = child->parentWidget() ? child->parentWidget() : child;
-    frame->move(topLeft);
+    frame->move(arrange::inReach(topLeft));
 }
 
 bool mdiTri::isMinimized(QWidget* child) const

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -270,4 +271,46 @@ TEST_F(MainWindowMenus, WindowMenuListsTheOpenWindows)
     app.main().action("mnuFileCAll")->trigger();
     emit window->aboutToShow();
     for (QAction* item : window->actions()) EXPECT_FALSE(item->objectName().startsWith("mnuWinList_"));
+}
+
+// Alt with a letter opens the menu whose caption underlines it. Where menus share a letter, the
+// first press opens the first of them and each further press the next, in menu-bar order and round
+// again, as on the platform: D opens Edit, then Dates; Y Geometry, then Physics. File is Alt+L,
+// and Fractions alone takes F.
+TEST_F(MainWindowMenus, AccessKeysOpenTheirMenusInTurn)
+{
+    struct Case {
+        Qt::Key key;
+        std::vector<const char*> menus; // the menu open after each press
+    };
+    const Case cases[] = {
+        {Qt::Key_L, {"mnuFile", "mnuFile"}},
+        {Qt::Key_F, {"mnuFract", "mnuFract"}},
+        {Qt::Key_D, {"mnuEdit", "mnuDateS", "mnuEdit"}},
+        {Qt::Key_Y, {"mnuGeo", "mnuPhysics", "mnuGeo"}},
+        {Qt::Key_W, {"mnuWin"}},
+    };
+    for (const bool fromABox : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << QKeySequence(c.key).toString().toStdString()
+                                            << (fromABox ? " typed in a box" : " right after start"));
+            kit::App app;
+            if (fromABox) kit::type(app.open(1), "txtA", "3");
+            for (const char* expected : c.menus) {
+                // Keys go where the keyboard's keys go: to an open menu, else to the focus.
+                QWidget* target = QApplication::activePopupWidget();
+                if (!target) target = QApplication::focusWidget();
+                if (!target) target = &app.main();
+                QTest::keyClick(target, c.key, Qt::AltModifier);
+                kit::settle();
+                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(open, nullptr) << "no menu open, expected " << expected;
+                EXPECT_EQ(open->objectName(), expected);
+            }
+            while (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+                kit::settle();
+            }
+        }
+    }
 }

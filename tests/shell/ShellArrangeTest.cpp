@@ -4,6 +4,7 @@
 #include "shell/Arrange.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace shelltest;
@@ -239,6 +240,61 @@ TEST_F(ShellArrange, ShortcutsWorkWhileTypingInABox)
         QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_T));
         kit::settle();
         EXPECT_EQ(frames[1]->pos(), centred(app, frames[1]));
+    }
+}
+
+// A window larger than the area is never placed with its title bar above or left of it: the
+// centring rule stops at the area's top and left edges, on opening, by Center Form and by the
+// resize rule alike, and the area scrolls to the part that reaches past its right and bottom.
+TEST_F(ShellArrange, AWindowLargerThanTheAreaKeepsItsTitleBarInReach)
+{
+    struct Case {
+        const char* what;
+        QSize size;
+        bool wide;
+        bool tall;
+    };
+    const Case cases[] = {
+        {"wider and taller", QSize(3000, 2000), true, true},
+        {"wider only", QSize(3000, 100), true, false},
+        {"taller only", QSize(200, 2000), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setWindowOverride("frmPyth", [size = c.size] {
+            auto* tool = new FakeTool("frmPyth");
+            tool->setFixedSize(size);
+            return tool;
+        });
+        kit::App app;
+        QMdiArea* area = app.main().area();
+        QMdiSubWindow* frame = app.open(1)->frame();
+        const auto expectInReach = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const QPoint at = frame->pos();
+            const QSize free = area->viewport()->size();
+            EXPECT_EQ(at.x() == 0, c.wide);
+            EXPECT_EQ(at.y() == 0, c.tall);
+            EXPECT_GE(at.x(), 0);
+            EXPECT_GE(at.y(), 0);
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.wide);
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.tall);
+            if (c.wide) {
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), frame->width() - free.width());
+            }
+            if (c.tall) {
+                EXPECT_EQ(area->verticalScrollBar()->maximum(), frame->height() - free.height());
+            }
+        };
+        expectInReach("opened");
+        frame->move(-40, -40);
+        trigger(app, "mnuWinCenter");
+        expectInReach("Center Form");
+        frame->showMinimized();
+        kit::settle();
+        frame->showNormal();
+        kit::settle();
+        expectInReach("restored (the resize rule)");
     }
 }
 
