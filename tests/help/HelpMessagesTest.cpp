@@ -35,6 +35,7 @@ TEST(ToolTexts, ComposesAMessageFromTheToolsTextsAndNumbersOnly)
     EXPECT_TRUE(shell.canShow(QStringLiteral("99  Is not an existing module number. Must be between 1 and 67")));
     EXPECT_TRUE(shell.canShow(QStringLiteral("Proper fomat for option is: '/m a,b,c. ...' where 'a' is the module number")));
     EXPECT_FALSE(shell.canShow(QStringLiteral("99 is not a module")));
+    EXPECT_FALSE(shell.canShow(QStringLiteral("Proper fomat ... followed by words of no tool")));
     const ToolTexts dates = ToolTexts::ofModule(*findModule(18));
     EXPECT_FALSE(dates.canShow(QStringLiteral("A number of days to add must be a whole number")));
     EXPECT_FALSE(dates.files().isEmpty());

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cctype>
+#include <vector>
 
 namespace helpfile {
 
@@ -48,8 +51,8 @@ const QString& contentOf(const QString& path)
     return *it;
 }
 
-// The files a window class starts from: those that name it or declare it, and the class its
-// registration builds ("return new frmGases", "SolverWindow::open(...)").
+// The files a window class starts from: those that name it, declare it or define its members, and
+// the class its registration builds ("return new frmGases", "SolverWindow::open(...)").
 QStringList seedsOf(const QString& windowClass)
 {
     QStringList classes = {windowClass};
@@ -66,7 +69,8 @@ QStringList seedsOf(const QString& windowClass)
             if (QFileInfo(path).fileName().startsWith(QLatin1String("Register"))) continue;
             const QString& code = contentOf(path);
             for (const QString& name : std::as_const(classes))
-                if (code.contains('"' + name + '"') || code.contains(QRegularExpression(QStringLiteral("class %1\\b").arg(name))))
+                if (code.contains('"' + name + '"') || code.contains(name + QStringLiteral("::"))
+                    || code.contains(QRegularExpression(QStringLiteral("class %1\\b").arg(name))))
                     seeds << path;
         }
     return seeds;
@@ -219,15 +223,21 @@ bool ToolTexts::canShow(const QString& quoted) const
     for (qsizetype i = 0; i < message.size(); ++i) {
         if (!reached[size_t(i)]) continue;
         if (message.mid(i, 3) == QLatin1String("...")) {
-            for (qsizetype j = i + 3; j <= message.size(); ++j) reached[size_t(j)] = true;
+            // Any text the tool fills in; what follows it must still be the tool's own.
+            if (i + 3 == message.size()) reached.back() = true;
+            for (qsizetype j = i + 3; j < message.size(); ++j) reached[size_t(j)] = true;
             continue;
         }
         if (const qsizetype filler = fillerAt(message, i)) reached[size_t(i + filler)] = true;
+        // Text the page cut short with "..." may be the start of one of the tool's texts.
+        const qsizetype cut = message.indexOf(QLatin1String("..."), i);
+        const QString head = cut > i ? message.mid(i, cut - i).trimmed() : QString();
         for (const QString& fragment : m_fragments) {
             // A text with letters counts from three characters on, so single letters do not spell a message.
             const bool hasLetters = std::any_of(fragment.cbegin(), fragment.cend(), [](QChar c) { return c.isLetter(); });
             if (hasLetters && fragment.size() < 3) continue;
             if (message.mid(i, fragment.size()) == fragment) reached[size_t(i + fragment.size())] = true;
+            if (head.size() >= 3 && fragment.startsWith(head)) reached[size_t(cut)] = true;
         }
     }
     return reached.back();
