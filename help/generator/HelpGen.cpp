@@ -173,7 +173,7 @@ QString contents()
 
 // One name of the index and the pages it names. A name that several pages give leads to the one
 // page that lists it among its keywords; the others (or all of them, when no page or several
-// pages claim it) get the name followed by their page's title, so each entry opens one page.
+// pages claim it) get the name followed by their menu item, so each entry opens one page.
 struct IndexName {
     QString shown;
     QStringList pages;
@@ -189,11 +189,14 @@ QString index(const std::vector<ModuleText>& texts)
         if (!entry.pages.contains(local)) entry.pages << local;
         if (keyword && !entry.claimedBy.contains(local)) entry.claimedBy << local;
     };
-    QMap<QString, QString> titleOfPage;
+    QMap<QString, QString> qualifierOfPage;
     for (const ModuleRow& row : ModuleTable()) {
         const QString local = pageName(row.number);
         const ModuleText& text = texts[size_t(row.number - 1)];
-        titleOfPage.insert(local, titleOf(row, text));
+        // The menu item names the page briefly; two tools share "Factoring", told apart by their menus.
+        int sameItem = 0;
+        for (const ModuleRow& other : ModuleTable()) sameItem += plain(other.item) == plain(row.item);
+        qualifierOfPage.insert(local, sameItem == 1 ? plain(row.item) : plain(row.item) + QStringLiteral(", ") + plain(row.menu));
         add(plain(row.item) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local, false);
         add(titleOf(row, text), local, false);
         QStringList own = text.captions;
@@ -205,7 +208,7 @@ QString index(const std::vector<ModuleText>& texts)
     for (const char* name : {"Main window", "Command line /m", "Toolbars", "Menus", "Background colour", "Copy and paste",
                              "Cut, Copy and Paste", "Maximize All", "Window menu", "Arrange windows"})
         add(QString::fromUtf8(name), QStringLiteral("main.html"), true);
-    titleOfPage.insert(QStringLiteral("main.html"), QStringLiteral("The main window"));
+    qualifierOfPage.insert(QStringLiteral("main.html"), QStringLiteral("main window"));
 
     QMap<QString, QString> entries; // label, sorted without regard to case -> page
     const auto put = [&entries](const QString& label, const QString& local) { entries.insert(label.toLower() + QLatin1Char('\n') + label, local); };
@@ -213,7 +216,7 @@ QString index(const std::vector<ModuleText>& texts)
         const QString owner = name.claimedBy.size() == 1 ? name.claimedBy.first() : QString();
         for (const QString& local : name.pages) {
             if (name.pages.size() == 1 || local == owner) put(name.shown, local);
-            else put(name.shown + QStringLiteral(" (") + titleOfPage.value(local) + QLatin1Char(')'), local);
+            else put(name.shown + QStringLiteral(" (") + qualifierOfPage.value(local) + QLatin1Char(')'), local);
         }
     }
     QString hhk = kSitemapHead;
