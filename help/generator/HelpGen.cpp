@@ -3,8 +3,11 @@
 //
 //   tq_helpgen <help source folder> <output folder>
 //
-// A module's text (help/modules/NN.html) starts with "@caption <window caption>" lines (one per
-// window of the module) and "@example ..." lines (steps that the help test replays through the
+// A module's text (help/modules/NN.html) starts with "@title <page title>" (optional: the tag
+// title of the first window otherwise), "@caption <window caption>" lines (one per window of the
+// module), "@unlisted <text>" (a caption or tooltip left out of the index because it is misspelt),
+// "@keywords a, b, ..." lines (what a student looks up in the index: the calculations
+// and the formulas' names) and "@example ..." lines (steps that the help test replays through the
 // tools); the rest is the page's body, where "@include <file>" stands for a part that several
 // pages share (help/parts/, the solvers' messages for one).
 #include "shell/Catalogue.h"
@@ -20,7 +23,10 @@
 namespace {
 
 struct ModuleText {
+    QString title;
     QStringList captions;
+    QStringList keywords;
+    QStringList unlisted; // the window's own texts kept out of the index (a misspelt caption)
     QString body;
 };
 
@@ -82,13 +88,29 @@ ModuleText readModule(const QString& folder, int number)
     ModuleText text;
     QStringList body;
     for (const QString& line : readText(path).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("@caption "))) text.captions << line.mid(9).trimmed();
+        if (line.startsWith(QLatin1String("@title "))) text.title = line.mid(7).trimmed();
+        else if (line.startsWith(QLatin1String("@caption "))) text.captions << line.mid(9).trimmed();
+        else if (line.startsWith(QLatin1String("@keywords ")))
+            for (const QString& word : line.mid(10).split(QLatin1Char(','), Qt::SkipEmptyParts)) text.keywords << word.trimmed();
+        else if (line.startsWith(QLatin1String("@unlisted "))) text.unlisted << line.mid(10).trimmed();
         else if (line.startsWith(QLatin1String("@include "))) body << readText(folder + QLatin1Char('/') + line.mid(9).trimmed()).trimmed();
         else if (!line.startsWith(QLatin1Char('@'))) body << line;
     }
     if (text.captions.isEmpty()) throw std::runtime_error(path.toStdString() + ": no @caption line");
+    if (text.keywords.isEmpty()) throw std::runtime_error(path.toStdString() + ": no @keywords line");
     text.body = body.join(QLatin1Char('\n')).trimmed() + QLatin1Char('\n');
     return text;
+}
+
+// A toolbar tooltip as it reads: "&&" is one ampersand (a tooltip has no access key).
+QString tooltipText(const QString& tooltip)
+{
+    return QString(tooltip).replace(QStringLiteral("&&"), QStringLiteral("&")).simplified();
+}
+
+QString titleOf(const ModuleRow& row, const ModuleText& text)
+{
+    return text.title.isEmpty() ? row.tagTitles.first().trimmed() : text.title;
 }
 
 QString modulePage(const ModuleRow& row, const ModuleText& text)
@@ -99,13 +121,13 @@ QString modulePage(const ModuleRow& row, const ModuleText& text)
     for (const QString& caption : text.captions) windows << QStringLiteral("&quot;") + esc(caption) + QStringLiteral("&quot;");
     QString facts = QStringLiteral("<table class=\"facts\">\n");
     facts += QStringLiteral("<tr><th>Menu</th><td>%1</td></tr>\n").arg(esc(menuPath(row)));
-    facts += QStringLiteral("<tr><th>Toolbar button</th><td>%1, on the %2 toolbar</td></tr>\n").arg(esc(row.tooltip.trimmed()), bar);
+    facts += QStringLiteral("<tr><th>Toolbar button</th><td>&quot;%1&quot;, on the %2 toolbar</td></tr>\n").arg(esc(row.tooltip.simplified()), bar);
     facts += QStringLiteral("<tr><th>Window</th><td>%1</td></tr>\n").arg(windows.join(QStringLiteral(" or ")));
     facts += QStringLiteral("<tr><th>Module</th><td>%1 (start it with <code>tallyquad /m %1</code>)</td></tr>\n</table>\n").arg(row.number);
-    return page(row.tagTitles.first().trimmed(), facts + text.body);
+    return page(titleOf(row, text), facts + text.body);
 }
 
-QString startPage(const QString& intro)
+QString startPage(const QString& intro, const std::vector<ModuleText>& texts)
 {
     QString menus;
     for (const ToolMenu& menu : ToolMenus()) {
@@ -114,17 +136,22 @@ QString startPage(const QString& intro)
             if (number == 0) continue;
             const ModuleRow& row = *findModule(number);
             menus += QStringLiteral("<li><a href=\"%1\">%2</a> &ndash; %3</li>\n")
-                         .arg(pageName(number), esc(plain(row.item)), esc(row.tagTitles.first().trimmed()));
+                         .arg(pageName(number), esc(plain(row.item)), esc(titleOf(row, texts[size_t(number - 1)])));
         }
         menus += QStringLiteral("</ul>\n");
     }
     return page(QStringLiteral("Tallyquad Help"), intro + menus);
 }
 
+// The contents and the index hold labels as the viewers show them, character for character: they
+// decode no references there, so an ampersand or ">" is written as it is. Only a double quote
+// would end the value early; labels never need one.
 QString sitemapItem(const QString& name, const QString& local)
 {
+    QString label = name;
+    label.replace(QLatin1Char('"'), QLatin1Char('\''));
     return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\"><param name=\"Local\" value=\"%2\"></object>\n")
-        .arg(esc(name), local);
+        .arg(label, local);
 }
 
 const QString kSitemapHead = QStringLiteral("<html>\n<head>\n</head>\n<body>\n<ul>\n");
@@ -144,20 +171,56 @@ QString contents()
     return toc + kSitemapFoot;
 }
 
+// One name of the index and the pages it names. A name that several pages give leads to the one
+// page that lists it among its keywords; the others (or all of them, when no page or several
+// pages claim it) get the name followed by their menu item, so each entry opens one page.
+struct IndexName {
+    QString shown;
+    QStringList pages;
+    QStringList claimedBy;
+};
+
 QString index(const std::vector<ModuleText>& texts)
 {
-    // Every name a student may look for: menu item, window caption and toolbar tooltip.
-    QMap<QString, QString> entries;
+    QMap<QString, IndexName> names; // keyed by the lower-case name, so "Slope" and "slope" are one
+    const auto add = [&names](const QString& name, const QString& local, bool keyword) {
+        IndexName& entry = names[name.toLower()];
+        if (entry.shown.isEmpty()) entry.shown = name;
+        if (!entry.pages.contains(local)) entry.pages << local;
+        if (keyword && !entry.claimedBy.contains(local)) entry.claimedBy << local;
+    };
+    QMap<QString, QString> qualifierOfPage;
     for (const ModuleRow& row : ModuleTable()) {
         const QString local = pageName(row.number);
-        entries.insert(plain(row.item) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local);
-        entries.insert(row.tooltip.trimmed(), local);
-        for (const QString& caption : texts[size_t(row.number - 1)].captions) entries.insert(caption, local);
+        const ModuleText& text = texts[size_t(row.number - 1)];
+        // The menu item names the page briefly; two tools share "Factoring", told apart by their menus.
+        int sameItem = 0;
+        for (const ModuleRow& other : ModuleTable()) sameItem += plain(other.item) == plain(row.item);
+        qualifierOfPage.insert(local, sameItem == 1 ? plain(row.item) : plain(row.item) + QStringLiteral(", ") + plain(row.menu));
+        add(plain(row.item) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local, false);
+        add(titleOf(row, text), local, false);
+        QStringList own = text.captions;
+        own << tooltipText(row.tooltip);
+        for (const QString& name : std::as_const(own))
+            if (!text.unlisted.contains(name.simplified())) add(name.simplified(), local, false);
+        for (const QString& keyword : text.keywords) add(keyword, local, true);
     }
-    for (const char* name : {"Main window", "Command line /m", "Toolbars", "Menus", "Background colour", "Copy and paste"})
-        entries.insert(QString::fromUtf8(name), QStringLiteral("main.html"));
+    for (const char* name : {"Main window", "Command line /m", "Toolbars", "Menus", "Background colour", "Copy and paste",
+                             "Cut, Copy and Paste", "Maximize All", "Window menu", "Arrange windows"})
+        add(QString::fromUtf8(name), QStringLiteral("main.html"), true);
+    qualifierOfPage.insert(QStringLiteral("main.html"), QStringLiteral("main window"));
+
+    QMap<QString, QString> entries; // label, sorted without regard to case -> page
+    const auto put = [&entries](const QString& label, const QString& local) { entries.insert(label.toLower() + QLatin1Char('\n') + label, local); };
+    for (const IndexName& name : std::as_const(names)) {
+        const QString owner = name.claimedBy.size() == 1 ? name.claimedBy.first() : QString();
+        for (const QString& local : name.pages) {
+            if (name.pages.size() == 1 || local == owner) put(name.shown, local);
+            else put(name.shown + QStringLiteral(" (") + qualifierOfPage.value(local) + QLatin1Char(')'), local);
+        }
+    }
     QString hhk = kSitemapHead;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) hhk += sitemapItem(it.key(), it.value());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) hhk += sitemapItem(it.key().section(QLatin1Char('\n'), 1), it.value());
     return hhk + kSitemapFoot;
 }
 
@@ -165,7 +228,7 @@ QString project(const QStringList& files)
 {
     return QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=Tallyquad.chm\nContents file=toc.hhc\n"
                           "Index file=index.hhk\nDefault topic=index.html\nDisplay compile progress=No\n"
-                          "Language=0x409 English (United States)\nTitle=Tallyquad Help\n\n[FILES]\n")
+                          "Full-text search=Yes\nLanguage=0x409 English (United States)\nTitle=Tallyquad Help\n\n[FILES]\n")
         + files.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -182,13 +245,13 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(out);
         QStringList files = {QStringLiteral("index.html"), QStringLiteral("main.html"), QStringLiteral("help.css")};
-        writeFile(out + QStringLiteral("/index.html"), startPage(readText(source + QStringLiteral("/start.html"))));
+        std::vector<ModuleText> texts;
+        for (const ModuleRow& row : ModuleTable()) texts.push_back(readModule(source, row.number));
+        writeFile(out + QStringLiteral("/index.html"), startPage(readText(source + QStringLiteral("/start.html")), texts));
         writeFile(out + QStringLiteral("/main.html"), page(QStringLiteral("The main window"), readText(source + QStringLiteral("/main.html"))));
         writeFile(out + QStringLiteral("/help.css"), readText(source + QStringLiteral("/help.css")));
-        std::vector<ModuleText> texts;
         for (const ModuleRow& row : ModuleTable()) {
-            texts.push_back(readModule(source, row.number));
-            writeFile(out + QLatin1Char('/') + pageName(row.number), modulePage(row, texts.back()));
+            writeFile(out + QLatin1Char('/') + pageName(row.number), modulePage(row, texts[size_t(row.number - 1)]));
             files << pageName(row.number);
         }
         writeFile(out + QStringLiteral("/toc.hhc"), contents());

@@ -1,48 +1,20 @@
 // The built help file: its pages, contents and index, each module page's menu path and window
 // captions, and the worked example of each module replayed through the tool itself.
+#include "HelpFile.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
-#include <chm_lib.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
+#include <utility>
+#include <vector>
 
+namespace helpfile {
 namespace {
-
-// The pages of a compiled help file, read with chmlib.
-class ChmFile {
-public:
-    explicit ChmFile(const char* path) : m_file(chm_open(path), chm_close) {}
-    bool isOpen() const { return m_file != nullptr; }
-
-    std::optional<QByteArray> read(const QString& name) const
-    {
-        chmUnitInfo unit;
-        if (chm_resolve_object(m_file.get(), ("/" + name).toUtf8().constData(), &unit) != CHM_RESOLVE_SUCCESS)
-            return std::nullopt;
-        QByteArray data(qsizetype(unit.length), '\0');
-        const LONGINT64 got = chm_retrieve_object(m_file.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
-                                                  LONGINT64(unit.length));
-        if (got != LONGINT64(unit.length)) return std::nullopt;
-        return data;
-    }
-
-    // A page as the reader sees it: markup gone, references decoded.
-    QString text(const QString& name) const
-    {
-        const std::optional<QByteArray> html = read(name);
-        return html ? QTextDocumentFragment::fromHtml(QString::fromLatin1(*html)).toPlainText() : QString();
-    }
-
-private:
-    std::unique_ptr<chmFile, void (*)(chmFile*)> m_file;
-};
-
-QString pageOf(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
 
 // "&Heat && Calorimetry" as the menu shows it: "Heat & Calorimetry".
 QString shown(QString caption)
@@ -50,11 +22,26 @@ QString shown(QString caption)
     return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
 }
 
-class HelpFile : public testing::Test {
-protected:
-    ChmFile chm{TQ_HELP_FILE};
-    void SetUp() override { ASSERT_TRUE(chm.isOpen()) << "cannot open " << TQ_HELP_FILE; }
-};
+// The entries of a contents or index file: each label with the page it opens.
+std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap)
+{
+    std::vector<std::pair<QString, QString>> entries;
+    static const QRegularExpression item(QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\"><param name=\"Local\" value=\"([^\"]*)\">"));
+    for (const QRegularExpressionMatch& m : item.globalMatch(QString::fromLatin1(sitemap)))
+        entries.emplace_back(m.captured(1), m.captured(2));
+    return entries;
+}
+
+// The answers of a module's worked example: the texts after "expect <control>" and "shows <control>".
+QStringList exampleAnswers(int module)
+{
+    QFile source(QStringLiteral(TQ_HELP_SOURCE "/modules/%1.html").arg(module, 2, 10, QLatin1Char('0')));
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    QStringList answers;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split('\n'))
+        if (line.startsWith("@example expect ") || line.startsWith("@example shows ")) answers << line.section(' ', 3).simplified();
+    return answers;
+}
 
 TEST_F(HelpFile, HoldsTheStartPageMainWindowPageContentsAndIndex)
 {
@@ -134,4 +121,93 @@ TEST_F(HelpFile, EachWorkedExampleGivesTheAnswerItsPageShows)
     }
 }
 
+TEST_F(HelpFile, IndexLeadsWhatAStudentLooksUpToThePageThatDoesIt)
+{
+    const auto entries = sitemapEntries(chm.read("index.hhk").value_or(QByteArray()));
+    const struct {
+        const char* words;
+        int module;
+    } lookups[] = {
+        {"LCM", 10}, {"GCF", 10}, {"standard deviation", 25}, {"hypotenuse", 1}, {"Statistics", 25}, {"slope", 29},
+        {"interest", 33}, {"Boyle's law", 42}, {"half-life", 57}, {"molar mass", 55}, {"mixed number", 21},
+        {"Roman numerals", 13}, {"quadratic formula", 8}, {"z-score", 28}, {"Snell's law", 52},
+    };
+    for (const auto& lookup : lookups) {
+        QStringList pages;
+        for (const auto& [label, local] : entries)
+            if (label.compare(QLatin1String(lookup.words), Qt::CaseInsensitive) == 0) pages << local;
+        EXPECT_EQ(pages, QStringList{pageOf(lookup.module)}) << lookup.words;
+    }
+}
+
+TEST_F(HelpFile, EveryToolPageHasKeywordsBesideItsNames)
+{
+    const auto entries = sitemapEntries(chm.read("index.hhk").value_or(QByteArray()));
+    for (const ModuleRow& row : ModuleTable()) {
+        int count = 0;
+        for (const auto& entry : entries) count += entry.second == pageOf(row.number);
+        EXPECT_GE(count, 5) << "module " << row.number << " has only its names in the index";
+    }
+}
+
+TEST_F(HelpFile, ContentsAndIndexLabelsReadAsTheMenusShowThem)
+{
+    for (const char* file : {"toc.hhc", "index.hhk"}) {
+        SCOPED_TRACE(file);
+        const auto entries = sitemapEntries(chm.read(file).value_or(QByteArray()));
+        ASSERT_FALSE(entries.empty());
+        QStringList labels;
+        for (const auto& entry : entries) {
+            labels << entry.first;
+            for (const char* code : {"&amp;", "&gt;", "&lt;", "&&", "&quot;"})
+                EXPECT_FALSE(entry.first.contains(QLatin1String(code))) << entry.first.toStdString();
+        }
+        EXPECT_TRUE(labels.contains("Dec > Fract") || labels.contains("Dec > Fract (Fractions)")) << labels.join('|').toStdString();
+        EXPECT_TRUE(labels.contains("Heat & Calorimetry") || labels.contains("Heat & Calorimetry (Chemistry)"));
+    }
+}
+
+TEST_F(HelpFile, HasAFullTextSearchIndex)
+{
+    const QByteArray search = chm.read("$FIftiMain").value_or(QByteArray());
+    EXPECT_GT(search.size(), 1000);
+}
+
+// Titles are the help's own text: spelt right, brackets closed, and covering every window.
+TEST_F(HelpFile, PageTitlesAreSpeltRightAndComplete)
+{
+    for (const ModuleRow& row : ModuleTable()) {
+        SCOPED_TRACE(row.number);
+        const QString page = QString::fromLatin1(chm.read(pageOf(row.number)).value_or(QByteArray()));
+        static const QRegularExpression heading(QStringLiteral("<h1>(.*)</h1>"));
+        const QString title = QTextDocumentFragment::fromHtml(heading.match(page).captured(1)).toPlainText();
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_EQ(title.count('('), title.count(')')) << title.toStdString();
+        for (const char* misspelt : {"logrithm", "arithmatic", "molecuar", "coulombs", "percholor"})
+            EXPECT_FALSE(title.contains(QLatin1String(misspelt), Qt::CaseInsensitive)) << title.toStdString();
+    }
+    EXPECT_TRUE(chm.text(pageOf(6)).section('\n', 0, 3).contains("Multiplication"));
+}
+
+// The viewer may ignore the style sheet: each answer of a worked example stands in a paragraph
+// of its own rather than inside a sentence.
+TEST_F(HelpFile, EachExampleAnswerStandsOnItsOwnLine)
+{
+    static const QRegularExpression answerBlock(QStringLiteral("<p class=\"answer\">(.*?)</p>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    for (const ModuleRow& row : ModuleTable()) {
+        SCOPED_TRACE(row.number);
+        const QString page = QString::fromLatin1(chm.read(pageOf(row.number)).value_or(QByteArray()));
+        EXPECT_FALSE(page.contains("<span class=\"answer\">"));
+        QStringList blocks;
+        for (const QRegularExpressionMatch& m : answerBlock.globalMatch(page))
+            blocks << QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+        for (const QString& answer : exampleAnswers(row.number)) {
+            const bool alone = std::any_of(blocks.cbegin(), blocks.cend(), [&](const QString& b) { return b.contains(answer); });
+            EXPECT_TRUE(alone) << "\"" << answer.toStdString() << "\" is not in an answer paragraph";
+        }
+    }
+}
+
 } // namespace
+} // namespace helpfile

@@ -1,0 +1,37 @@
+#include "HelpFile.h"
+
+#include <QTextDocumentFragment>
+
+namespace helpfile {
+
+std::optional<QByteArray> ChmFile::read(const QString& name) const
+{
+    chmUnitInfo unit;
+    if (chm_resolve_object(m_file.get(), ("/" + name).toUtf8().constData(), &unit) != CHM_RESOLVE_SUCCESS)
+        return std::nullopt;
+    QByteArray data(qsizetype(unit.length), '\0');
+    const LONGINT64 got = chm_retrieve_object(m_file.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+                                              LONGINT64(unit.length));
+    if (got != LONGINT64(unit.length)) return std::nullopt;
+    return data;
+}
+
+QString ChmFile::text(const QString& name) const
+{
+    const std::optional<QByteArray> html = read(name);
+    return html ? QTextDocumentFragment::fromHtml(QString::fromLatin1(*html)).toPlainText() : QString();
+}
+
+QString pageOf(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
+
+QString section(const QByteArray& html, const QString& heading)
+{
+    const QString page = QString::fromLatin1(html);
+    const QString start = QStringLiteral("<h2>") + heading + QStringLiteral("</h2>");
+    const qsizetype from = page.indexOf(start);
+    if (from < 0) return {};
+    const qsizetype to = page.indexOf(QStringLiteral("<h2>"), from + start.size());
+    return page.mid(from + start.size(), to < 0 ? -1 : to - from - start.size());
+}
+
+} // namespace helpfile

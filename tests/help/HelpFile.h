@@ -1,0 +1,36 @@
+#pragma once
+// The built help file read back with chmlib, and a fixture that opens it.
+#include <QByteArray>
+#include <QString>
+#include <chm_lib.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace helpfile {
+
+// The pages of a compiled help file.
+class ChmFile {
+public:
+    explicit ChmFile(const char* path) : m_file(chm_open(path), chm_close) {}
+    bool isOpen() const { return m_file != nullptr; }
+    std::optional<QByteArray> read(const QString& name) const;
+    // A page as the reader sees it: markup gone, references decoded.
+    QString text(const QString& name) const;
+
+private:
+    std::unique_ptr<chmFile, void (*)(chmFile*)> m_file;
+};
+
+QString pageOf(int module);
+
+// The part of a page's markup under a heading, up to the next heading ("" when there is none).
+QString section(const QByteArray& html, const QString& heading);
+
+class HelpFile : public testing::Test {
+protected:
+    ChmFile chm{TQ_HELP_FILE};
+    void SetUp() override { ASSERT_TRUE(chm.isOpen()) << "cannot open " << TQ_HELP_FILE; }
+};
+
+} // namespace helpfile
