@@ -140,11 +140,9 @@ void setBackColor(QWidget* control, const QColor& colour)
         setUnlessOwn(palette, QPalette::Text, lightLook());
         // A drop-down list's face is drawn in the button roles.
         if (qobject_cast<const QComboBox*>(control)) setUnlessOwn(palette, QPalette::ButtonText, lightLook());
-        palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
     } else {
         palette.setColor(QPalette::Window, colour);
         setUnlessOwn(palette, QPalette::WindowText, lightLook());
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
     }
     setPaired(control, palette);
     if (!isEntry(control)) control->setAutoFillBackground(true);
