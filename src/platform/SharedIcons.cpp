@@ -43,22 +43,31 @@ class SharedOption {
 public:
     explicit SharedOption(const Base* option) : m_drawn(option)
     {
-        const QByteArray colours = option ? coloursOf(option->palette) : QByteArray();
-        if (colours.isEmpty()) return;
-        const QPalette& shared = sharedPalette(option->palette, colours);
-        if (shared.cacheKey() != option->palette.cacheKey()) (tryCopy<Options>(option, shared) || ...);
+        if (!option) return;
+        const QByteArray colours = coloursOf(option->palette);
+        const QPalette* shared = colours.isEmpty() ? nullptr : &sharedPalette(option->palette, colours);
+        if (shared && shared->cacheKey() == option->palette.cacheKey()) shared = nullptr;
+        // A disabled control does not light up under the mouse.
+        const bool hoverOff = !(option->state & QStyle::State_Enabled) && (option->state & QStyle::State_MouseOver);
+        if (shared || hoverOff) (tryCopy<Options>(option, shared) || ...);
     }
     const Base* get() const { return m_drawn; }
 
 private:
     template <class Option>
-    bool tryCopy(const Base* option, const QPalette& shared)
+    bool tryCopy(const Base* option, const QPalette* shared)
     {
         const auto* typed = qstyleoption_cast<const Option*>(option);
         if (!typed) return false;
         auto& copy = std::get<Option>(m_copies);
         copy = *typed;
-        copy.palette = shared;
+        if (shared) {
+            copy.palette = *shared;
+            // The shared palette is one object for every state: the colours drawn are those of
+            // the control's own state (a disabled control draws its disabled colours).
+            copy.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+        }
+        if (!(copy.state & QStyle::State_Enabled)) copy.state &= ~QStyle::State_MouseOver;
         m_drawn = &copy;
         return true;
     }

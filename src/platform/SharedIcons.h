@@ -7,6 +7,7 @@
 // colours of its own a palette of its own, and styles key the pictures they cache (button faces,
 // combo and spin boxes, group boxes) by that palette's identity, so every new window with coloured
 // controls would add pictures that outlive it. The style draws with one palette per set of colours.
+// A disabled control is drawn in its disabled colours and never lit up under the mouse.
 //
 //   rt::shareStyleResources();   // once the application exists; calling it again changes nothing
 namespace rt {

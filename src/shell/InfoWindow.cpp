@@ -1,5 +1,6 @@
 #include "shell/InfoWindow.h"
 
+#include "platform/ControlColours.h"
 #include "shell/ShellHost.h"
 
 #include <QApplication>
@@ -10,10 +11,7 @@ InfoWindow::InfoWindow(const QString& name, const QString& caption, QWidget* par
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    rt::setBackColor(this, QColor(Qt::white));
 }
 
 void InfoWindow::centreOverArea()

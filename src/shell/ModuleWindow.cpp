@@ -1,5 +1,6 @@
 #include "shell/ModuleWindow.h"
 
+#include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
@@ -183,6 +184,8 @@ void ModuleWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Every box and label the window made, whichever way it made them, keeps its text readable.
     textfit::watchAll(this);
+    // Its colours read under any desktop theme.
+    rt::keepColoursReadable(this);
     if (!m_frameWatched && frame()) {
         m_frameWatched = true;
         // The frame reports a change of its active flag as a state change too; only minimising
