@@ -157,6 +157,7 @@ TEST_F(CubicWindow, Messages)
         {{"1", ".", "1", "1"}, "Type mismatch"},
         {{"1", "1E200", "1", "1"}, "Overflow"},
         {{"1E-200", "1E200", "1", "1"}, "Overflow"},
+        {{"1", "0", "0", "1E-300"}, "Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/NumberRoutines.h"
+#include "platform/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@ double cubeRoot(double x)
 // closest gap, D their spread), far above that unless the gap is under about 1E-7 of the spread.
 constexpr double kRoundingSteps = 8;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kSmallest = std::numeric_limits<double>::min();
 
 } // namespace
 
@@ -49,7 +51,10 @@ CubicRoots cubicRoots(double a, double b, double c, double d)
     const double gLast = mul(mul(27, mul(a, a)), d);
     const double aCube = pow(a, 3);
     const double g = div(add(sub(gCube, gMiddle), gLast), mul(27, aCube));
-    double h = add(div(pow(g, 2), 4), div(pow(f, 3), 27));
+    const double g2 = pow(g, 2), f3 = pow(f, 3);
+    // A square or cube too small for a double would hide h as surely as one too large.
+    if ((g != 0 && g2 < kSmallest) || (f != 0 && std::fabs(f3) < kSmallest)) rt::raise(rt::ErrOverflow);
+    double h = add(div(g2, 4), div(f3, 27));
     // h is 0 when it is no larger than the rounding of the coefficients' last bits can make it:
     // the terms summed into f's and g's numerators set that size, which is never below the
     // rounding of g^2/4 and f^3/27 themselves.
@@ -105,7 +110,7 @@ CubicRoots cubicRoots(double a, double b, double c, double d)
             r.x2 = r.x3 = twice;
         }
     } else {
-        const double i = rt::sqrt(sub(div(pow(g, 2), 4), h));
+        const double i = rt::sqrt(sub(div(g2, 4), h));
         const double j = pow(i, 1.0 / 3);
         const double k = ArcCosRad(-div(g, mul(2, i)));
         const double l = -j;

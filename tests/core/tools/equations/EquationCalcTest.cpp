@@ -179,13 +179,16 @@ TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
     for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
 }
 
-TEST(CubicRoots, AnOverflowingPowerRaisesOverflow)
+TEST(CubicRoots, APowerOutOfRangeRaisesOverflow)
 {
-    try {
-        equations::cubicRoots(1E-300, 1E300, 0, 0);
-        ADD_FAILURE() << "no error raised";
-    } catch (const rt::RuntimeError& error) {
-        EXPECT_EQ(error.number(), rt::ErrOverflow);
+    // b^3 too large, and g^2 too small to tell h from 0 (x^3 + 1E-300).
+    for (const std::array<double, 4>& c : {std::array<double, 4>{1E-300, 1E300, 0, 0}, {1, 0, 0, 1E-300}}) {
+        try {
+            equations::cubicRoots(c[0], c[1], c[2], c[3]);
+            ADD_FAILURE() << "no error raised for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];
+        } catch (const rt::RuntimeError& error) {
+            EXPECT_EQ(error.number(), rt::ErrOverflow);
+        }
     }
 }
 
