@@ -55,9 +55,9 @@ CubicRoots cubicRoots(double a, double b, double c, double d)
     // A square or cube too small for a double would hide h as surely as one too large.
     if ((g != 0 && g2 < kSmallest) || (f != 0 && std::fabs(f3) < kSmallest)) rt::raise(rt::ErrOverflow);
     double h = add(div(g2, 4), div(f3, 27));
-    // h is 0 when it is no larger than the rounding of the coefficients' last bits can make it:
-    // the terms summed into f's and g's numerators set that size, which is never below the
-    // rounding of g^2/4 and f^3/27 themselves.
+    // h is 0 when it is no larger than rounding in the coefficients' last bits can make it: the
+    // terms summed into f's and g's numerators set that size, never below the rounding of g^2/4
+    // and f^3/27 themselves.
     const double fTerms = div(add(std::fabs(threeAC), bb), mul(27, mul(a, a)));
     const double gTerms = div(add(add(std::fabs(gCube), std::fabs(gMiddle)), std::fabs(gLast)), mul(18, std::fabs(aCube)));
     const double rounding = mul(kRoundingSteps * kEpsilon,
