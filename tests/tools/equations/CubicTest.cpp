@@ -96,6 +96,39 @@ TEST_F(CubicWindow, TheThreeBranches)
     }
 }
 
+// Double roots read as three real roots, a zero root as 0, and the one real root of f = 0 to its
+// sixth place, in the locales that write a decimal comma too.
+TEST_F(CubicWindow, DoubleRootsZeroRootsAndFZero)
+{
+    struct Case {
+        const char* locale;
+        QStringList abcd;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"en_US", {"1", "4", "-11", "6"}, {"3 Real Roots", "X(1) =  1", "X(2) =  -6", "X(3) =  1"}},
+        {"en_US", {"1", "-8", "0", "0"}, {"3 Real Roots", "X(1) =  8", "X(2) =  0", "X(3) =  0"}},
+        {"en_US", {"1", "-3", "2", "0"}, {"3 Real Roots", "X(1) =  2", "X(2) =  0", "X(3) =  1"}},
+        {"en_US", {"12", "18", "9", "-7"},
+         {"1 Real and 2 Complex roots", "X(1) =  0.391414", "X(2) =  ( -0.945707 + 0.771987 i )",
+          "X(3) =  ( -0.945707 - 0.771987 i )"}},
+        {"en_US", {"1", "0", "1E-6", "0"},
+         {"1 Real and 2 Complex roots", "X(1) =  0", "X(2) =  ( 0 + 0.001 i )", "X(3) =  ( 0 - 0.001 i )"}},
+        {"de_DE", {"27", "162", "324", "215"},
+         {"1 Real and 2 Complex roots", "X(1) =  -1,666667", "X(2) =  ( -2,166667 + 0,288675 i )",
+          "X(3) =  ( -2,166667 - 0,288675 i )"}},
+        {"fr_FR", {"0,5", "-4", "0", "0"}, {"3 Real Roots", "X(1) =  8", "X(2) =  0", "X(3) =  0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
+        kit::setLocale(c.locale);
+        solve(c.abcd);
+        EXPECT_EQ(lines(), c.shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::expectNothingBroken(w, c.abcd.join(", "));
+    }
+}
+
 TEST_F(CubicWindow, EmptyBoxesCountAsOne)
 {
     solve({"", "", "", ""});
@@ -124,6 +157,7 @@ TEST_F(CubicWindow, Messages)
         {{"1", ".", "1", "1"}, "Type mismatch"},
         {{"1", "1E200", "1", "1"}, "Overflow"},
         {{"1E-200", "1E200", "1", "1"}, "Overflow"},
+        {{"1", "0", "0", "1E-300"}, "Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

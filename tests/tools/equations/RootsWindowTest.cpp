@@ -104,6 +104,33 @@ TEST_F(RootsWindow, RealRootsAndTheirFactors)
     }
 }
 
+// Where b^2 dwarfs 4ac the small root keeps its digits, in the locales that write a decimal
+// comma too. The factoring of these gives up ("Numbers are too large to factor"); the roots stay.
+TEST_F(RootsWindow, LargeBKeepsTheSmallRoot)
+{
+    struct Case {
+        const char *locale, *a, *b;
+        bool minusB;
+        const char *c, *x1, *x2;
+    };
+    const Case cases[] = {
+        {"en_US", "1", "40000", false, "1", "-2.5E-5", "-39999.999975"},
+        {"en_US", "0.0707", "270148.55", false, "3.99E-6", "-1.47696517E-11", "-3.82105446E+6"},
+        {"en_US", "2", "1E6", false, "0.5", "-5.0E-7", "-5.0E+5"},
+        {"en_US", "1", "1000", true, "0.001", "999.999999", "1.0E-6"},
+        {"de_DE", "0,0707", "270148,55", false, "3,99E-6", "-1,47696517E-11", "-3,82105446E+6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + ", " + c.b + ", " + c.c + " in " + c.locale);
+        kit::setLocale(c.locale);
+        solve(c.a, c.b, c.minusB, c.c, false);
+        EXPECT_EQ(kit::text(w, "lblroot1"), c.x1);
+        EXPECT_EQ(kit::text(w, "lblroot2"), c.x2);
+        EXPECT_EQ(kit::text(w, "lblrtype"), "Real");
+        dialogs().clear();
+    }
+}
+
 TEST_F(RootsWindow, ComplexRoots)
 {
     struct Case {
@@ -176,8 +203,7 @@ TEST_F(RootsWindow, TooLargeToFactorKeepsTheRoots)
     EXPECT_EQ(m.title, "Overflow");
     EXPECT_EQ(m.icon(), rt::vbExclamation);
     EXPECT_EQ(kit::text(w, "lblDscr"), "D = 1.6E+9");
-    // -b + sqrt(D) cancels to a few digits: the eighth place shows the remainder.
-    EXPECT_EQ(kit::text(w, "lblroot1"), "-2.50000012E-5");
+    EXPECT_EQ(kit::text(w, "lblroot1"), "-2.5E-5");
     EXPECT_EQ(kit::text(w, "lblroot2"), "-39999.999975");
     EXPECT_FALSE(kit::visible(w, "lblFactor"));
     EXPECT_EQ(w->moreInfo(), "earlier text");

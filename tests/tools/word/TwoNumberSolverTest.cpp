@@ -1,5 +1,5 @@
-// Two numbers: the worked steps of the four codes, the answers without a solution, and the
-// answers of the mended faults (a product of 0, a first candidate whose square overflowed).
+// Two numbers: the worked steps of the four codes, the answers without a solution, the steps
+// without a term in X, a product of 0 and a first candidate whose square overflowed.
 #include "WordTestSupport.h"
 #include "kit/Checks.h"
 #include "tools/word/WordProblems.h"
@@ -118,10 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{more(20, 1, false, 4), nullptr, nullptr},
                     // 2x + 1 = 4 has no whole solution.
                     Answer{more(1, 1, false, 4), nullptr, nullptr},
-                    Answer{more(0, 0, true, 5), nullptr, nullptr}, Answer{more(1, 1, true, 7), nullptr, nullptr},
-                    // M = -1: every x solves k = V, and the first of the range is taken.
-                    Answer{more(5, -1, false, 5), "-5", "10"}, Answer{more(4, -1, false, 5), nullptr, nullptr},
-                    Answer{less(-2, 0, false, 7), "5", "2"}));
+                    Answer{more(1, 1, true, 7), nullptr, nullptr}, Answer{less(-2, 0, false, 7), "5", "2"},
+                    // M = 0 in a product leaves k X = V.
+                    Answer{more(3, 0, true, -12), "-4", "3"}, Answer{less(2, 0, true, 7), nullptr, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroAndThirtyTwoBitEdges, TwoNumberAnswers,
@@ -130,9 +129,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{more(0, 1, true, 2147483647), nullptr, nullptr},
                     Answer{more(0, 2147483647, false, 0), "0", "0"},
                     Answer{less(1, 2147483647, true, -2147483647 - 1), nullptr, nullptr},
-                    Answer{more(2147483647, 2147483647, false, -1), "-1", "0"},
-                    Answer{more(0, -1, false, -2147483647 - 1), nullptr, nullptr},
-                    Answer{more(-2147483647 - 1, -1, false, -2147483647 - 1), "-2147483648", "0"}));
+                    Answer{more(2147483647, 2147483647, false, -1), "-1", "0"}));
+
+// Without a term in X (a sum with M = -1, a product with M = 0 and k = 0) the steps end in 0 = 0,
+// true for every number, or 0 = V - k, true for none; no number is given as the answer.
+TEST(TwoNumberSteps, WithoutXEveryNumberOrNone)
+{
+    const QString none = word::kNoSolution;
+    struct Case {
+        TwoNumberProblem p;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {more(0, -1, false, 0),
+         {" Let X  =  1st number", " Let -1 X + 0  =  2nd number", "", " X + (-1 X + 0)  =  0     :Sum",
+          " 0 X + 0  =  0     :Combine terms", " 0 X + 0 - 0  =  0 - 0     :Subtract 0 from both sides",
+          " 0 X  =  0", " 0  =  0     :True for every X", "", " 1st number  =  any number X",
+          " 2nd number  =  -1(X) + 0"}},
+        {more(4, -1, false, 5),
+         {" Let X  =  1st number", " Let -1 X + 4  =  2nd number", "", " X + (-1 X + 4)  =  5     :Sum",
+          " 0 X + 4  =  5     :Combine terms", " 0 X + 4 - 4  =  5 - 4     :Subtract 4 from both sides",
+          " 0 X  =  1", " 0  =  1     :False for every X", "", none}},
+        {less(3, -1, false, -3),
+         {" Let X  =  1st number", " Let -1 X - 3  =  2nd number", "", " X + (-1 X - 3)  =  -3     :Sum",
+          " 0 X - 3  =  -3     :Combine terms", " 0 X - 3 + 3  =  -3  + 3     :Add 3 to both sides",
+          " 0 X  =  0", " 0  =  0     :True for every X", "", " 1st number  =  any number X",
+          " 2nd number  =  -1(X) - 3"}},
+        {more(0, 0, true, 0),
+         {" Let X  =  1st number", " Let 0 X + 0  =  2nd number", "", " X * (0 X + 0)  =  0     :Product",
+          " 0 X^2 + 0X  =  0     :Distribute", " 0  =  0     :True for every X", "",
+          " 1st number  =  any number X", " 2nd number  =  0(X) + 0"}},
+        {less(0, 0, true, 5),
+         {" Let X  =  1st number", " Let 0 X - 0  =  2nd number", "", " X * (0 X - 0)  =  5     :Product",
+          " 0 X^2 - 0X  =  5     :Distribute", " 0  =  5     :False for every X", "", none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(" / ").toStdString());
+        EXPECT_EQ(linesOf(word::solveTwoNumbers(c.p)), c.lines);
+    }
+    // At the ends of the 32-bit range the last step keeps its whole values.
+    const int32_t lowest = -2147483647 - 1;
+    EXPECT_EQ(linesOf(word::solveTwoNumbers(more(lowest, -1, false, lowest))).mid(6, 2),
+              QStringList({" 0 X  =  0", " 0  =  0     :True for every X"}));
+    EXPECT_EQ(linesOf(word::solveTwoNumbers(more(0, -1, false, lowest))).mid(6, 2),
+              QStringList({" 0 X  =  -2147483648", " 0  =  -2147483648     :False for every X"}));
+}
 
 TEST(TwoNumberSteps, StepValuesBeyond32Bits)
 {

@@ -393,6 +393,32 @@ TEST_F(WordWindow, ProductOfZeroIsSolved)
     EXPECT_TRUE(out().endsWith(" 2nd number  =  2(0) + 3 = 3"));
 }
 
+// A two-number problem without a term in X gives no number: every number solves it, or none.
+TEST_F(WordWindow, TwoNumbersWithoutXSayEveryNumberOrNone)
+{
+    struct Case {
+        const char *amount, *moreLess, *multiple, *op, *value;
+        QStringList last;  // the closing lines
+    };
+    const Case cases[] = {
+        {"0", "More", "-1", "Sum", "0",
+         {" 0 X  =  0", " 0  =  0     :True for every X", "", " 1st number  =  any number X",
+          " 2nd number  =  -1(X) + 0"}},
+        {"2", "Less", "-1", "Sum", "5", {" 0 X  =  7", " 0  =  7     :False for every X", "", word::kNoSolution}},
+        {"0", "More", "0", "Product", "0",
+         {" 0 X^2 + 0X  =  0     :Distribute", " 0  =  0     :True for every X", "", " 1st number  =  any number X",
+          " 2nd number  =  0(X) + 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last.join(" / ").toStdString());
+        number(c.amount, c.moreLess, c.multiple, c.op, c.value);
+        kit::click(w, "cmdRun");
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_TRUE(out().endsWith(c.last.join("\n"))) << out().toStdString();
+        EXPECT_FALSE(out().contains("Divide both sides by 0"));
+    }
+}
+
 TEST_F(WordWindow, MouseUpInTheOutputKeepsTheEditCommandsInStep)
 {
     consecutive("2", "Pos", "Integers", "Sum", "15");

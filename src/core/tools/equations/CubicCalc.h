@@ -12,7 +12,9 @@ struct CubicRoots {
     double re = 0, im = 0;
 };
 
-// a must not be 0. Run-time errors (an overflow of a power) are raised.
+// a must not be 0. Run-time errors (an overflow of a power) are raised. The kind follows h
+// = g^2/4 + f^3/27, taken as 0 when it is no larger than rounding can make it, so a double root
+// gives ThreeReal; with d = 0 the root nearest 0 is exactly 0.
 CubicRoots cubicRoots(double a, double b, double c, double d);
 
 // The arccosine in radians, 0 to pi, by the arctangent. An argument just outside [-1, 1] from

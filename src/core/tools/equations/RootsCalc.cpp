@@ -175,10 +175,16 @@ QuadraticRoots quadraticRoots(double a, double b, double c)
     QuadraticRoots r;
     r.discriminant = discriminant(a, b, c);
     if (r.discriminant >= 0) {
+        // The root of larger size adds -b and the square root with one sign, so nothing
+        // cancels: q = -b -+ sqrt(D) and that root is q / 2a. The other follows from
+        // x1 x2 = c/a as 2c / q (q is 0 only when both roots are).
         const double root = rt::sqrt(r.discriminant);
-        const double twoA = rt::mul(2, a);
-        r.x1 = rt::div(rt::add(-b, root), twoA);
-        r.x2 = rt::div(rt::sub(-b, root), twoA);
+        const bool plus = b < 0;
+        const double q = plus ? rt::add(-b, root) : rt::sub(-b, root);
+        const double larger = rt::div(q, rt::mul(2, a));
+        const double other = q == 0 ? 0 : rt::div(rt::mul(2, c), q);
+        r.x1 = plus ? larger : other;
+        r.x2 = plus ? other : larger;
         return r;
     }
     r.real = false;

@@ -7,7 +7,8 @@ namespace equations {
 struct QuadraticRoots {
     double discriminant = 0;  // b^2 - 4ac
     bool real = true;
-    // Real roots: x1 with the plus sign of the root, x2 with the minus sign. Complex roots:
+    // Real roots: x1 = (-b + sqrt(D)) / 2a and x2 = (-b - sqrt(D)) / 2a, the smaller in size
+    // taken as c / (a times the larger), which keeps its digits when b^2 >> 4ac. Complex roots:
     // x1 = x2 = the real part, im the (positive) imaginary part.
     double x1 = 0, x2 = 0, im = 0;
 };

@@ -10,7 +10,7 @@ namespace word {
 namespace {
 
 // The smallest whole x from -|V| to |V| for which x + (M x + s) = V (sum) or x (M x + s) = V
-// (product), where s is the amount with its sign.
+// (product), where s is the amount with its sign. The equation has a term in X.
 std::optional<int64_t> firstSolution(const TwoNumberProblem& p, int64_t s)
 {
     const int64_t m = p.multiple;
@@ -20,11 +20,6 @@ std::optional<int64_t> firstSolution(const TwoNumberProblem& p, int64_t s)
         // (M + 1) x = V - s.
         const int64_t factor = m + 1;
         const int64_t rest = v - s;
-        if (factor == 0) {
-            // Every x solves it, or none does.
-            if (rest != 0) return std::nullopt;
-            return -limit;
-        }
         if (rest % factor != 0) return std::nullopt;
         const int64_t x = rest / factor;
         if (std::abs(x) > limit) return std::nullopt;
@@ -49,6 +44,20 @@ std::optional<int64_t> firstSolution(const TwoNumberProblem& p, int64_t s)
     return best;
 }
 
+// The equation left without X, 0 = rest: true for every number or for none.
+void verdictWithoutX(Steps& out, const TwoNumberProblem& p, int64_t rest)
+{
+    out.line(" 0  =  ", rest, rest == 0 ? "     :True for every X" : "     :False for every X");
+    out.blank();
+    if (rest != 0) {
+        out.line(kNoSolution);
+        return;
+    }
+    out.line(" 1st number  =  any number X");
+    out.line(" 2nd number  =  ", int64_t(p.multiple), "(X)", p.less ? " - " : " + ", int64_t(p.amount));
+}
+
+// Stops at the verdict when M = -1 leaves no X to divide by.
 void sumSteps(Steps& out, const TwoNumberProblem& p, int64_t n1, int64_t n2)
 {
     const int64_t k = p.amount;
@@ -64,6 +73,10 @@ void sumSteps(Steps& out, const TwoNumberProblem& p, int64_t n1, int64_t n2)
         out.line(" ", m1, " X + ", k, " - ", k, "  =  ", v, " - ", k, "     :Subtract ", k, " from both sides");
     const int64_t rest = p.less ? v + k : v - k;
     out.line(" ", m1, " X  =  ", rest);
+    if (m1 == 0) {
+        verdictWithoutX(out, p, rest);
+        return;
+    }
     out.line(" ", m1, " X / ", m1, "  =  ", rest, " / ", m1, "     :Divide both sides by ", m1);
     out.line(" X  =  ", n1);
     out.blank();
@@ -79,6 +92,10 @@ void productSteps(Steps& out, const TwoNumberProblem& p, int64_t n1, int64_t n2)
     const char* sign = p.less ? " - " : " + ";
     out.line(" X * (", m, " X", sign, k, ")  =  ", v, "     :Product");
     out.line(" ", m, " X^2", sign, k, "X  =  ", v, "     :Distribute");
+    if (m == 0 && k == 0) {
+        verdictWithoutX(out, p, v);
+        return;
+    }
     out.line(" ", m, " X^2", sign, k, "X  -  ", v, " = 0", "     :Bring ", v, " over to other side");
     // M X^2 + s X - V = (X - N1)(M X + q): synthetic division gives q = M N1 + s, which is the
     // 2nd number; it equals V / N1 whenever N1 is not 0 and stays defined for a product of 0.
@@ -108,9 +125,15 @@ QString solveTwoNumbers(const TwoNumberProblem& p)
 {
     // Held in 64 bits: no whole answer of 32-bit inputs overflows there.
     const int64_t s = p.less ? -int64_t(p.amount) : int64_t(p.amount);
-    const std::optional<int64_t> x = firstSolution(p, s);
-    if (!x) return kNoSolution;
-    const int64_t n1 = *x;
+    // Without a term in X (the sum with M = -1, the product with M = 0 and k = 0) the steps end
+    // in 0 = V - s, true for every number or for none.
+    const bool withoutX = p.product ? p.multiple == 0 && s == 0 : p.multiple == -1;
+    std::optional<int64_t> x;
+    if (!withoutX) {
+        x = firstSolution(p, s);
+        if (!x) return kNoSolution;
+    }
+    const int64_t n1 = x.value_or(0);
     const int64_t n2 = int64_t(p.multiple) * n1 + s;
 
     Steps out;

@@ -1,4 +1,5 @@
 // Completing the square and the cubic formula, checked against roots worked out by hand.
+#include "platform/NumberRoutines.h"
 #include "platform/RuntimeError.h"
 #include "tools/equations/CompleteSquare.h"
 #include "tools/equations/CubicCalc.h"
@@ -91,21 +92,103 @@ TEST(CubicRoots, FindsTheRootsOfKnownFactors)
     }
 }
 
-TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
+// What the window shows for a cubic: the kind, then the three root lines.
+QStringList shownFor(double a, double b, double c, double d)
 {
-    const auto texts = equations::cubicTexts(equations::cubicRoots(1, 0, 0, -1));
-    EXPECT_EQ(texts.x1, "X(1) =  1");
-    EXPECT_EQ(texts.x2, "X(2) =  ( -0.5 + 0.866025 i )");
-    EXPECT_EQ(texts.x3, "X(3) =  ( -0.5 - 0.866025 i )");
+    const equations::CubicTexts t = equations::cubicTexts(equations::cubicRoots(a, b, c, d));
+    return {t.zeros, t.x1, t.x2, t.x3};
 }
 
-TEST(CubicRoots, AnOverflowingPowerRaisesOverflow)
+// The real roots a line shows, in order of the lines ("X(1) =  3" gives "3").
+QStringList realRootsShown(const QStringList& shown)
 {
-    try {
-        equations::cubicRoots(1E-300, 1E300, 0, 0);
-        ADD_FAILURE() << "no error raised";
-    } catch (const rt::RuntimeError& error) {
-        EXPECT_EQ(error.number(), rt::ErrOverflow);
+    QStringList roots;
+    for (qsizetype i = 1; i < shown.size(); ++i) roots << shown[i].section(QStringLiteral("=  "), 1);
+    roots.sort();
+    return roots;
+}
+
+// a (x - r1)(x - r2)(x - r3) for every r1 <= r2 <= r3 from -9 to 9: distinct, double and triple
+// roots, each shown as the whole number it is.
+TEST(CubicRoots, EveryCubicWithSmallWholeRootsShowsThemExactly)
+{
+    for (double a : {1.0, 2.0, -3.0})
+        for (int r1 = -9; r1 <= 9; ++r1)
+            for (int r2 = r1; r2 <= 9; ++r2)
+                for (int r3 = r2; r3 <= 9; ++r3) {
+                    const double b = -a * (r1 + r2 + r3);
+                    const double c = a * (r1 * r2 + r1 * r3 + r2 * r3);
+                    const double d = -a * r1 * r2 * r3;
+                    SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c << ", " << d);
+                    const QStringList shown = shownFor(a, b, c, d);
+                    const bool triple = r1 == r3;
+                    EXPECT_EQ(shown[0], triple ? "3 Identical Real Roots" : "3 Real Roots");
+                    QStringList roots{QString::number(r1), QString::number(r2), QString::number(r3)};
+                    roots.sort();
+                    EXPECT_EQ(realRootsShown(shown), roots);
+                }
+}
+
+// One real root and a complex pair: (x - r)(x^2 - 2px + p^2 + q^2) with whole r, p and q, and
+// (n x - u)^3 = w^3, where f = 0: the root (u + w)/n and the pair (u - w/2)/n +- |w| sqrt(3)/2n.
+TEST(CubicRoots, OneRealRootAndAComplexPairShowTheirSixPlaces)
+{
+    const auto expectShown = [](double a, double b, double c, double d, double x, double re, double im) {
+        SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c << ", " << d);
+        const QString pair = QStringLiteral("( ") + FormatNum(re, 6) + QStringLiteral(" %1 ") + FormatNum(im, 6)
+                             + QStringLiteral(" i )");
+        EXPECT_EQ(shownFor(a, b, c, d),
+                  QStringList({"1 Real and 2 Complex roots", "X(1) =  " + FormatNum(x, 6),
+                               "X(2) =  " + pair.arg('+'), "X(3) =  " + pair.arg('-')}));
+    };
+    for (double a : {1.0, 2.0})
+        for (int r = -5; r <= 5; ++r)
+            for (int p = -5; p <= 5; ++p)
+                for (int q = 1; q <= 4; ++q) {
+                    const double m = p * p + q * q;
+                    expectShown(a, -a * (r + 2 * p), a * (2 * p * r + m), -a * r * m, r, p, q);
+                }
+    for (int n = 1; n <= 5; ++n)
+        for (int u = -9; u <= 9; ++u)
+            for (int w = -9; w <= 9; ++w) {
+                if (w == 0) continue;
+                expectShown(n * n * n, -3.0 * n * n * u, 3.0 * n * u * u, -double(u * u * u) - w * w * w,
+                            double(u + w) / n, (u - w / 2.0) / n, std::abs(w) * std::sqrt(3.0) / (2 * n));
+            }
+}
+
+TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
+{
+    const struct {
+        double a, b, c, d;
+        QStringList shown;
+    } cases[] = {
+        {1, 0, 0, -1, {"1 Real and 2 Complex roots", "X(1) =  1", "X(2) =  ( -0.5 + 0.866025 i )",
+                       "X(3) =  ( -0.5 - 0.866025 i )"}},
+        // (x - 1)^2 (x + 6) and x^2 (x - 8): double roots, the zero root exactly 0.
+        {1, 4, -11, 6, {"3 Real Roots", "X(1) =  1", "X(2) =  -6", "X(3) =  1"}},
+        {1, -8, 0, 0, {"3 Real Roots", "X(1) =  8", "X(2) =  0", "X(3) =  0"}},
+        // f = 0: 27 (x + 2)^3 = 1 and 12 (x + 1/2)^3 = 8.5.
+        {27, 162, 324, 215, {"1 Real and 2 Complex roots", "X(1) =  -1.666667", "X(2) =  ( -2.166667 + 0.288675 i )",
+                             "X(3) =  ( -2.166667 - 0.288675 i )"}},
+        {12, 18, 9, -7, {"1 Real and 2 Complex roots", "X(1) =  0.391414", "X(2) =  ( -0.945707 + 0.771987 i )",
+                         "X(3) =  ( -0.945707 - 0.771987 i )"}},
+        // x (x^2 + 1E-6): h is tiny beside nothing larger, so not 0.
+        {1, 0, 1E-6, 0, {"1 Real and 2 Complex roots", "X(1) =  0", "X(2) =  ( 0 + 0.001 i )", "X(3) =  ( 0 - 0.001 i )"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
+}
+
+TEST(CubicRoots, APowerOutOfRangeRaisesOverflow)
+{
+    // b^3 too large, and g^2 too small to tell h from 0 (x^3 + 1E-300).
+    for (const std::array<double, 4>& c : {std::array<double, 4>{1E-300, 1E300, 0, 0}, {1, 0, 0, 1E-300}}) {
+        try {
+            equations::cubicRoots(c[0], c[1], c[2], c[3]);
+            ADD_FAILURE() << "no error raised for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];
+        } catch (const rt::RuntimeError& error) {
+            EXPECT_EQ(error.number(), rt::ErrOverflow);
+        }
     }
 }
 
