@@ -18,7 +18,7 @@ void NumericBox::pasteText(const QString& text)
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
     const QString current = this->text();
-    insert(pastedText(text, current.left(start), current.mid(end)));
+    if (const std::optional<QString> kept = pastedNumber(text, current.left(start), current.mid(end))) insert(*kept);
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
