@@ -1,7 +1,5 @@
 #include "shell/KeyFilteredBox.h"
 
-#include "platform/Dialogs.h"
-#include "platform/NumberText.h"
 #include "shell/Module1.h"
 
 #include <QApplication>
@@ -94,38 +92,17 @@ int KeyFilteredBox::typedKey(int key, const QString& text, bool keypad) const
     return key;
 }
 
-QString KeyFilteredBox::pastedText(const QString& text, const QString& before, const QString& after,
-                                   bool* dropped) const
+QString KeyFilteredBox::pastedText(const QString& text, const QString& before, const QString& after) const
 {
     if (m_steps.empty()) return text;
     const PasteScope scope;
-    // Blanks and line breaks around the text (a copied line's end, say) are not part of it.
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first].isSpace()) ++first;
-    while (last > first && text[last - 1].isSpace()) --last;
     QString kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const int key = c.isPrint() ? typedKey(c.unicode(), before + kept + after) : 0;
+    for (const QChar c : text) {
+        if (!c.isPrint()) continue;
+        const int key = typedKey(c.unicode(), before + kept + after);
         if (key > 0 && key <= 0xFFFF) kept += QChar(key);
-        else if (dropped && i >= first && i < last) *dropped = true;
     }
     return kept;
-}
-
-std::optional<QString> KeyFilteredBox::pastedNumber(const QString& text, const QString& before,
-                                                    const QString& after) const
-{
-    bool dropped = false;
-    const QString kept = pastedText(text, before, after, &dropped);
-    if (!m_numbers || m_steps.empty() || (!dropped && !rt::holdsGroupSeparator(text))) return kept;
-    rt::dialogs().msgBox(pasteRefusedMessage(), rt::vbInformation, QStringLiteral("Paste Error"));
-    return std::nullopt;
-}
-
-QString KeyFilteredBox::pasteRefusedMessage()
-{
-    return QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted.");
 }
 
 KeyPressScope::KeyPressScope(QWidget* receiver)

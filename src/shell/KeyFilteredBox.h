@@ -3,7 +3,6 @@
 // one pipeline, so what cannot be typed into a box cannot be pasted into it either.
 #include <QString>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QWidget;
@@ -50,16 +49,7 @@ protected:
     int typedKey(int key, const QString& text, bool keypad = false) const;
     // What of the pasted text the steps keep, typed between `before` and `after`. A tab or a
     // line break is a key, not a character, where it is typed: a box with steps drops them.
-    // `dropped` is set when a step dropped a character other than the blanks and line breaks
-    // around the text.
-    QString pastedText(const QString& text, const QString& before, const QString& after,
-                       bool* dropped = nullptr) const;
-    // The same for a box that takes numbers, where a paste must not change the value silently:
-    // text that the steps would drop characters from, or that holds a group separator, is
-    // refused whole with a message (nothing returned). Characters the steps only change ("."
-    // typing the locale's separator, "e" typing "E") and blanks and line breaks around the
-    // text are pasted as typing them would.
-    std::optional<QString> pastedNumber(const QString& text, const QString& before, const QString& after) const;
+    QString pastedText(const QString& text, const QString& before, const QString& after) const;
 
 private:
     std::vector<Step> m_steps;

@@ -1,5 +1,6 @@
 // Number text in every kind of locale: what a box's text reads as, what results look like, and
 // what the settings file keeps. The locale is the program's default one, as on a user's machine.
+#include "platform/GroupSeparators.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 

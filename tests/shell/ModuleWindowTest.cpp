@@ -2,7 +2,6 @@
 #include "kit/Kit.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
-#include "shell/KeyFilteredBox.h"
 #include "shell/Module1.h"
 
 #include <QClipboard>
@@ -172,6 +171,8 @@ TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
     EXPECT_EQ(exponent->text(), "2E3");
 }
 
+const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
+
 // Pasted text goes through the same key steps as typing, whichever way it is pasted; a keystroke
 // a step would send (a "+" moving on, a "*" typing "E") is not sent. Text the steps would drop
 // characters from is refused whole, the box unchanged. A free-text box takes all.
@@ -237,7 +238,7 @@ TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
             paths[path](app, w, c.box);
             EXPECT_EQ(kit::text(w, c.box), c.text);
             if (QString(c.text).isEmpty())
-                kit::expectOnlyMessage(app.dialogs(), KeyFilteredBox::pasteRefusedMessage(), "Paste Error");
+                kit::expectOnlyMessage(app.dialogs(), kPasteRefused, "Paste Error");
             else
                 EXPECT_TRUE(app.dialogs().messages.empty());
             // Nothing moved on (a closed context menu gives the focus back later).

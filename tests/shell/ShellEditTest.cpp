@@ -2,14 +2,14 @@
 // their messages.
 #include "ShellFakeTools.h"
 
-#include "shell/KeyFilteredBox.h"
-
 #include <QAction>
 #include <QTest>
 
 using namespace shelltest;
 
 namespace {
+
+const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
 
 class ShellEdit : public ShellTest {
 protected:
@@ -69,7 +69,7 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
             for (const char* name : {"mnuEditPaste", "paste"}) EXPECT_EQ(on(app, name), c.pasteOn) << name;
         }
         if (QString(c.clipboardBefore).startsWith("abc"))
-            kit::expectOnlyMessage(app.dialogs(), KeyFilteredBox::pasteRefusedMessage(), "Paste Error");
+            kit::expectOnlyMessage(app.dialogs(), kPasteRefused, "Paste Error");
         else
             EXPECT_TRUE(app.dialogs().messages.empty());
     }

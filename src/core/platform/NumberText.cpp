@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/FormatPattern.h"
+#include "platform/GroupSeparators.h"
 #include "platform/RuntimeError.h"
 
 #include <algorithm>

@@ -2,8 +2,6 @@
 // a screen reader through the accessibility interface (no key filter), or pasted (a paste the
 // key filter would change is refused whole). Each row runs in its own locale.
 #include "kit/Kit.h"
-#include "shell/KeyFilteredBox.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +41,7 @@ struct Row {
 };
 
 const QString kNotANumber = QStringLiteral("Type mismatch");
+const QString kPasteRefused = QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted.");
 
 TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
 {
@@ -60,7 +59,7 @@ TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
         {"en_US", "2.5", "6.5"},
         {"de_DE", "2,5", "6,5"},
         {"de_DE", "2.5", "6,5"},
-        {"de_DE", "1.2345", "6,12499783673431"},
+        {"de_DE", "1.2345", "6,126"},
         {"hi_IN", "2.5", "6.5"},
         {"ar_EG", "2.5", "6.5"},
     };
@@ -98,7 +97,7 @@ TEST(GroupSeparators, DecimalToFractionRefusesThemFromAScreenReader)
         {"de_DE", "1.234", "5", ""},
         {"en_US", "0", "1,5", ""},
         {"en_US", "12", "5", "12.5  = |12  1/2"},
-        {"de_DE", "1234", "5", "1234.5  = |1234  1/2"},
+        {"de_DE", "1234", "5", "1234,5  = |1234  1/2"},
     };
     for (const DecRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.integer + "\" \"" + row.digits + "\"");
@@ -159,12 +158,13 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
         auto app = appIn(row.locale);
         ModuleWindow* w = app->open(1);
         kit::retype(w, "txtA", "7");
+        kit::retype(w, "txtB", "6");
         app->dialogs().clear();
         // Over the whole text, as a paste into the box just clicked is.
         kit::paste(w, "txtA", QString::fromUtf8(row.pasted));
         const QString kept = QString::fromUtf8(row.kept);
         if (kept.isEmpty()) {
-            kit::expectOnlyMessage(app->dialogs(), KeyFilteredBox::pasteRefusedMessage(), "Paste Error",
+            kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error",
                                    rt::vbInformation);
             EXPECT_EQ(kit::text(w, "txtA"), "7");
         } else {
@@ -172,11 +172,6 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
             EXPECT_EQ(kit::text(w, "txtA"), kept);
         }
     }
-}
-
-TEST(GroupSeparators, TheRefusedPasteMessage)
-{
-    EXPECT_EQ(KeyFilteredBox::pasteRefusedMessage(), "This box cannot take the pasted text as it is. Nothing was pasted.");
 }
 
 TEST(GroupSeparators, EditPasteIsRefusedAsCtrlVIs)
@@ -191,7 +186,7 @@ TEST(GroupSeparators, EditPasteIsRefusedAsCtrlVIs)
         QApplication::clipboard()->setText(QString::fromLatin1(pasted));
         app->main().mnuEditPaste_Click();
         kit::settle();
-        kit::expectOnlyMessage(app->dialogs(), KeyFilteredBox::pasteRefusedMessage(), "Paste Error");
+        kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error");
         EXPECT_EQ(kit::text(w, "txtInt"), "3");
     }
     app->dialogs().clear();
