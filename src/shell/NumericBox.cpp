@@ -1,5 +1,7 @@
 #include "shell/NumericBox.h"
 
+#include "platform/Dialogs.h"
+#include "platform/GroupSeparators.h"
 #include "shell/Module1.h"
 
 #include <QAction>
@@ -18,7 +20,18 @@ void NumericBox::pasteText(const QString& text)
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
     const QString current = this->text();
-    insert(pastedText(text, current.left(start), current.mid(end)));
+    // Blanks and line breaks around the text (a copied line's end) are no part of it.
+    const QString pasted = text.trimmed();
+    const QString kept = pastedText(pasted, current.left(start), current.mid(end));
+    // A paste must not change the number silently: text the steps would drop characters from,
+    // or with a group separator that "." typing the decimal separator would turn into one, is
+    // refused whole. Characters the steps only change ("e" typing "E") are pasted as typed.
+    if (hasPipeline() && (kept.size() != pasted.size() || rt::holdsGroupSeparator(pasted))) {
+        rt::dialogs().msgBox(QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted."),
+                             rt::vbInformation, QStringLiteral("Paste Error"));
+        return;
+    }
+    insert(kept);
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event)

@@ -1,10 +1,12 @@
 // Number text in every kind of locale: what a box's text reads as, what results look like, and
 // what the settings file keeps. The locale is the program's default one, as on a user's machine.
+#include "platform/GroupSeparators.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -14,17 +16,24 @@ struct LocaleCase {
     const char* name;
     const char* point;    // the decimal separator boxes take and results show
     const char* grouped;  // 1234.5 with the pattern "#,##0.0"
-    const char* amount;   // 1199.1 within its currency text: the locale's own digits, the
-                          // currency's own decimals (the Iranian rial has none)
+    const char* amount;   // 1199.1 as currency: digits 0-9 as results show them, two decimals
+                          // whatever the currency's own, in the locale's place for the symbol
 };
 
+// Besides the kit's locales: those that group with "." (es_ES, pt_BR), a no-break space (ru_RU)
+// or an apostrophe (de_CH), and one whose own grouping is not in threes (hi_IN).
 const LocaleCase kLocales[] = {
     {"en_US", ".", "1,234.5", "$1,199.10"},
     {"de_DE", ",", "1.234,5", "1.199,10\u00a0€"},
     {"fr_FR", ",", "1\u202f234,5", "1\u202f199,10\u00a0€"},
-    {"ar_EG", ".", "1,234.5", "\u0661\u066c\u0661\u0669\u0669\u066b\u0661\u0660"},
-    {"fa_IR", ".", "1,234.5", "\u06f1\u066c\u06f1\u06f9\u06f9"},
-    {"C", ".", "1,234.5", "1199.10"},
+    {"ar_EG", ".", "1,234.5", "1,199.10\u00a0\u062c.\u0645.\u200f"},
+    {"fa_IR", ".", "1,234.5", "\u200e\u0631\u06cc\u0627\u0644\u00a01,199.10"},
+    {"C", ".", "1,234.5", "1,199.10"},
+    {"es_ES", ",", "1.234,5", "1.199,10\u00a0€"},
+    {"pt_BR", ",", "1.234,5", "R$\u00a01.199,10"},
+    {"ru_RU", ",", "1\u00a0234,5", "1\u00a0199,10\u00a0\u20bd"},
+    {"de_CH", ".", "1\u2019234.5", "1\u2019199.10\u00a0CHF"},
+    {"hi_IN", ".", "1,234.5", "\u20b91,199.10"},
 };
 
 class NumberLocale : public testing::TestWithParam<LocaleCase> {
@@ -90,6 +99,30 @@ TEST_P(NumberLocale, TypedNumbersNeverReadGroupsInside)
     EXPECT_EQ(rt::val(QStringLiteral("2.5")), 2.5);
 }
 
+TEST_P(NumberLocale, GroupSeparatorsInsideANumberAreRefused)
+{
+    // Written with the locale's own group separator.
+    for (const char* text : {"1,234", "1,234.5", "-12,345,678", "999,999E2"}) {
+        const QString written = local(text);
+        EXPECT_EQ(read(written), std::nullopt) << written.toStdString();
+        EXPECT_TRUE(rt::holdsGroupSeparator(written)) << written.toStdString();
+        bool refused = false;
+        try {
+            rt::val(written);
+        } catch (const rt::RuntimeError& error) {
+            refused = error.number() == 13;
+        }
+        EXPECT_TRUE(refused) << written.toStdString();
+    }
+    EXPECT_EQ(read(local("1,00,000")), std::nullopt);
+    // "1,5" is fifteen to one reader and one and a half to another: refused unless "," is
+    // the locale's decimal separator.
+    const bool comma = rt::decimalPoint() == u',';
+    EXPECT_EQ(read(QStringLiteral("1,5")), comma ? std::optional<double>(1.5) : std::nullopt);
+    for (const char* plain : {"2.5", "1234.5", "0.125", "1.2345", "-7"})
+        EXPECT_FALSE(rt::holdsGroupSeparator(local(plain))) << plain;
+}
+
 TEST_P(NumberLocale, ResultsReadBack)
 {
     const double values[] = {6.5, -0.125, 0.1, 1234.5, 1e-7, 2.5e20};
@@ -99,18 +132,30 @@ TEST_P(NumberLocale, ResultsReadBack)
         EXPECT_EQ(read(shown), x) << shown.toStdString();
         EXPECT_EQ(rt::val(shown), x) << shown.toStdString();
     }
+    // Grouped text is for reading only; no window reads one back.
     const QString grouped = rt::format(1234.5, QStringLiteral("#,##0.0"));
     EXPECT_EQ(grouped, QString::fromUtf8(GetParam().grouped));
-    EXPECT_EQ(read(grouped), 1234.5);
-    EXPECT_EQ(read(rt::format(1234567.25, QStringLiteral("#,##0.00"))), 1234567.25);
+    EXPECT_EQ(read(grouped), std::nullopt);
     EXPECT_EQ(rt::format(0.5, QStringLiteral("0.00")), local("0.50"));
 }
 
-TEST_P(NumberLocale, CurrencyKeepsTheLocaleFormAndItsDecimals)
+TEST_P(NumberLocale, CurrencyKeepsDigitsTwoDecimalsAndGroupsOfThree)
 {
-    const QString money = rt::format(1199.1, QStringLiteral("Currency"));
-    EXPECT_TRUE(money.contains(QString::fromUtf8(GetParam().amount))) << money.toStdString();
-    EXPECT_FALSE(money.contains(QString::fromUtf8(GetParam().amount) + QLocale().zeroDigit())) << money.toStdString();
+    EXPECT_EQ(rt::format(1199.1, QStringLiteral("Currency")), QString::fromUtf8(GetParam().amount));
+    struct Case { double x; const char* number; };
+    const Case cases[] = {
+        {10833.36, "10,833.36"}, {3900009.77, "3,900,009.77"}, {-1365651516.02, "1,365,651,516.02"},
+        {0.5, "0.50"}, {-0.004, "0.00"}, {2.675, "2.68"}, {123, "123.00"},
+    };
+    for (const Case& c : cases) {
+        const QString money = rt::format(c.x, QStringLiteral("Currency"));
+        EXPECT_TRUE(money.contains(local(c.number))) << money.toStdString();
+        EXPECT_FALSE(money.contains(local(c.number) + u'0')) << money.toStdString();
+        for (QChar ch : money) EXPECT_FALSE(ch.isDigit() && ch.unicode() >= 128) << money.toStdString();
+        // A debt is written in the locale's negative form; an amount that rounds to zero is none.
+        const QString positive = rt::format(std::fabs(c.x), QStringLiteral("Currency"));
+        EXPECT_EQ(money == positive, c.x >= 0 || c.x == -0.004) << money.toStdString();
+    }
 }
 
 TEST_P(NumberLocale, SettingsReadBackInAnyLocale)

@@ -49,7 +49,7 @@ TEST(NumberText, StrictConversionEnglish)
         {
             {" 42 ", 42}, {"\t7", 7}, {"+5", 5}, {"-1.5", -1.5}, {".5", 0.5}, {"5.", 5},
             {"007", 7}, {"1e3", 1000}, {"1E-2", 0.01}, {"2.5e+2", 250}, {"-0", 0},
-            {"1,234.5", 1234.5}, {"1,5", 15}, {"1,23,4", 1234}, {"1e-400", 0},
+            {"1e-400", 0},
             {"&H7B", 123}, {"&hff", 255}, {"&HFFFF", -1}, {"&H8000", -32768}, {"&H7FFF", 32767},
             {"&H0000FFFF", -1}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&H80000000", -2147483648.0},
             {"&O17", 15}, {"&o177777", -1}, {" &H10 ", 16},
@@ -57,6 +57,8 @@ TEST(NumberText, StrictConversionEnglish)
         {
             {"", 13}, {" ", 13}, {".", 13}, {"-", 13}, {"+", 13}, {"1e", 13}, {"1e+", 13},
             {"e5", 13}, {"1,", 13}, {",5", 13}, {"1,,5", 13}, {"1.5,3", 13}, {"1.2.3", 13},
+            // A group separator is never read inside a number.
+            {"1,5", 13}, {"1,234.5", 13}, {"1,23,4", 13}, {"-1,000", 13}, {"1,000e3", 13},
             {"12abc", 13}, {"- 5", 13}, {"--5", 13}, {"1 000", 13}, {"1 e3", 13}, {"$5", 13},
             {"(5)", 13}, {"5-", 13}, {"1d3", 13}, {"&H", 13}, {"&HG", 13}, {"&O8", 13},
             {"-&H10", 13}, {"&B101", 13}, {"\xd9\xa3", 13}, // an Arabic-Indic digit three
@@ -66,10 +68,13 @@ TEST(NumberText, StrictConversionEnglish)
 
 TEST_F(NumberTextGerman, StrictConversion)
 {
-    // "." is the decimal key too, so it groups digits only in whole groups of three.
+    // "." is the decimal key too: a decimal point, except in a whole group of three after one to
+    // three digits, which a German reader takes for a thousand and is refused.
     expectConversions(
-        {{"1,5", 1.5}, {"-0,25e1", -2.5}, {"1.234,5", 1234.5}, {"1.5", 1.5}, {" 3 ", 3}, {"1.", 1}},
-        {{"1.,5", 13}, {"1,2,3", 13}, {"1,5.3", 13}, {",", 13}});
+        {{"1,5", 1.5}, {"-0,25e1", -2.5}, {"1.5", 1.5}, {" 3 ", 3}, {"1.", 1}, {"1.2345", 1.2345},
+         {"0.125", 0.125}, {"1234.567", 1234.567}, {"12.34", 12.34}},
+        {{"1.,5", 13}, {"1,2,3", 13}, {"1,5.3", 13}, {",", 13}, {"1.234", 13}, {"1.234,5", 13},
+         {"-12.345", 13}, {"123.456.789", 13}, {"1.234E2", 13}});
 }
 
 TEST(NumberText, NarrowingConversions)
@@ -102,7 +107,7 @@ TEST(NumberText, LeadingNumberParse)
 {
     const Good cases[] = {
         {"12abc", 12}, {"1e3x", 1000}, {"-.5", -0.5}, {"abc", 0}, {"", 0}, {" 1 2 3", 123},
-        {"\t-\n4 . 5", -4.5}, {"1.2.3", 1.2}, {"1,000", 1}, {"1e", 1}, {"1e+", 1}, {"2E-2", 0.02},
+        {"\t-\n4 . 5", -4.5}, {"1.2.3", 1.2}, {"1e", 1}, {"1e+", 1}, {"2E-2", 0.02},
         {"+7", 7}, {"--5", 0}, {".", 0}, {"-", 0}, {"&H7B", 123}, {"&HFFFF", -1}, {"&H7Bxyz", 123},
         {"&O17", 15}, {"&H", 0}, {"&Z1", 0}, {"-0", 0}, {"1e-999", 0},
     };
@@ -113,6 +118,10 @@ TEST(NumberText, LeadingNumberParse)
     }
     EXPECT_EQ(errorOf([] { rt::val(QStringLiteral("1e999")); }), 6);
     EXPECT_EQ(errorOf([] { rt::val(QStringLiteral("&H123456789")); }), 6);
+    // The number at the start is refused whole when a group separator stands inside it.
+    for (const char* grouped : {"1,000", "1,5x", "-2,500.5", " 1 , 5"})
+        EXPECT_EQ(errorOf([&] { rt::val(QString::fromLatin1(grouped)); }), 13) << grouped;
+    EXPECT_EQ(rt::val(QStringLiteral("1.5,3")), 1.5);
 }
 
 TEST(NumberText, StandardText)
@@ -205,7 +214,7 @@ TEST(NumberText, FormatPatterns)
         {1234.567, "Fixed", "1234.57"}, {0.5, "fixed", "0.50"}, {1234.567, "Standard", "1,234.57"},
         {0.5, "Percent", "50.00%"}, {1234.5, "Scientific", "1.23E+03"},
         {1.0 / 3, "General Number", "0.333333333333333"}, {1e15, "", "1E+15"},
-        {1234.5, "Currency", "$1,234.50"}, {-1234.5, "currency", "($1,234.50)"},
+        {1234.5, "Currency", "$1,234.50"}, {-1234.5, "currency", "($1,234.50)"}, {-0.005, "Currency", "($0.01)"},
         {0.005, "Currency", "$0.01"}, {-0.004, "Currency", "$0.00"}, {2.675, "Currency", "$2.68"},
         {1234567.891, "Currency", "$1,234,567.89"},
     };

@@ -171,26 +171,31 @@ TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
     EXPECT_EQ(exponent->text(), "2E3");
 }
 
+const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
+
 // Pasted text goes through the same key steps as typing, whichever way it is pasted; a keystroke
-// a step would send (a "+" moving on, a "*" typing "E") is not sent. A free-text box takes all.
+// a step would send (a "+" moving on, a "*" typing "E") is not sent. Text the steps would drop
+// characters from is refused whole, the box unchanged. A free-text box takes all.
 TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
 {
     struct Case {
         const char* box;
         QString pasted;
-        const char* text;
+        const char* text;  // empty where the paste is refused
     };
     const Case cases[] = {
         {"txtFirst", "12.5", "12.5"},
-        {"txtFirst", "1.2.3", "1.23"},
-        {"txtFirst", "1e999", "1999"},
-        {"txtFirst", "-0", "0"},
-        {"txtFirst", "4*2+7", "427"},
+        {"txtFirst", " 12.5\n", "12.5"},
+        {"txtFirst", "1.2.3", ""},
+        {"txtFirst", "1e999", ""},
+        {"txtFirst", "-0", ""},
+        {"txtFirst", "4*2+7", ""},
         {"txtFirst", "NaN inf", ""},
-        {"txtFirst", "1\t2\n3", "123"},
+        {"txtFirst", "1\t2\n3", ""},
         {"txtFirst", QString::fromUtf8("١٢٣"), ""},
-        {"txtExp", "2e-4x", "2E-4"},
-        {"txtExp", "1.5*3", "1.53"},
+        {"txtExp", "2e-4", "2E-4"},
+        {"txtExp", "2e-4x", ""},
+        {"txtExp", "1.5*3", ""},
         {"txtFree", "abc*+\t1", "abc*+\t1"},
     };
     // The user's paste paths: Ctrl+V, the main window's Edit > Paste, the box's context menu.
@@ -229,15 +234,19 @@ TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
             SCOPED_TRACE(testing::Message() << "path " << path << ", " << c.box << " \"" << c.pasted.toStdString() << "\"");
             kit::find<QLineEdit>(w, c.box)->clear();
             QApplication::clipboard()->setText(c.pasted);
+            app.dialogs().clear();
             paths[path](app, w, c.box);
             EXPECT_EQ(kit::text(w, c.box), c.text);
+            if (QString(c.text).isEmpty())
+                kit::expectOnlyMessage(app.dialogs(), kPasteRefused, "Paste Error");
+            else
+                EXPECT_TRUE(app.dialogs().messages.empty());
             // Nothing moved on (a closed context menu gives the focus back later).
             if (path < 2) {
                 EXPECT_EQ(QApplication::focusWidget(), kit::find(w, c.box));
             }
         }
     }
-    EXPECT_TRUE(app.dialogs().messages.empty());
 }
 
 TEST_F(ModuleWindowTest, FocusSelectsTheWholeText)

@@ -9,6 +9,8 @@ using namespace shelltest;
 
 namespace {
 
+const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
+
 class ShellEdit : public ShellTest {
 protected:
     // Opens a tool, types into its first box and selects part of the text.
@@ -48,8 +50,8 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
         {"mnuEditCopy", "12345", 0, 0, "old", "", "12345", true, true}, // nothing selected: an empty text
         {"mnuEditCut", "12345", 1, 2, "old", "23", "145", true, true},
         {"mnuEditPaste", "12345", 1, 2, "9.9", "9.9", "19.945", false, true}, // only the selection is replaced
-        // through the box's key steps: only what could be typed there
-        {"mnuEditPaste", "12", 2, 0, "abc*+1.5e3", "abc*+1.5e3", "121.53", false, true},
+        // through the box's key steps: what they would drop is refused whole (a message says so)
+        {"mnuEditPaste", "12", 2, 0, "abc*+1.5e3", "abc*+1.5e3", "12", false, true},
         {"mnuEditPaste", "12", 0, 2, "", "", "", false, true},
     };
     for (const Case& c : cases) {
@@ -66,7 +68,10 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
         if (QString(c.command) != "mnuEditPaste") {
             for (const char* name : {"mnuEditPaste", "paste"}) EXPECT_EQ(on(app, name), c.pasteOn) << name;
         }
-        EXPECT_TRUE(app.dialogs().messages.empty());
+        if (QString(c.clipboardBefore).startsWith("abc"))
+            kit::expectOnlyMessage(app.dialogs(), kPasteRefused, "Paste Error");
+        else
+            EXPECT_TRUE(app.dialogs().messages.empty());
     }
 }
 

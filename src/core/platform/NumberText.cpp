@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/FormatPattern.h"
+#include "platform/GroupSeparators.h"
 #include "platform/RuntimeError.h"
 
 #include <algorithm>
@@ -130,18 +131,10 @@ bool readSign(const QString& s, qsizetype& pos)
 
 bool isSpaceLike(QChar c) { return c == u'\u00a0' || c == u'\u202f'; }
 
-// Where a group separator may stand in a number.
-enum class Groups {
-    None,        // nowhere: the number ends there
-    WholeOnly,   // only before a whole group of three digits, after at most three digits
-    BetweenDigits,
-};
-
 // The separators one reading works with.
 struct Separators {
     QChar point = u'.';
     QString group;
-    Groups groups = Groups::None;
 
     // The group separator at pos; no-break spaces stand for each other.
     bool groupAt(const QString& s, qsizetype pos) const
@@ -156,15 +149,7 @@ struct Separators {
     }
 };
 
-// Group separators are read only where they cannot be the decimal point typed with ".".
-Separators separatorsFor(Groups elsewhere)
-{
-    Separators sep;
-    sep.point = decimalPoint();
-    sep.group = groupSeparator();
-    sep.groups = sep.group == u"." ? Groups::WholeOnly : elsewhere;
-    return sep;
-}
+Separators localeSeparators() { return {decimalPoint(), groupSeparator()}; }
 
 qsizetype digitRun(const QString& s, qsizetype pos)
 {
@@ -173,56 +158,47 @@ qsizetype digitRun(const QString& s, qsizetype pos)
     return n;
 }
 
-// Digits with group separators as `sep` allows, then a decimal point and its digits.
+// Whether the whole-number digits before pos are followed by the locale's group separator as
+// it stands between digits. Where that separator is ".", which the decimal key types too, only
+// a whole group of three after one to three digits counts ("1.234", not "2.5", "0.125" or
+// "1.2345"): that text is a decimal to one reader and a thousand to another.
+bool groupFollows(const QString& s, qsizetype pos, const Separators& sep, const std::string& intDigits)
+{
+    if (intDigits.empty() || !sep.groupAt(s, pos)) return false;
+    const qsizetype next = pos + sep.group.size();
+    if (sep.group != u".") return next < s.size() && isAsciiDigit(s[next]);
+    return intDigits.size() <= 3 && intDigits[0] != '0' && digitRun(s, next) == 3;
+}
+
+// Digits, then a decimal point and its digits. A group separator inside the number is never
+// read as one: it raises Type mismatch (13), so "1,5" is neither 15 nor 1.5.
 void readMantissa(const QString& s, qsizetype& pos, const Separators& sep, std::string& intDigits,
                   std::string& fracDigits)
 {
     readDigits(s, pos, intDigits);
-    const qsizetype groupSize = sep.group.size();
-    if (sep.groups == Groups::BetweenDigits) {
-        while (!intDigits.empty() && sep.groupAt(s, pos) && pos + groupSize < s.size()
-               && isAsciiDigit(s[pos + groupSize])) {
-            pos += groupSize;
-            readDigits(s, pos, intDigits);
-        }
-    }
-    bool grouped = false;
-    // Grouped digits start with one to three digits, the first not 0 ("0.001" is no thousand).
-    if (sep.groups == Groups::WholeOnly && !intDigits.empty() && intDigits.size() <= 3 && intDigits[0] != '0') {
-        while (sep.groupAt(s, pos) && digitRun(s, pos + groupSize) == 3) {
-            pos += groupSize;
-            readDigits(s, pos, intDigits);
-            grouped = true;
-        }
-    }
-    // After "." groups only the locale's own decimal point follows ("1.234,5", never "1.234.5").
-    if (grouped ? pos < s.size() && s[pos] == sep.point : sep.pointAt(s, pos)) {
+    if (groupFollows(s, pos, sep, intDigits)) raise(ErrTypeMismatch);
+    if (sep.pointAt(s, pos)) {
         ++pos;
         readDigits(s, pos, fracDigits);
     }
 }
 
-// The currency digits of a locale, as its own currency text of zero shows them (in its own digits).
-int currencyDigits(const QLocale& locale)
-{
-    const QString zero = locale.toCurrencyString(0.0);
-    const QString digit = locale.zeroDigit();
-    const qsizetype point = zero.indexOf(locale.decimalPoint());
-    if (point < 0 || digit.isEmpty()) return 0;
-    int digits = 0;
-    for (qsizetype i = point + locale.decimalPoint().size(); QStringView(zero).sliced(i).startsWith(digit); i += digit.size())
-        ++digits;
-    return digits;
-}
-
+// An amount of money: the locale's currency symbol and its way of writing a negative amount
+// around the number, which is written as results are (digits 0-9, decimalPoint(), groups of three
+// with groupSeparator()) and always with two decimals, whatever the currency's own.
 QString currency(double x, const QLocale& locale)
 {
-    const int digits = currencyDigits(locale);
-    detail::Decimal d = detail::toDecimal(x);
-    detail::roundDigits(d, d.point + digits);
-    const double amount = x < 0 ? -detail::toDouble(d) : detail::toDouble(d);
-    // Qt writes negative amounts in the locale's own form: "($1,234.50)", "-1.234,50 €".
-    return locale.toCurrencyString(amount + 0.0, QString(), digits);
+    const detail::Symbols symbols{decimalPoint(), groupSeparator()};
+    const QString amount = detail::formatPattern(std::fabs(x), QStringLiteral("#,##0.00"), symbols);
+    // An amount that rounds to zero is no debt: never "-0.00".
+    const bool negative = x < 0 && std::any_of(amount.begin(), amount.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
+    // The locale's text of one unit shows where the number stands; Qt writes the digit one in the
+    // locale's own digits, once.
+    const QString frame = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 0);
+    const QString one = locale.toString(1);
+    const qsizetype at = frame.indexOf(one);
+    if (at < 0) return (negative ? QStringLiteral("-") : QString()) + amount;
+    return QString(frame).replace(at, one.size(), amount);
 }
 
 QString withLocalePoint(std::string text)
@@ -250,12 +226,28 @@ double toDouble(const QString& text)
     }
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
-    readMantissa(s, pos, separatorsFor(Groups::BetweenDigits), intDigits, fracDigits);
+    readMantissa(s, pos, localeSeparators(), intDigits, fracDigits);
     if (intDigits.empty() && fracDigits.empty()) raise(ErrTypeMismatch);
     long exponent = 0;
     if (pos < s.size() && !readExponent(s, pos, exponent)) raise(ErrTypeMismatch);
     if (pos != s.size()) raise(ErrTypeMismatch);
     return decimalValue(negative, intDigits, fracDigits, exponent);
+}
+
+bool holdsGroupSeparator(const QString& text)
+{
+    const Separators sep = localeSeparators();
+    for (qsizetype pos = 0; pos < text.size();) {
+        const qsizetype run = digitRun(text, pos);
+        if (run == 0) {
+            ++pos;
+            continue;
+        }
+        const std::string digits = text.sliced(pos, run).toStdString();
+        pos += run;
+        if (groupFollows(text, pos, sep, digits)) return true;
+    }
+    return false;
 }
 
 float toSingle(const QString& text) { return toSingle(toDouble(text)); }
@@ -289,7 +281,7 @@ double val(const QString& text)
     }
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
-    readMantissa(s, pos, separatorsFor(Groups::None), intDigits, fracDigits);
+    readMantissa(s, pos, localeSeparators(), intDigits, fracDigits);
     if (intDigits.empty() && fracDigits.empty()) return 0;
     long exponent = 0;
     readExponent(s, pos, exponent);
@@ -368,7 +360,7 @@ QString storedNumber(const QString& text)
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
     const qsizetype start = pos;
-    readMantissa(s, pos, separatorsFor(Groups::BetweenDigits), intDigits, fracDigits);
+    readMantissa(s, pos, localeSeparators(), intDigits, fracDigits);
     const bool point = !fracDigits.empty() || s.indexOf(decimalPoint(), start) >= 0;
     QString out = negative ? QStringLiteral("-") : QString();
     out += QString::fromStdString(intDigits);

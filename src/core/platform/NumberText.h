@@ -16,9 +16,12 @@ QLocale numberLocale();
 QChar decimalPoint();
 QString groupSeparator();
 
-// How every box is read. The decimal point is decimalPoint() or "." (the key that types it).
-// The group separator stands between digits; where it is "." as well, only between whole groups
-// of three ("1.234,5"), so a typed "2.5" is never read as 25.
+// How every box and prompt is read. The decimal point is decimalPoint() or "." (the key that
+// types it). A group separator is never read inside a number: text with one between digits
+// raises Type mismatch (13), so "1,5" is neither 15 nor 1.5. Where the group separator is "."
+// too, "." is the decimal point except in a whole group of three after one to three digits
+// ("1.234", "1.234,5"), which is refused: "2.5" is two and a half, never 25. (GroupSeparators.h
+// tells whether a text holds one.)
 //
 // Strict conversion: optional blanks around, optional sign, such digits, optional exponent E/e
 // with optional sign, or &H / &O prefixes for hex / octal. Anything else, or empty text, raises
@@ -31,8 +34,8 @@ int32_t toInt32(const QString& text);
 bool isNumeric(const QString& text);
 
 // Leading-number parse: blanks skipped, the longest number at the start (the same decimal
-// point, a group separator only where it is "." too, exponent allowed, &H/&O prefixes
-// allowed); 0 when there is none.
+// point, exponent allowed, &H/&O prefixes allowed); 0 when there is none. A group separator
+// inside that number raises Type mismatch (13) as above.
 double val(const QString& text);
 
 // Standard text of a number: double as %.15G, single as %.7G, with decimalPoint(); negative
@@ -49,7 +52,9 @@ double round(double x, int places = 0);
 // Pattern formatting: "0.0####E+0", "00", "#00", "#,###",
 // "0.00", "#,##0.00" and the like. Halves round away from zero. Named formats "Currency",
 // "Fixed", "Standard", "Percent", "General Number", "Scientific" are understood too. Numbers use
-// decimalPoint() and groupSeparator(); "Currency" is written wholly in the locale's own form.
+// decimalPoint() and groupSeparator(). "Currency" writes the amount the same way (0-9, groups of
+// three, two decimals whatever the currency's own) within the locale's currency symbol and
+// negative form: "1.234,50 €", "($1,234.50)".
 QString format(double x, const QString& pattern);
 
 // Number text as a settings file keeps it, the same whatever the locale: "." as decimal point.

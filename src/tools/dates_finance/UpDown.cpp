@@ -37,9 +37,9 @@ void UpDown::stepBy(int step)
     double current = m_minimum;
     try {
         current = std::clamp(std::round(rt::val(m_buddy->text())), double(m_minimum), double(m_maximum));
-    } catch (const rt::RuntimeError&) {
-        // A number too large for any count: the highest value.
-        current = m_maximum;
+    } catch (const rt::RuntimeError& error) {
+        // A number too large for any count: the highest value; no number: the lowest.
+        if (error.number() == rt::ErrOverflow) current = m_maximum;
     }
     const int next = std::clamp(int(current) + step, m_minimum, m_maximum);
     m_buddy->setText(QString::number(next));

@@ -358,7 +358,13 @@ void frmRGB::txtDecimal_LostFocus()
     double value = 0;
     try {
         value = rt::val(text);
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::RuntimeError& error) {
+        // Text that is no number ("1,000" through a screen reader): the window's message, once
+        // the focus has moved.
+        if (error.number() != rt::ErrOverflow) {
+            QMetaObject::invokeMethod(this, [error] { reportError(error); }, Qt::QueuedConnection);
+            return;
+        }
         value = rgb::kLargestColour + 1;
     }
     if (value > rgb::kLargestColour) {

@@ -1,0 +1,199 @@
+// A group separator is never read inside a number, whichever way the text reached the box: set by
+// a screen reader through the accessibility interface (no key filter), or pasted (a paste the
+// key filter would change is refused whole). Each row runs in its own locale.
+#include "kit/Kit.h"
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A box's whole text replaced as a screen reader does, through the box's editable-text interface.
+void setAccessibly(QWidget* window, const QString& box, const QString& text)
+{
+    QWidget* control = kit::find(window, box);
+    QAccessibleInterface* accessible = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleEditableTextInterface* editable = accessible ? accessible->editableTextInterface() : nullptr;
+    if (!editable || !accessible->textInterface()) {
+        ADD_FAILURE() << box.toStdString() << " has no editable text interface";
+        return;
+    }
+    editable->replaceText(0, accessible->textInterface()->characterCount(), text);
+    kit::settle();
+}
+
+// A main window in the row's locale, on an empty settings store.
+std::unique_ptr<kit::App> appIn(const char* locale)
+{
+    kit::clearSettings();
+    kit::setLocale(QString::fromLatin1(locale));
+    return std::make_unique<kit::App>();
+}
+
+// What a window shows after a calculation: the result box or label, or the message it gave.
+struct Row {
+    const char* locale;
+    const char* text;    // set into the box
+    const char* result;  // shown; empty when the window refuses the text
+};
+
+const QString kNotANumber = QStringLiteral("Type mismatch");
+const QString kPasteRefused = QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted.");
+
+TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
+{
+    const Row rows[] = {
+        {"en_US", "1,5", ""},
+        {"C", "1,5", ""},
+        {"hi_IN", "1,5", ""},
+        {"en_US", "1,000.5", ""},
+        {"de_DE", "1.234", ""},
+        {"de_DE", "1.234,5", ""},
+        {"es_ES", "12.345", ""},
+        {"fr_FR", "1\u202f234", ""},
+        {"de_CH", "1\u2019234", ""},
+        // Decimals are read as they show, with the locale's separator or ".".
+        {"en_US", "2.5", "6.5"},
+        {"de_DE", "2,5", "6,5"},
+        {"de_DE", "2.5", "6,5"},
+        {"de_DE", "1.2345", "6,126"},
+        {"hi_IN", "2.5", "6.5"},
+        {"ar_EG", "2.5", "6.5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " \"" + row.text + "\"");
+        auto app = appIn(row.locale);
+        ModuleWindow* w = app->open(1);
+        kit::retype(w, "txtB", "6");
+        setAccessibly(w, "txtA", QString::fromUtf8(row.text));
+        EXPECT_EQ(kit::text(w, "txtA"), QString::fromUtf8(row.text));
+        app->dialogs().clear();
+        kit::click(w, "cmdCalc");
+        const QString result = QString::fromUtf8(row.result);
+        if (result.isEmpty()) {
+            kit::expectOnlyMessage(app->dialogs(), kNotANumber);
+            EXPECT_EQ(kit::text(w, "txtC"), "");
+        } else {
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "txtC"), result);
+        }
+    }
+}
+
+TEST(GroupSeparators, DecimalToFractionRefusesThemFromAScreenReader)
+{
+    struct DecRow {
+        const char* locale;
+        const char* integer;
+        const char* digits;
+        const char* shown;  // the decimal and the fraction; empty when refused
+    };
+    const DecRow rows[] = {
+        {"en_US", "1,5", "0", ""},
+        {"C", "1,5", "5", ""},
+        {"de_DE", "1.234", "5", ""},
+        {"en_US", "0", "1,5", ""},
+        {"en_US", "12", "5", "12.5  = |12  1/2"},
+        {"de_DE", "1234", "5", "1234,5  = |1234  1/2"},
+    };
+    for (const DecRow& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " \"" + row.integer + "\" \"" + row.digits + "\"");
+        auto app = appIn(row.locale);
+        ModuleWindow* w = app->open(20);
+        setAccessibly(w, "txtInt", QString::fromUtf8(row.integer));
+        setAccessibly(w, "txtDec", QString::fromUtf8(row.digits));
+        app->dialogs().clear();
+        kit::click(w, "cmdCalc");
+        const QString shown = QString::fromUtf8(row.shown);
+        if (shown.isEmpty()) {
+            kit::expectOnlyMessage(app->dialogs(), kNotANumber);
+            EXPECT_EQ(kit::text(w, "lblDec"), "");
+        } else {
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "lblDec") + "|" + kit::text(w, "lblFract"), shown);
+        }
+    }
+}
+
+TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
+{
+    struct PasteRow {
+        const char* locale;
+        const char* pasted;
+        const char* kept;  // the box's text after the paste; empty when the paste is refused
+    };
+    const PasteRow rows[] = {
+        // Characters the keys would drop: a group separator, a second decimal separator, a sign
+        // or a letter the box does not take, a tab or line break inside the number.
+        {"de_DE", "1.234,5", ""},
+        {"en_US", "1,5", ""},
+        {"en_US", "1,000.5", ""},
+        {"hi_IN", "1,00,000", ""},
+        {"fr_FR", "1\u202f234", ""},
+        {"ru_RU", "1\u00a0234,5", ""},
+        {"en_US", "2.5.1", ""},
+        {"en_US", "-5", ""},
+        {"en_US", "2.5e3", ""},
+        {"en_US", "1\t2", ""},
+        {"en_US", "1\n2", ""},
+        {"en_US", "abc", ""},
+        // "." types the locale's separator, but "1.234" is a thousand to a German reader.
+        {"de_DE", "1.234", ""},
+        {"es_ES", "12.345", ""},
+        // Pasted as the keys would type them: the value is the one pasted.
+        {"en_US", "2.5", "2.5"},
+        {"de_DE", "2,5", "2,5"},
+        {"de_DE", "2.5", "2,5"},
+        {"de_DE", "1.2345", "1,2345"},
+        {"fr_FR", "2.5", "2,5"},
+        {"ar_EG", "2\u066b5", "2.5"},
+        {"en_US", " 2.5\r\n", "2.5"},
+        {"en_US", "1234", "1234"},
+    };
+    for (const PasteRow& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " \"" + row.pasted + "\"");
+        auto app = appIn(row.locale);
+        ModuleWindow* w = app->open(1);
+        kit::retype(w, "txtA", "7");
+        kit::retype(w, "txtB", "6");
+        app->dialogs().clear();
+        // Over the whole text, as a paste into the box just clicked is.
+        kit::paste(w, "txtA", QString::fromUtf8(row.pasted));
+        const QString kept = QString::fromUtf8(row.kept);
+        if (kept.isEmpty()) {
+            kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error",
+                                   rt::vbInformation);
+            EXPECT_EQ(kit::text(w, "txtA"), "7");
+        } else {
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "txtA"), kept);
+        }
+    }
+}
+
+TEST(GroupSeparators, EditPasteIsRefusedAsCtrlVIs)
+{
+    auto app = appIn("de_DE");
+    ModuleWindow* w = app->open(20);
+    kit::retype(w, "txtInt", "3");
+    // The decimal-to-fraction boxes take digits only.
+    for (const char* pasted : {"1.234", "12,5", "-4"}) {
+        SCOPED_TRACE(pasted);
+        app->dialogs().clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        app->main().mnuEditPaste_Click();
+        kit::settle();
+        kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error");
+        EXPECT_EQ(kit::text(w, "txtInt"), "3");
+    }
+    app->dialogs().clear();
+    QApplication::clipboard()->setText(QStringLiteral("45"));
+    app->main().mnuEditPaste_Click();
+    EXPECT_TRUE(app->dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "txtInt"), "345");
+}
+
+} // namespace
