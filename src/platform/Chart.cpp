@@ -84,6 +84,13 @@ ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind
 
 ChartControl::~ChartControl() = default;
 
+void ChartControl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Labels laid out while hidden are fitted to the room the chart has now.
+    fitAxisLabels();
+}
+
 template <class T>
 T& ChartControl::grow(QVector<T>& list, int index, const T& fill)
 {
@@ -176,6 +183,7 @@ double ChartControl::axisMax(Axis axis) const
 
 void ChartControl::setAxisLabels(Axis axis, int pointSize, const QColor& colour)
 {
+    if (axis == Axis::X) m_xLabelSize = pointSize;
     QValueAxis* a = state(axis).axis;
     QFont font = a->labelsFont();
     font.setPointSize(pointSize);
@@ -206,15 +214,31 @@ void ChartControl::setCategories(const QStringList& labels)
         m_categoryX = new QCategoryAxis(m_chart);
         m_categoryX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     }
+    layCategories({});
+    if (m_x.axis != m_categoryX) useXAxis(m_categoryX);
+    setAxisRange(Axis::X, 0.5, labels.size() + 0.5);
+}
+
+void ChartControl::layCategories(const CategoryLayout& layout)
+{
+    m_categoryLayout = layout;
     for (const QString& label : m_categoryX->categoriesLabels()) m_categoryX->remove(label);
     // A category's label is drawn at its end value, and labels must differ.
-    for (int i = 0; i < labels.size(); ++i) {
-        QString label = labels[i];
+    for (int i = 0; i < m_categories.size(); i += layout.step) {
+        QString label = m_categories[i];
         while (m_categoryX->categoriesLabels().contains(label)) label += QLatin1Char(' ');
         m_categoryX->append(label, i + 1);
     }
-    if (m_x.axis != m_categoryX) useXAxis(m_categoryX);
-    setAxisRange(Axis::X, 0.5, labels.size() + 0.5);
+    m_categoryX->setLabelsAngle(layout.upright ? 0 : -90);
+    QFont font = m_categoryX->labelsFont();
+    font.setPointSizeF(categoryPointSize(layout));
+    m_categoryX->setLabelsFont(font);
+}
+
+qreal ChartControl::categoryPointSize(const CategoryLayout& layout) const
+{
+    if (layout.pointSize > 0) return layout.pointSize;
+    return m_xLabelSize > 0 ? m_xLabelSize : m_valueX->labelsFont().pointSizeF();
 }
 
 void ChartControl::useXAxis(QValueAxis* axis)
@@ -349,6 +373,12 @@ namespace {
 
 // Qt Charts cuts a label that is wider than its share of the axis, less a padding each side.
 constexpr qreal kLabelPadding = 5;
+// The padding each side of a category label and the margin round its text, with a pixel to
+// spare.
+constexpr qreal kCategoryPadding = 4;
+constexpr qreal kTextMargin = 2;
+// Category labels are made no smaller than this.
+constexpr qreal kSmallestCategorySize = 8;
 
 QVector<double> tickValues(const QValueAxis* axis, int ticks)
 {
@@ -373,7 +403,11 @@ double tickInterval(const QValueAxis* axis, int ticks) { return (axis->max() - a
 
 QStringList ChartControl::axisLabels(Axis axis) const
 {
-    if (axis == Axis::X && !m_categories.isEmpty()) return m_categories;
+    if (axis == Axis::X && !m_categories.isEmpty()) {
+        QStringList shown;
+        for (int i = 0; i < m_categories.size(); i += m_categoryLayout.step) shown << m_categories[i];
+        return shown;
+    }
     const QValueAxis* a = state(axis).axis;
     QStringList labels;
     for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value, tickInterval(a, a->tickCount()));
@@ -384,16 +418,27 @@ bool ChartControl::labelsFit(Axis axis, int ticks) const
 {
     const QValueAxis* a = state(axis).axis;
     if (!a->labelsVisible() || axis == Axis::Y || m_kind == Kind::Polar || ticks < 1) return true;
-    if (!m_categories.isEmpty()) {
-        const qreal room = m_chart->plotArea().width() / m_categories.size() - 2 * kLabelPadding;
-        for (const QString& label : m_categories)
-            if (QFontMetricsF(a->labelsFont()).horizontalAdvance(label) > room) return false;
-        return true;
-    }
+    if (!m_categories.isEmpty()) return categoriesFit(m_categoryLayout);
     const qreal room = m_chart->plotArea().width() / ticks - 2 * kLabelPadding;
     const QFontMetricsF metrics(a->labelsFont());
     for (double value : tickValues(a, ticks))
         if (metrics.horizontalAdvance(labelText(a, value, tickInterval(a, ticks))) > room) return false;
+    return true;
+}
+
+bool ChartControl::categoriesFit(const CategoryLayout& layout) const
+{
+    // Qt Charts gives each label the axis's width over the number of its boundaries (one more
+    // than the labels) less a padding each side, and cuts a label whose box, turned as it is
+    // drawn, is wider.
+    const int shown = (int(m_categories.size()) + layout.step - 1) / layout.step;
+    const qreal room = m_chart->plotArea().width() / (shown + 1) - 2 * kCategoryPadding;
+    QFont font = m_x.axis->labelsFont();
+    font.setPointSizeF(categoryPointSize(layout));
+    const QFontMetricsF metrics(font);
+    if (!layout.upright) return metrics.height() + kTextMargin <= room;
+    for (int i = 0; i < m_categories.size(); i += layout.step)
+        if (metrics.horizontalAdvance(m_categories[i]) + kTextMargin > room) return false;
     return true;
 }
 
@@ -416,6 +461,22 @@ void ChartControl::fitAxisLabels()
     // axis symmetric about it).
     QValueAxis* x = m_x.axis;
     if (!m_categories.isEmpty()) {
+        // Every label side by side at the asked size, else turned, else smaller; else every
+        // second label, and so on. A hidden chart has no size of its own yet.
+        if (isVisible() && !m_chart->plotArea().isEmpty() && m_x.axis->labelsVisible()) {
+            const qreal asked = categoryPointSize({});
+            CategoryLayout chosen{int(m_categories.size()), true, 0};
+            for (int step = 1; step < m_categories.size() && chosen.step == m_categories.size(); ++step)
+                for (qreal size = asked; size >= std::min(asked, kSmallestCategorySize); size -= 1) {
+                    const CategoryLayout upright{step, true, size == asked ? 0 : size};
+                    const CategoryLayout turned{step, false, upright.pointSize};
+                    if (categoriesFit(upright) || categoriesFit(turned)) {
+                        chosen = categoriesFit(upright) ? upright : turned;
+                        break;
+                    }
+                }
+            if (!(chosen == m_categoryLayout)) layCategories(chosen);
+        }
         m_fittingLabels = false;
         return;
     }

@@ -86,7 +86,9 @@ public:
     void setGridVisible(bool visible);
     // Names the horizontal positions 1 to n by the texts (a bar chart of categories): the axis
     // runs from 0.5 to n + 0.5 and shows each text under its position. An empty list returns to
-    // the numeric axis.
+    // the numeric axis. Texts too wide to stand side by side are turned to read upwards, then
+    // made smaller (down to 8 points), and where even that leaves no room, only every second
+    // (third, ...) position is named.
     void setCategories(const QStringList& labels);
 
     // Series appearance, by index from 0; may be set before the series exists.
@@ -113,6 +115,9 @@ public:
     QChart* chart() const { return m_chart; }
     QChartView* view() const { return m_view; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct AxisState {
         QValueAxis* axis = nullptr;
@@ -131,6 +136,16 @@ private:
     void rescale();
     void fitAxisLabels();
     bool labelsFit(Axis axis, int ticks) const;
+    // How the category labels are drawn: every step-th one, upright or turned, at a size.
+    struct CategoryLayout {
+        int step = 1;
+        bool upright = true;
+        qreal pointSize = 0;  // 0: the size the window asked for
+        bool operator==(const CategoryLayout&) const = default;
+    };
+    void layCategories(const CategoryLayout& layout);
+    bool categoriesFit(const CategoryLayout& layout) const;
+    qreal categoryPointSize(const CategoryLayout& layout) const;
 
     Kind m_kind;
     QChart* m_chart = nullptr;
@@ -145,6 +160,8 @@ private:
     QValueAxis* m_valueX = nullptr;
     QCategoryAxis* m_categoryX = nullptr;
     QStringList m_categories;
+    CategoryLayout m_categoryLayout;
+    qreal m_xLabelSize = 0;  // as the window set it; 0: the chart's default
 };
 
 } // namespace rt

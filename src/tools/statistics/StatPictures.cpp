@@ -3,8 +3,10 @@
 #include "platform/Colour.h"
 #include "platform/SharedPicture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace stats {
@@ -144,17 +146,98 @@ QPixmap densityFormula(QSize size)
                              [=] { return drawDensityFormula(size); });
 }
 
+namespace {
+
+// The curve spans z from -3.2 to 3.2 across the picture, less a margin each side.
+constexpr double kSpan = 3.2;
+constexpr double kMargin = 0.01;
+constexpr int kTickLength = 4;
+constexpr int kRowGap = 3;
+
+// Where things go at a given size and caption height.
+struct BellLayout {
+    double w, h, left, right, axis, top;
+    double xOf(double z) const { return left + (z + kSpan) / (2 * kSpan) * (right - left); }
+    double yOf(double z) const { return axis - (axis - top) * std::exp(-z * z / 2); }
+    double sigmaWidth() const { return (right - left) / (2 * kSpan); }
+};
+
+// Under the axis: the ticks, the row of marks, and the three bracket rows.
+BellLayout bellLayout(QSizeF size, double textHeight)
+{
+    BellLayout l;
+    l.w = size.width();
+    l.h = size.height();
+    l.left = l.w * kMargin;
+    l.right = l.w * (1 - kMargin);
+    l.top = l.h * 0.04;
+    l.axis = l.h - 2 - kTickLength - textHeight - 3 * (textHeight + kRowGap);
+    return l;
+}
+
+const QString kBands[6] = {QStringLiteral("2.15 %"), QStringLiteral("13.6 %"), QStringLiteral("34.1 %"),
+                           QStringLiteral("34.1 %"), QStringLiteral("13.6 %"), QStringLiteral("2.15 %")};
+
+} // namespace
+
 BellCurvePicture::BellCurvePicture(QWidget* parent) : QWidget(parent) {}
+
+QFont BellCurvePicture::captionFont() const
+{
+    QFont font(QStringLiteral("Arial"));
+    // A fourteenth of the height (12 pixels at the normal size) reads as ordinary text; the two
+    // middle shares must still stand apart in their bands.
+    int pixels = std::max(9, height() / 14);
+    const double room = bellLayout(size(), 0).sigmaWidth() - 2;
+    for (; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(kBands[2]) <= room) break;
+    }
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QVector<BellCurvePicture::Caption> BellCurvePicture::captions() const
+{
+    const QFontMetricsF metrics(captionFont());
+    const double th = metrics.height();
+    const BellLayout l = bellLayout(size(), th);
+    // Centred on (cx, cy), but kept inside the picture.
+    auto boxAt = [&](double cx, double cy, const QString& text) {
+        const double tw = metrics.horizontalAdvance(text);
+        return QRectF(std::clamp(cx - tw / 2, 0.0, std::max(0.0, l.w - tw)), cy - th / 2, tw, th);
+    };
+    QVector<Caption> out;
+    // The shares: the middle bands half-way up, the next ones low in their bands, the tails
+    // above the curve.
+    for (int i = 0; i < 6; ++i) {
+        const double z = -3 + i + 0.5;
+        double cy = (l.yOf(z) + l.axis) / 2;
+        if (i == 1 || i == 4) cy = l.axis - th * 0.9;
+        if (i == 0 || i == 5) cy = l.yOf(z) - th * 1.9;
+        out.append({kBands[i], boxAt(l.xOf(z), cy, kBands[i])});
+    }
+    const QString marks[7] = {kMu + QStringLiteral("-3") + kSigma, kMu + QStringLiteral("-2") + kSigma,
+                              kMu + QStringLiteral("-") + kSigma,  QString(kMu),
+                              kMu + QStringLiteral("+") + kSigma, kMu + QStringLiteral("+2") + kSigma,
+                              kMu + QStringLiteral("+3") + kSigma};
+    for (int i = 0; i < 7; ++i) out.append({marks[i], boxAt(l.xOf(i - 3), l.axis + kTickLength + th / 2, marks[i])});
+    const QString spans[3] = {QStringLiteral("68.2 %"), QStringLiteral("95.4 %"), QStringLiteral("99.7 %")};
+    for (int k = 1; k <= 3; ++k) {
+        const double cy = l.axis + kTickLength + th + k * (th + kRowGap) - th / 2;
+        out.append({spans[k - 1], boxAt(l.xOf(0), cy, spans[k - 1])});
+    }
+    return out;
+}
 
 void BellCurvePicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const double w = width(), h = height();
-    const double left = w * 0.04, right = w * 0.96, axis = h * 0.56, top = h * 0.05;
-    auto xOf = [&](double z) { return left + (z + 3.6) / 7.2 * (right - left); };
-    auto yOf = [&](double z) { return axis - (axis - top) * std::exp(-z * z / 2); };
+    const QFont font = captionFont();
+    const double th = QFontMetricsF(font).height();
+    const BellLayout l = bellLayout(size(), th);
 
     // The bands, shaded from the middle outwards.
     const QColor shades[3] = {QColor(70, 110, 200), QColor(120, 160, 230), QColor(185, 210, 245)};
@@ -162,60 +245,44 @@ void BellCurvePicture::paintEvent(QPaintEvent*)
         for (int side : {-1, 1}) {
             QPainterPath path;
             const double z0 = side * band, z1 = side * (band + 1);
-            path.moveTo(xOf(z0), axis);
+            path.moveTo(l.xOf(z0), l.axis);
             for (int i = 0; i <= 40; ++i) {
                 const double z = z0 + (z1 - z0) * i / 40.0;
-                path.lineTo(xOf(z), yOf(z));
+                path.lineTo(l.xOf(z), l.yOf(z));
             }
-            path.lineTo(xOf(z1), axis);
+            path.lineTo(l.xOf(z1), l.axis);
             path.closeSubpath();
             p.fillPath(path, shades[band]);
         }
     }
     QPainterPath curve;
     for (int i = 0; i <= 200; ++i) {
-        const double z = -3.6 + 7.2 * i / 200.0;
+        const double z = -kSpan + 2 * kSpan * i / 200.0;
         if (i == 0)
-            curve.moveTo(xOf(z), yOf(z));
+            curve.moveTo(l.xOf(z), l.yOf(z));
         else
-            curve.lineTo(xOf(z), yOf(z));
+            curve.lineTo(l.xOf(z), l.yOf(z));
     }
     p.setPen(QPen(Qt::black, 1.5));
     p.drawPath(curve);
-    p.drawLine(QPointF(left, axis), QPointF(right, axis));
+    p.drawLine(QPointF(l.left, l.axis), QPointF(l.right, l.axis));
+    for (int i = -3; i <= 3; ++i) p.drawLine(QPointF(l.xOf(i), l.axis), QPointF(l.xOf(i), l.axis + kTickLength));
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(7, int(h / 24)));
-    p.setFont(font);
-    const QString bands[6] = {QStringLiteral("2.15 %"), QStringLiteral("13.6 %"), QStringLiteral("34.1 %"),
-                              QStringLiteral("34.1 %"), QStringLiteral("13.6 %"), QStringLiteral("2.15 %")};
-    for (int i = 0; i < 6; ++i) {
-        const double z = -3 + i + 0.5;
-        const double y = i == 0 || i == 5 ? yOf(z) - h * 0.08 : (yOf(z) + axis) / 2 + (i == 2 || i == 3 ? 0 : h * 0.05);
-        p.drawText(QRectF(xOf(z) - w * 0.07, y - h * 0.04, w * 0.14, h * 0.08), Qt::AlignCenter, bands[i]);
-    }
-    const QString marks[7] = {kMu + QStringLiteral("-3") + kSigma, kMu + QStringLiteral("-2") + kSigma,
-                              kMu + QStringLiteral("-") + kSigma,  QString(kMu),
-                              kMu + QStringLiteral("+") + kSigma, kMu + QStringLiteral("+2") + kSigma,
-                              kMu + QStringLiteral("+3") + kSigma};
-    for (int i = 0; i < 7; ++i) {
-        const double x = xOf(i - 3);
-        p.drawLine(QPointF(x, axis), QPointF(x, axis + h * 0.03));
-        p.drawText(QRectF(x - w * 0.07, axis + h * 0.03, w * 0.14, h * 0.07), Qt::AlignCenter, marks[i]);
-    }
-    // Brackets under the axis for one, two and three standard deviations.
-    const QString spans[3] = {QStringLiteral("68.2 %"), QStringLiteral("95.4 %"), QStringLiteral("99.7 %")};
+    const QVector<Caption> texts = captions();
+    // Brackets under the axis for one, two and three standard deviations, broken for their
+    // captions (the last three).
+    p.setPen(QPen(Qt::black, 1));
     for (int k = 1; k <= 3; ++k) {
-        const double y = axis + h * (0.07 + 0.11 * k);
-        const double x0 = xOf(-k), x1 = xOf(k);
-        p.drawLine(QPointF(x0, y - h * 0.03), QPointF(x0, y));
-        p.drawLine(QPointF(x1, y - h * 0.03), QPointF(x1, y));
-        const double textWidth = w * 0.13;
-        const double cx = (x0 + x1) / 2;
-        p.drawLine(QPointF(x0, y), QPointF(cx - textWidth / 2, y));
-        p.drawLine(QPointF(cx + textWidth / 2, y), QPointF(x1, y));
-        p.drawText(QRectF(cx - textWidth / 2, y - h * 0.04, textWidth, h * 0.08), Qt::AlignCenter, spans[k - 1]);
+        const QRectF box = texts[texts.size() - 4 + k].box;
+        const double y = box.center().y();
+        const double x0 = l.xOf(-k), x1 = l.xOf(k);
+        p.drawLine(QPointF(x0, y - th / 3), QPointF(x0, y));
+        p.drawLine(QPointF(x1, y - th / 3), QPointF(x1, y));
+        p.drawLine(QPointF(x0, y), QPointF(box.left() - 2, y));
+        p.drawLine(QPointF(box.right() + 2, y), QPointF(x1, y));
     }
+    p.setFont(font);
+    for (const Caption& c : texts) p.drawText(c.box, Qt::AlignCenter, c.text);
 }
 
 } // namespace stats

@@ -2,7 +2,9 @@
 // The pictures of the probability and statistics tools, drawn rather than stored: die faces,
 // the guessing game's arrows and question mark, the bell curve of the normal distribution and
 // the density formula.
+#include <QFont>
 #include <QPixmap>
+#include <QVector>
 #include <QWidget>
 
 namespace stats {
@@ -22,6 +24,16 @@ class BellCurvePicture : public QWidget {
     Q_OBJECT
 public:
     explicit BellCurvePicture(QWidget* parent = nullptr);
+
+    // A text of the picture and the box it is centred in, at the widget's present size.
+    struct Caption {
+        QString text;
+        QRectF box;
+    };
+    QVector<Caption> captions() const;
+    // The font of the captions: as large as the widget's height asks, as small as the band
+    // shares need to stand side by side.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Norm");
 constexpr int kTickSpacing = 788;
+constexpr int kClientWidth = 7905;
 
 } // namespace
 
@@ -75,7 +76,7 @@ frmNorm::frmNorm() : ModuleWindow(28, QStringLiteral("Calculations with Normal D
 {
     setObjectName(QStringLiteral("frmNorm"));
     setWindowTitle(QStringLiteral("   Normal Distribution"));
-    setDesignSize(7905, 6135);
+    setDesignSize(kClientWidth, 6135);
     rt::setBackColor(this, 0xC0C000u);
 
     auto box = [this](const QString& name, const QString& caption, const QString& text, uint32_t colour, int left,
@@ -149,9 +150,11 @@ void frmNorm::buildBar()
     for (int i = 0; i <= 10; ++i) {
         const int centre = i * kTickSpacing;
         lblNum[i] = addLabel(QStringLiteral("lblNum_%1").arg(i), QString::number(i % 10));
-        lblNum[i]->setAlignment(Qt::AlignCenter);
         rt::setForeColor(lblNum[i], 0x800000u);
-        place(lblNum[i], std::max(0, centre - 90), 4600, 180, 200);
+        // The last digit stands at the window's right edge: it ends there rather than being cut.
+        const bool last = centre + 90 > kClientWidth;
+        lblNum[i]->setAlignment(last ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        place(lblNum[i], last ? kClientWidth - 180 : std::max(0, centre - 90), 4600, 180, 200);
         lblMid[i] = addLabel(QStringLiteral("lblMid_%1").arg(i), i < 10 ? QStringLiteral(".") : QString());
         lblMid[i]->setFont(sizedFont(base, 13.5, true));
         lblMid[i]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);

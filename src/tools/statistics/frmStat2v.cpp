@@ -100,11 +100,10 @@ void frmStat2v::cmdCalc_Click()
             rt::dialogs().msgBox(QStringLiteral("Horizontal line, No Slope"), rt::vbInformation, QStringLiteral("Info"));
             return;
         }
-        m = fit->m;
-        b = fit->b;
+        line = *fit;
         QStringList predicted, residuals;
         for (int i = 0; i < X.size(); ++i) {
-            const double p = forecastY(X[i], m, b);
+            const double p = forecastY(X[i], line);
             predicted << rt::str(rt::round(p, 3));
             residuals << rt::str(rt::round(rt::sub(Y[i], p), 3));
         }
@@ -112,7 +111,7 @@ void frmStat2v::cmdCalc_Click()
         lstResid->addItems(residuals);
         writeSums(fit->sums, -1);
         lblR->setText(correlationText(fit->r));
-        lblEqn->setText(linearEquation(m, b));
+        lblEqn->setText(linearEquation(line.m, line.b));
         cmdFX->setEnabled(true);
         cmdFY->setEnabled(true);
         writeChart();
@@ -126,7 +125,8 @@ void frmStat2v::writeChart()
 {
     // One row per point: x, y, x, predicted y.
     QVector<QVector<double>> dblRegChart;
-    for (int i = 0; i < X.size(); ++i) dblRegChart.append({X[i], Y[i], X[i], m * X[i] + b});
+    for (int i = 0; i < X.size(); ++i)
+        dblRegChart.append({X[i], Y[i], X[i], line.sums.meanY + line.m * (X[i] - line.sums.meanX)});
     chtReg->setData(dblRegChart);
     // The points sit inside the plot, not on its frame.
     double low = Y.first(), high = Y.first();
@@ -153,14 +153,14 @@ void frmStat2v::cmdFX_Click()
 {
     const std::optional<double> y = askKnown(QStringLiteral("What is the known value for 'Y'"), QStringLiteral("Forecast X"));
     if (!y) return;
-    if (m == 0) {
+    if (line.m == 0) {
         // A horizontal line meets every y but its own nowhere, and its own everywhere.
         rt::dialogs().msgBox(QStringLiteral("The slope is 0, so no single value of X gives this Y"), rt::vbInformation,
                              QStringLiteral("Forecast X"));
         return;
     }
     try {
-        const double x = forecastX(*y, m, b);
+        const double x = forecastX(*y, line);
         showMoreInfo(QStringLiteral("For the known value,  Y = ") + rt::str(*y) + QStringLiteral("\r\n\r\n")
                      + QStringLiteral("The forecasted value,  X = ") + rt::str(rt::round(x, 4)));
     } catch (const rt::RuntimeError&) {
@@ -173,7 +173,7 @@ void frmStat2v::cmdFY_Click()
     const std::optional<double> x = askKnown(QStringLiteral("What is the known value for 'X'"), QStringLiteral("Forecast Y"));
     if (!x) return;
     try {
-        const double y = forecastY(*x, m, b);
+        const double y = forecastY(*x, line);
         showMoreInfo(QStringLiteral("For the known value,  X = ") + rt::str(*x) + QStringLiteral("\r\n\r\n")
                      + QStringLiteral("The forecasted value,  Y = ") + rt::str(rt::round(y, 4)));
     } catch (const rt::RuntimeError&) {

@@ -1,6 +1,7 @@
 #pragma once
 // Module 26: linear regression: the least-squares line through a list of points, its sums,
 // correlation and equation, predicted values and residuals, a chart, and forecasts of X or Y.
+#include "tools/statistics/StatCalc.h"
 #include "tools/statistics/StatWindow.h"
 
 class QLabel;
@@ -25,8 +26,7 @@ private:
 
     // The sorted points and the line of the last calculation that reached the slope.
     QVector<double> X, Y;
-    double m = 0;
-    double b = 0;
+    stats::LineFit line;
 
     QListWidget* lstPred;
     QListWidget* lstResid;

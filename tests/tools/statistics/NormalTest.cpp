@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "tools/statistics/NormalCalc.h"
+#include "tools/statistics/StatPictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +173,45 @@ TEST_F(NormWindow, Magnifiers)
         EXPECT_EQ(kit::text(w, "lblscl_11"), c.range);
         EXPECT_EQ(kit::background(w, "lbl90"), kit::bgr(c.colour));
         EXPECT_EQ(widthOf("lbl90"), rt::twipsToPixels(c.width));
+    }
+}
+
+// Every text of the scale and the picture shows whole and at a readable size.
+TEST_F(NormWindow, ScaleAndPictureTextsShowWhole)
+{
+    const QStringList inputs[] = {{"-1", "1"}, {"-10", "10"}, {"3", "3"}};
+    for (const QStringList& values : inputs) {
+        SCOPED_TRACE(values.join(' ').toStdString());
+        kit::retype(w, "txtV1", values[0]);
+        kit::retype(w, "txtV2", values[1]);
+        kit::click(w, "cmdCalc");
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            const QString name = label->objectName();
+            if (!label->isVisible() || label->text().isEmpty()
+                || !(name.startsWith("lblNum_") || name.startsWith("lblscl_") || name.startsWith("lblMid_")))
+                continue;
+            EXPECT_TRUE(stattest::showsWhole(label, w));
+        }
+    }
+    // The last digit stands over the last tick.
+    const QRect zero = stattest::labelTextRect(kit::find<QLabel>(w, "lblNum_10"), w);
+    const QRect tick = stattest::labelTextRect(kit::find<QLabel>(w, "lblscl_10"), w);
+    EXPECT_LE(std::abs(zero.center().x() - tick.center().x()), 3);
+
+    kit::click(w, "cmdClear");
+    auto* picture = kit::find<stats::BellCurvePicture>(w, "imgNorm");
+    ASSERT_TRUE(picture);
+    EXPECT_GE(QFontMetricsF(picture->captionFont()).tightBoundingRect("0123456789").height(), 8);
+    const auto captions = picture->captions();
+    EXPECT_EQ(captions.size(), 16);
+    const QFontMetricsF metrics(picture->captionFont());
+    for (int i = 0; i < captions.size(); ++i) {
+        const auto& c = captions[i];
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_TRUE(QRectF(picture->rect()).contains(c.box));
+        EXPECT_LE(metrics.horizontalAdvance(c.text), c.box.width());
+        EXPECT_LE(metrics.height(), c.box.height());
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(c.box.intersects(captions[j].box)) << captions[j].text.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // and the forecasts.
 #include "StatTestSupport.h"
 
+#include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
 #include "tools/statistics/StatChart.h"
@@ -210,6 +211,42 @@ TEST_F(Stat2vWindow, Forecasts)
     kit::click(w, "cmdFX");
     kit::expectMessage(dialogs(), "The slope is 0, so no single value of X gives this Y");
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
+}
+
+// Points far from 0 (years, serial numbers) keep the digits of the line, its correlation and its
+// forecasts.
+TEST_F(Stat2vWindow, PointsFarFromZero)
+{
+    struct Case {
+        const char* locale;
+        long long offset;
+        const char* equation;
+    };
+    const Case cases[] = {
+        {"en_US", 10000000, "Y =  1.509 * X  -  15085714.257"},
+        {"en_US", 100000000, "Y =  1.509 * X  -  150857142.829"},
+        {"en_US", 1000000000, "Y =  1.509 * X  -  1508571428.543"},
+        {"de_DE", 100000000, "Y =  1,509 * X  -  150857142,829"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        kit::setLocale(c.locale);
+        kit::click(w, "cmdReset");
+        const QString ys[] = {"0", rt::str(1.6), "3", rt::str(4.6), "6", rt::str(7.6)};
+        for (int i = 0; i < 6; ++i) points({{QString::number(c.offset + i), ys[i]}});
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(kit::text(w, "lblEqn"), c.equation);
+        EXPECT_EQ(kit::text(w, "lblR"), "Correlation (r) = " + rt::str(99.983) + " %");
+        EXPECT_EQ(items("lstPred").value(0), rt::str(0.029));
+        EXPECT_EQ(items("lstResid").value(5), rt::str(0.029));
+        dialogs().inputAnswers = {QString::number(c.offset + 6)};
+        kit::click(w, "cmdFY");
+        EXPECT_TRUE(w->moreInfo().endsWith("The forecasted value,  Y = " + rt::str(9.08))) << w->moreInfo().toStdString();
+        dialogs().inputAnswers = {rt::str(3.8)};
+        kit::click(w, "cmdFX");
+        EXPECT_TRUE(w->moreInfo().endsWith("The forecasted value,  X = " + rt::str(c.offset + 2.5))) << w->moreInfo().toStdString();
+        EXPECT_TRUE(dialogs().messages.empty());
+    }
 }
 
 } // namespace

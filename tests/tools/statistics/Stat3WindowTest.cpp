@@ -52,6 +52,9 @@ TEST_F(Stat3Window, WorkedExamples)
         {1, {{"1", "3"}, {"2", "12"}, {"3", "27"}}, "Y =  3  *  x^(2)", "Y = a * x^n", "Correlation (r) = 100 %", 18},
         {2, {{"1", "2"}, {"10", "5"}, {"100", "8"}}, "Y =  2  +  3 * Log(x)", "Y = b + a * Log(x)", "Correlation (r) = 100 %", 14},
         {2, {{"1", "8"}, {"10", "5"}, {"100", "2"}}, "Y =  8  -  3 * Log(x)", "Y = b + a * Log(x)", "Correlation (r) = -100 %", 14},
+        // x far from 0: the fit of the logarithms keeps its slope (a is far below what 3 places show).
+        {0, {{"100000000", "2"}, {"100000001", "4"}, {"100000002", "8"}}, "Y =  0  *  (2)^x", "Y = a * r^x",
+         "Correlation (r) = 100 %", 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);

@@ -51,8 +51,8 @@ TEST(StatCalc, OneVariable)
         // An odd number of negative values: no real root, the rest still shown.
         {{-2, 3}, "Mean (average) = 0.5", "Geometric Mean = n/a", "Median (middle) = 0.5", "No Mode, all unique values",
          "Pop. Std Dev = 2.5", "Sample Std Dev = 3.53553", "Range (-2 --> 3) = 5", "Midrange = 0.5", {"-2  [1]", "3  [1]"}},
-        // A product beyond a double.
-        {{1e200, 1e200}, "Mean (average) = 1E+200", "Geometric Mean = n/a", "Median (middle) = 1E+200",
+        // A product beyond a double, a mean well inside one.
+        {{1e200, 1e200}, "Mean (average) = 1E+200", "Geometric Mean = 1E+200", "Median (middle) = 1E+200",
          "No mode, all values have same freq", "Pop. Std Dev = 0", "Sample Std Dev = 0", "Range (1E+200 --> 1E+200) = 0",
          "Midrange = 1E+200", {"1E+200  [2]"}},
         {{2.5, 2.5, 2.5, 7}, "Mean (average) = 3.625", "Geometric Mean = 3.23392", "Median (middle) = 2.5",
@@ -132,9 +132,13 @@ TEST(StatCalc, LinearFits)
 
 TEST(StatCalc, Forecasts)
 {
-    EXPECT_EQ(forecastY(3, 2, 1), 7);
-    EXPECT_EQ(forecastX(7, 2, 1), 3);
-    EXPECT_EQ(kit::errorOf([] { forecastX(7, 0, 1); }), rt::ErrDivisionByZero);
+    const std::optional<LineFit> fit = fitLine({1, 2, 3}, {3, 5, 7});
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(forecastY(3, *fit), 7);
+    EXPECT_EQ(forecastX(7, *fit), 3);
+    const std::optional<LineFit> flat = fitLine({1, 2, 3}, {4, 4, 4});
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(kit::errorOf([&] { forecastX(7, *flat); }), rt::ErrDivisionByZero);
 }
 
 TEST(StatCalc, CurveFits)

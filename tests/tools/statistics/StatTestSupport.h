@@ -5,7 +5,11 @@
 #include "kit/ToolTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <algorithm>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -39,6 +43,28 @@ inline QString ToolTest::focused() const
 {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QString();
+}
+
+// Where a one-line label draws its text, in the coordinates of `window`.
+inline QRect labelTextRect(const QLabel* label, const QWidget* window)
+{
+    const QFontMetrics metrics(label->font());
+    const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect local = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, inside);
+    return QRect(label->mapTo(window, local.topLeft()), local.size());
+}
+
+// A label's text shows whole across: inside the label and inside the window.
+inline testing::AssertionResult showsWhole(const QLabel* label, const QWidget* window)
+{
+    const QRect text = labelTextRect(label, window);
+    const int left = label->mapTo(window, QPoint(0, 0)).x(), right = left + label->width() - 1;
+    if (text.left() >= std::max(left, 0) && text.right() <= std::min(right, window->rect().right()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                                       << "\" drawn at x " << text.left() << ".." << text.right() << " in a label at "
+                                       << left << ".." << right << ", window 0.." << window->rect().right();
 }
 
 } // namespace stattest

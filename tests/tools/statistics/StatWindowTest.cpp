@@ -3,6 +3,7 @@
 // print prompt.
 #include "StatTestSupport.h"
 
+#include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "tools/statistics/StatChart.h"
 #include "tools/statistics/frmStat.h"
@@ -11,8 +12,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -205,6 +208,78 @@ TEST_F(StatWindow1, ChartShowsEnlargesAndPrints)
     kit::click(w, "chkGrph");
     EXPECT_FALSE(chart()->isVisible());
     EXPECT_EQ(kit::text(w, "chkGrph"), "&Show Graph");
+}
+
+// The labels under the bars as drawn: the text of each shown label, checked to stand whole
+// inside the chart and clear of its neighbours.
+QStringList drawnAxisLabels(StatChart* chart)
+{
+    QList<QPair<qreal, QString>> shown;
+    QList<QRectF> boxes;
+    const QRectF plot = chart->chart()->plotArea();
+    const QRectF view = chart->view()->mapToScene(chart->view()->viewport()->rect()).boundingRect();
+    for (QGraphicsItem* item : chart->view()->scene()->items()) {
+        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!label || !label->isVisible() || label->toPlainText().isEmpty()) continue;
+        const QRectF box = label->sceneBoundingRect();
+        if (box.top() < plot.bottom() - 1) continue;  // not under the plot: a label of the value axis
+        const QString text = label->toPlainText();
+        EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString() << " is cut";
+        EXPECT_TRUE(view.contains(box)) << text.toStdString() << " reaches outside the chart";
+        // The text's own margin may touch a neighbour's.
+        const QRectF ink = box.adjusted(2, 2, -2, -2);
+        for (const QRectF& other : boxes) EXPECT_FALSE(ink.intersects(other)) << text.toStdString() << " overlaps a neighbour";
+        boxes << ink;
+        shown.append({box.center().x(), text.trimmed()});
+    }
+    std::sort(shown.begin(), shown.end());
+    QStringList texts;
+    for (const auto& s : shown) texts << s.second;
+    return texts;
+}
+
+TEST_F(StatWindow1, ChartLabelsReadAtTheNormalSize)
+{
+    struct Case {
+        const char* locale;
+        QVector<double> values;
+        bool every;  // every value named, else at least five at equal steps
+    };
+    QVector<double> many;
+    for (int i = 0; i < 40; ++i) many << 1000.25 + i;
+    const Case cases[] = {
+        {"en_US", {1, 2.5, 3, 4}, true},
+        {"en_US", {12.5, 13.75, 14.25, 15.5, 16.75, 17.25, 18.5, 19.75}, true},
+        {"de_DE", {12.5, 13.75, 14.25, 15.5, 16.75, 17.25, 18.5, 19.75}, true},
+        {"en_US", many, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << ", " << c.values.size() << " values");
+        kit::setLocale(c.locale);
+        kit::click(w, "cmdReset");
+        QStringList texts;
+        for (double v : c.values) texts << rt::str(v);
+        values(texts);
+        kit::click(w, "cmdCalc");
+        if (!kit::find<QCheckBox>(w, "chkGrph")->isChecked()) kit::click(w, "chkGrph");
+        ASSERT_TRUE(chart()->isVisible());
+        kit::settle();
+        const QStringList drawn = drawnAxisLabels(chart());
+        EXPECT_EQ(drawn, chart()->axisLabels(rt::ChartControl::Axis::X));
+        EXPECT_TRUE(chart()->axisLabelsFit(rt::ChartControl::Axis::X));
+        if (c.every) {
+            EXPECT_EQ(drawn, texts);
+        } else {
+            ASSERT_GE(drawn.size(), 5);
+            const qsizetype step = texts.indexOf(drawn[1]);
+            for (qsizetype i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], texts.value(i * step));
+        }
+        // Enlarged, the labels have more room.
+        chart()->toggleSize();
+        kit::settle();
+        EXPECT_GE(drawnAxisLabels(chart()).size(), drawn.size());
+        chart()->toggleSize();
+    }
 }
 
 } // namespace

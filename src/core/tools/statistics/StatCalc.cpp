@@ -60,20 +60,44 @@ QString modeText(const QVector<QPair<double, int>>& table)
     return QStringLiteral("More than 3 different modes");
 }
 
-// The n-th root of the product of the values, or "n/a" when the product is negative or too
-// large for a double (the root of a negative product is undefined).
 QString geometricMeanText(const QVector<double>& a)
 {
-    try {
-        double product = 1.0;
-        for (double v : a) product = rt::mul(product, v);
-        return rounded5(rt::pow(product, 1.0 / a.size()));
-    } catch (const rt::RuntimeError&) {
-        return QStringLiteral("n/a");
-    }
+    const std::optional<double> g = geometricMean(a);
+    return g ? rounded5(*g) : QStringLiteral("n/a");
 }
 
 } // namespace
+
+std::optional<double> geometricMean(const QVector<double>& a)
+{
+    const int n = int(a.size());
+    if (n == 0) return std::nullopt;
+    // The product is kept as a mantissa in [0.5, 1) and a power of two (the whole part of its
+    // base-2 logarithm), so it neither underflows nor overflows however many values there are
+    // (110 values of 0.001, 103 of 1000), and loses no more than a running product would.
+    double mantissa = 1;
+    long long exponent = 0;
+    int negatives = 0;
+    for (double v : a) {
+        if (v == 0) return 0.0;
+        if (v < 0) ++negatives;
+        int e = 0;
+        mantissa *= std::frexp(std::fabs(v), &e);
+        exponent += e;
+        mantissa = std::frexp(mantissa, &e);
+        exponent += e;
+    }
+    // An odd number of negative values makes a negative product, which has no real root.
+    if (negatives % 2 == 1) return std::nullopt;
+    // The root of 2^exponent: a whole power of two times 2^(remainder / n), remainder in [0, n).
+    long long whole = exponent / n;
+    if (exponent % n < 0) --whole;
+    const long long remainder = exponent - whole * n;
+    const double root = std::pow(mantissa, 1.0 / n) * std::exp2(double(remainder) / n);
+    const double g = std::ldexp(root, int(whole));
+    if (!std::isfinite(g)) return std::nullopt;
+    return g;
+}
 
 OneVariable oneVariable(const QVector<double>& a)
 {
@@ -114,6 +138,25 @@ OneVariable oneVariable(const QVector<double>& a)
     return r;
 }
 
+namespace {
+
+// The mean, corrected by the mean of the deviations from it (which takes back most of the
+// rounding of the sum).
+double meanOf(const QVector<double>& v, double sum)
+{
+    const double first = rt::div(sum, double(v.size()));
+    double deviations = 0;
+    for (double e : v) deviations = rt::add(deviations, rt::sub(e, first));
+    return rt::add(first, deviations / double(v.size()));
+}
+
+bool allEqual(const QVector<double>& v)
+{
+    return std::all_of(v.begin(), v.end(), [&](double e) { return e == v.first(); });
+}
+
+} // namespace
+
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y)
 {
     Sums s;
@@ -125,9 +168,17 @@ Sums sumsOf(const QVector<double>& x, const QVector<double>& y)
         s.sy2 = rt::add(s.sy2, rt::mul(y[i], y[i]));
         s.sxy = rt::add(s.sxy, rt::mul(x[i], y[i]));
     }
-    s.sxyc = rt::sub(s.sxy, rt::div(rt::mul(s.sx, s.sy), s.n));
-    s.sxxc = rt::sub(s.sx2, rt::div(rt::mul(s.sx, s.sx), s.n));
-    s.syyc = rt::sub(s.sy2, rt::div(rt::mul(s.sy, s.sy), s.n));
+    // Sxx' = Sx2 - Sx Sx / n cancels to noise when the values lie far from 0; the same sums
+    // formed from the deviations do not.
+    s.meanX = meanOf(x, s.sx);
+    s.meanY = meanOf(y, s.sy);
+    for (int i = 0; i < s.n; ++i) {
+        const double dx = rt::sub(x[i], s.meanX);
+        const double dy = rt::sub(y[i], s.meanY);
+        s.sxyc = rt::add(s.sxyc, rt::mul(dx, dy));
+        s.sxxc = rt::add(s.sxxc, rt::mul(dx, dx));
+        s.syyc = rt::add(s.syyc, rt::mul(dy, dy));
+    }
     return s;
 }
 
@@ -136,12 +187,14 @@ std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& 
     LineFit fit;
     fit.sums = sumsOf(x, y);
     const Sums& s = fit.sums;
-    if (s.sxxc == 0) return std::nullopt;
+    if (allEqual(x) || s.sxxc == 0) return std::nullopt;
     fit.m = rt::div(s.sxyc, s.sxxc);
-    fit.b = rt::sub(rt::div(s.sy, s.n), rt::mul(rt::div(s.sx, s.n), fit.m));
-    const bool flat = std::all_of(y.begin(), y.end(), [&](double v) { return v == y.first(); });
-    // With no spread in y the correlation is 0/0; rounding can leave Syy' at or below 0 too.
-    if (!flat && s.syyc > 0) fit.r = rt::div(s.sxyc, rt::mul(rt::sqrt(s.syyc), rt::sqrt(s.sxxc)));
+    fit.b = rt::sub(s.meanY, rt::mul(s.meanX, fit.m));
+    // With no spread in y the correlation is 0/0. Rounding may carry the quotient a hair past 1.
+    if (!allEqual(y) && s.syyc > 0) {
+        const double r = rt::div(s.sxyc, rt::mul(rt::sqrt(s.syyc), rt::sqrt(s.sxxc)));
+        fit.r = std::clamp(r, -1.0, 1.0);
+    }
     return fit;
 }
 
@@ -161,9 +214,15 @@ QString linearEquation(double m, double b)
     return head;
 }
 
-double forecastX(double y, double m, double b) { return rt::div(rt::sub(y, b), m); }
+double forecastX(double y, const LineFit& fit)
+{
+    return rt::add(fit.sums.meanX, rt::div(rt::sub(y, fit.sums.meanY), fit.m));
+}
 
-double forecastY(double x, double m, double b) { return rt::add(rt::mul(m, x), b); }
+double forecastY(double x, const LineFit& fit)
+{
+    return rt::add(fit.sums.meanY, rt::mul(fit.m, rt::sub(x, fit.sums.meanX)));
+}
 
 double log10Rounded(double v) { return rt::round(rt::div(rt::log(v), std::log(10.0)), 8); }
 

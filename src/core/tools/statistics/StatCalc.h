@@ -29,11 +29,16 @@ struct OneVariable {
     std::optional<rt::RuntimeError> error;
 };
 OneVariable oneVariable(const QVector<double>& sorted);
+// The n-th root of the product of the values (0 when one is 0), or nothing when the product is
+// negative (an odd number of negative values) or there are no values.
+std::optional<double> geometricMean(const QVector<double>& values);
 
-// The sums behind a least-squares line.
+// The sums behind a least-squares line. The centred sums are formed about the means, so they
+// keep their digits when the values lie far from 0 (years, serial numbers).
 struct Sums {
     int n = 0;
     double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
+    double meanX = 0, meanY = 0;
     double sxyc = 0, sxxc = 0, syyc = 0;  // centred: Sxy', Sxx', Syy'
 };
 // Raises Overflow when a sum overflows.
@@ -43,10 +48,10 @@ struct LineFit {
     Sums sums;
     double m = 0;
     double b = 0;
-    // Undefined when every y is the same (or rounding leaves no spread in y).
+    // Undefined when every y is the same; never above 1 in size.
     std::optional<double> r;
 };
-// Nothing when Sxx' is exactly 0 (every x the same: no slope).
+// Nothing when every x is the same (no slope).
 std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
@@ -54,9 +59,10 @@ QString correlationText(const std::optional<double>& r);
 // The linear equation, "Y =  2 * X  +  1" and its five siblings.
 QString linearEquation(double m, double b);
 
-// Forecasts from a line; raise on a slope of 0 (Forecast X) or an overflow.
-double forecastX(double y, double m, double b);
-double forecastY(double x, double m, double b);
+// Forecasts from a line, taken about the means of its points so that they keep their digits far
+// from 0; raise on a slope of 0 (Forecast X) or an overflow.
+double forecastX(double y, const LineFit& fit);
+double forecastY(double x, const LineFit& fit);
 
 // The curves of the exponential, power and logarithmic fit.
 enum class CurveType { Exponential, Power, Logarithmic };

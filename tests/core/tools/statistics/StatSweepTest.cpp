@@ -1,0 +1,160 @@
+// Sweeps of the statistics calculations against exact values: geometric means of up to 1,000
+// values, and least-squares lines through points whose x lie far from 0.
+#include "tools/statistics/StatCalc.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <random>
+
+using namespace stats;
+
+namespace {
+
+// Relative distance of a result from the exact value.
+double relativeError(double got, long double exact)
+{
+    return exact == 0 ? std::fabs(got) : double(std::fabs((got - exact) / exact));
+}
+
+TEST(StatSweep, GeometricMeansOfManyValues)
+{
+    // The mean of the logarithms in long double, for values with no simpler exact mean.
+    auto logMean = [](const std::function<double(int)>& value, int n) {
+        long double logs = 0;
+        for (int i = 0; i < n; ++i) logs += std::log(std::fabs((long double)value(i)));
+        return std::exp(logs / n);
+    };
+    struct Case {
+        const char* what;
+        std::function<double(int i, int n)> value;  // value i of n
+        std::function<long double(int n)> exact;    // NaN: no real root
+    };
+    std::mt19937_64 random(25);
+    std::vector<double> spread(1000);
+    for (double& v : spread)
+        v = std::ldexp(0.5 + std::uniform_real_distribution<double>(0, 0.5)(random), int(random() % 200) - 100);
+    auto inTurn = [](int i) { return i % 2 == 0 ? 7.25e150 : 7.25e-150; };
+    const Case cases[] = {
+        {"0.001 each", [](int, int) { return 0.001; }, [](int) { return 0.001L; }},
+        {"1000 each", [](int, int) { return 1000.0; }, [](int) { return 1000.0L; }},
+        {"1E-300 each", [](int, int) { return 1e-300; }, [](int) { return 1e-300L; }},
+        {"1E+300 each", [](int, int) { return 1e300; }, [](int) { return 1e300L; }},
+        {"-12.5 each", [](int, int) { return -12.5; }, [](int n) { return n % 2 == 0 ? 12.5L : NAN; }},
+        // c·t and c/t in turn: the mean of each pair is c.
+        {"7.25 times and over 1E150 in turn", [&](int i, int) { return inTurn(i); },
+         [&](int n) { return n % 2 == 0 ? 7.25L : logMean(inTurn, n); }},
+        {"powers of 2 from 2^-999 to 2^999", [](int i, int n) { return std::ldexp(1.0, 2 * i - (n - 1)); },
+         [](int) { return 1.0L; }},
+        // ceil(n / 2) negative values: a real mean when that count is even.
+        {"every other value negative", [](int i, int) { return i % 2 == 0 ? -3.0 : 3.0; },
+         [](int n) { return (n + 1) / 2 % 2 == 0 ? 3.0L : NAN; }},
+        {"a zero among them", [](int i, int n) { return i == n / 2 ? 0.0 : 1e300; }, [](int) { return 0.0L; }},
+        {"spread over 2^-100 to 2^100", [&](int i, int) { return spread[std::size_t(i)]; },
+         [&](int n) { return logMean([&](int i) { return spread[std::size_t(i)]; }, n); }},
+    };
+    for (const Case& c : cases) {
+        for (int n : {2, 3, 4, 10, 103, 110, 150, 999, 1000}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", n = " << n);
+            QVector<double> values;
+            for (int i = 0; i < n; ++i) values.append(c.value(i, n));
+            const long double exact = c.exact(n);
+            const std::optional<double> g = geometricMean(values);
+            if (std::isnan(double(exact))) {
+                EXPECT_FALSE(g);
+                continue;
+            }
+            ASSERT_TRUE(g);
+            EXPECT_LT(relativeError(*g, exact), 1e-14) << *g;
+        }
+    }
+    EXPECT_FALSE(geometricMean({}));
+    // The labels of the cases that went wrong with a running product.
+    EXPECT_EQ(oneVariable(QVector<double>(110, 0.001)).geometricMean, "Geometric Mean = 0.001");
+    EXPECT_EQ(oneVariable(QVector<double>(103, 1000)).geometricMean, "Geometric Mean = 1000");
+    EXPECT_EQ(oneVariable({-3, -2}).geometricMean, "Geometric Mean = 2.44949");
+    EXPECT_EQ(oneVariable({-2, 3}).geometricMean, "Geometric Mean = n/a");
+    EXPECT_EQ(oneVariable({0, 4}).geometricMean, "Geometric Mean = 0");
+}
+
+// The line through points (offset + u, y) is the line through (u, y) moved by the offset: the
+// same slope and correlation, the intercept less slope times offset. The small u make the
+// reference exact enough in long double.
+struct Reference {
+    long double m, b, r;
+};
+
+Reference referenceFit(const QVector<double>& u, const QVector<double>& y, long double offset)
+{
+    const int n = int(u.size());
+    long double su = 0, sy = 0;
+    for (int i = 0; i < n; ++i) {
+        su += u[i];
+        sy += y[i];
+    }
+    const long double mu = su / n, my = sy / n;
+    long double suu = 0, suy = 0, syy = 0;
+    for (int i = 0; i < n; ++i) {
+        suu += (u[i] - mu) * (u[i] - mu);
+        suy += (u[i] - mu) * (y[i] - my);
+        syy += (y[i] - my) * (y[i] - my);
+    }
+    const long double m = suy / suu;
+    return {m, my - m * (mu + offset), suy / std::sqrt(suu * syy)};
+}
+
+TEST(StatSweep, RegressionsFarFromZero)
+{
+    std::mt19937_64 random(26);
+    QVector<double> scatterU, scatterY;
+    for (int i = 0; i < 40; ++i) {
+        scatterU.append(double(random() % 1000) / 4);
+        scatterY.append(double(int(random() % 20001) - 10000) / 100);
+    }
+    struct Data {
+        const char* what;
+        QVector<double> u, y;
+    };
+    const Data data[] = {
+        {"six points, nearly a line", {0, 1, 2, 3, 4, 5}, {0, 1.6, 3, 4.6, 6, 7.6}},
+        {"an exact line", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {-7, -4.5, -2, 0.5, 3, 5.5, 8, 10.5, 13, 15.5}},
+        {"a falling line", {0, 0.5, 1}, {3, 2, 1}},
+        {"scattered points", scatterU, scatterY},
+    };
+    for (const Data& d : data) {
+        for (double offset : {0.0, 1e3, 1e6, 1e7, 1e8, 123456789.25, 1e9, -1e9}) {
+            SCOPED_TRACE(testing::Message() << d.what << ", x offset by " << offset);
+            QVector<double> x;
+            for (double u : d.u) x.append(offset + u);
+            const Reference ref = referenceFit(d.u, d.y, offset);
+            const std::optional<LineFit> fit = fitLine(x, d.y);
+            ASSERT_TRUE(fit);
+            EXPECT_LT(relativeError(fit->m, ref.m), 1e-12) << fit->m;
+            // The intercept is the difference of two numbers near slope times offset.
+            EXPECT_LE(std::fabs(fit->b - ref.b), 1e-13 * (1 + std::fabs(ref.b) + std::fabs(ref.m * offset))) << fit->b;
+            ASSERT_TRUE(fit->r);
+            EXPECT_LE(std::fabs(*fit->r), 1.0);
+            EXPECT_NEAR(*fit->r, double(ref.r), 1e-12);
+            // Forecasts at the ends of the points and beyond them.
+            for (double u : {d.u.first(), d.u.last(), d.u.last() + 10}) {
+                const long double y = ref.m * u + (ref.b + ref.m * offset);
+                // A forecast far from 0 is as exact as the point it starts from: to the last
+                // digits of slope times offset.
+                const double digits = 1e-14 * std::fabs(double(ref.m) * offset);
+                EXPECT_NEAR(forecastY(offset + u, *fit), double(y), digits + 1e-9 * (1 + std::fabs(double(y))));
+                EXPECT_NEAR(forecastX(double(y), *fit), offset + u, 1e-14 * std::fabs(offset) + 1e-9);
+            }
+        }
+    }
+    // What the window shows for the six points at 100000000.
+    const std::optional<LineFit> fit =
+        fitLine({1e8, 1e8 + 1, 1e8 + 2, 1e8 + 3, 1e8 + 4, 1e8 + 5}, {0, 1.6, 3, 4.6, 6, 7.6});
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(linearEquation(fit->m, fit->b), "Y =  1.509 * X  -  150857142.829");
+    EXPECT_EQ(correlationText(fit->r), "Correlation (r) = 99.983 %");
+    // Every x the same far from 0 has no slope, however the mean rounds.
+    EXPECT_FALSE(fitLine({1e9 + 0.1, 1e9 + 0.1, 1e9 + 0.1}, {1, 2, 3}));
+    EXPECT_FALSE(fitLine({0.1, 0.1, 0.1}, {1, 2, 3}));
+}
+
+} // namespace
