@@ -42,7 +42,7 @@ public:
                                             const QString& defaultText) = 0;
     // Shows a window modally and returns when it has closed.
     virtual void showModal(QWidget* window) = 0;
-    // Printer dialog, then the image of the widget as one page. False when cancelled or failed.
+    // Printer dialog, then the widget drawn on one page. False when cancelled or failed.
     virtual bool printWindow(QWidget* widget) = 0;
     // Printer dialog, then the report's lines. False when cancelled or failed.
     virtual bool printReport(const Report& report) = 0;

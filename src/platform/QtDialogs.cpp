@@ -1,4 +1,5 @@
 #include "platform/QtDialogs.h"
+#include "platform/Printing.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -6,7 +7,6 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -115,38 +115,13 @@ void QtDialogs::showModal(QWidget* window)
 bool QtDialogs::printWindow(QWidget* widget)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(printer)) return false;
-    const QImage image = windowImage(widget);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    return painter.end();
+    return askPrinter(printer) && printWindowOn(printer, widget);
 }
 
 bool QtDialogs::printReport(const Report& report)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(printer)) return false;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setFont(QFont(report.font, &printer));
-    const QFontMetrics metrics(painter.font(), &printer);
-    const QRect page = painter.viewport();
-    int y = metrics.ascent();
-    for (const QString& line : report.lines) {
-        if (y + metrics.descent() > page.height()) {
-            printer.newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += metrics.lineSpacing();
-    }
-    return painter.end();
+    return askPrinter(printer) && printReportOn(printer, report);
 }
 
 std::optional<QColor> QtDialogs::chooseColour(const QColor& initial)

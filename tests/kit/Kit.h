@@ -12,7 +12,8 @@
 // Control arrays are named "name_index" (txtIn_0). Dialogs never block: message boxes answer
 // from msgAnswers (else the first button), input boxes from inputAnswers (else Cancel), modal
 // windows run the next modalScripts entry (else nothing) and are then closed, printer dialogs
-// answer from printerAnswers (else OK) and record what was printed, colour dialogs answer from
+// answer from printerAnswers (else OK) and record what was printed (also laid out into pdfFile,
+// when set, as the chosen printer would receive it), colour dialogs answer from
 // colourAnswers (else Cancel), started programs are recorded.
 #include "platform/Dialogs.h"
 #include "shell/ModuleWindow.h"
@@ -90,6 +91,8 @@ public:
     std::deque<bool> printerAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
     bool programsStart = true;
+    // When set, each accepted print is also written to this PDF file, as onto paper.
+    QString pdfFile;
 
     void clear();
     // The last message; fails the test when none was shown.

@@ -1,8 +1,10 @@
 #include "kit/Kit.h"
+#include "platform/Printing.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@ void ScriptedDialogs::clear()
     printerAnswers.clear();
     colourAnswers.clear();
     programsStart = true;
+    pdfFile.clear();
 }
 
 Message ScriptedDialogs::lastMessage() const
@@ -161,6 +164,11 @@ bool ScriptedDialogs::printWindow(QWidget* widget)
     if (!printerAnswers.empty()) printerAnswers.pop_front();
     if (!ok) return false;
     printedImages.push_back(rt::windowImage(widget));
+    if (!pdfFile.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdfFile);
+        return rt::printWindowOn(printer, widget);
+    }
     return true;
 }
 
@@ -171,6 +179,11 @@ bool ScriptedDialogs::printReport(const rt::Report& report)
     if (!printerAnswers.empty()) printerAnswers.pop_front();
     if (!ok) return false;
     printedReports.push_back(report);
+    if (!pdfFile.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdfFile);
+        return rt::printReportOn(printer, report);
+    }
     return true;
 }
 

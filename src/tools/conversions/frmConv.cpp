@@ -131,7 +131,9 @@ void frmConv::buildResults()
     result(16, 4440, 1260, 2040);
     caption(QStringLiteral("Label3"), QStringLiteral("Octal (base 8)"), 120, 1710, 2040);
     caption(QStringLiteral("Label1"), QStringLiteral("Decimal (base 10)"), 2280, 1710, 2040);
-    caption(QStringLiteral("Label2"), QStringLiteral("Hexadecimal (base 16)"), 4440, 1710, 2040);
+    // The longest caption reaches to the window's edge, still centred under its result, so it
+    // keeps the size of the other two.
+    caption(QStringLiteral("Label2"), QStringLiteral("Hexadecimal (base 16)"), 4320, 1710, 2280);
     result(2, 120, 2070, 6360);
     caption(QStringLiteral("Label4"), QStringLiteral("Binary (base 2)"), 2280, 2535, 2040);
 

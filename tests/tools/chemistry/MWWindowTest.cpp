@@ -117,6 +117,7 @@ TEST_F(MWWindow, InfoAndReset)
     EXPECT_EQ(dialogs().modalWindows, std::vector<QString>{"frmMoreInfo2"});
     EXPECT_TRUE(shown.startsWith("The following elements/polyatomic ions are supported\n\nH   (Hydrogen)   =   1.008 g/mol\n"));
     EXPECT_TRUE(shown.contains("\nTc   (Technetium)   =   98 g/mol\n"));
+    EXPECT_TRUE(shown.contains("\nClO4   (Perchlorate ion)   =   99.449 g/mol\n"));
 
     entry(0, "Na");
     entry(1, "Cl", "1");

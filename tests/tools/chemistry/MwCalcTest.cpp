@@ -87,6 +87,8 @@ TEST(MwNaming, NamesOfTwoEntries)
         {"H", "", "NO2", "", "Nitrous Acid"},
         {"H", "", "CN", "", "Cyanic Acid"},
         {"H", "", "ClO", "", "Hypochlorous Acid"},
+        {"H", "", "ClO4", "", "Perchloric Acid"},
+        {"K", "", "ClO4", "", "Potassium Perchlorate"},
         {"H", "", "SO4", "", "Sulfuric acid"},
         {"H", "", "PO3", "", "Phosphorous Acid"},
         {"H", "", "O", "", "Hydrogen Oxide"},

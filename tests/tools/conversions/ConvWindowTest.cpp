@@ -1,5 +1,6 @@
 // The base converter (module 11): the four bases, the grouping, the key filter, the messages
 // and the stored choices.
+#include "kit/Checks.h"
 #include "kit/ToolTest.h"
 #include "platform/Settings.h"
 
@@ -34,6 +35,17 @@ TEST_F(ConvWindow, OpensOnDecimalGroupedByFour)
     EXPECT_EQ(results(), QStringList({"", "", "", ""}));
     EXPECT_EQ(kit::background(w, "frmConv"), kit::bgr(0x80));
     EXPECT_EQ(kit::tooltip(w, "txtNum"), " Number to Convert ");
+}
+
+// The three captions under the results read at one size, the window's own, each whole.
+TEST_F(ConvWindow, ResultCaptionsShareTheWindowsFont)
+{
+    for (const char* caption : {"Label3", "Label1", "Label2", "Label4"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_TRUE(kit::textFits(w, caption));
+        EXPECT_EQ(kit::find(w, caption)->font().pointSizeF(), w->font().pointSizeF());
+    }
+    EXPECT_EQ(kit::text(w, "Label2"), "Hexadecimal (base 16)");
 }
 
 TEST_F(ConvWindow, ConvertsInEveryBase)

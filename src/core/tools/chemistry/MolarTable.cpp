@@ -49,7 +49,7 @@ const Row kRows[] = {
     {"ClO", 51.452, "Hypochlorite ion", 1},
     {"ClO2", 67.451, "Chlorite ion", 1},
     {"ClO3", 83.45, "Chlorate ion", 1},
-    {"ClO4", 99.449, "Percholorate ion", 1},
+    {"ClO4", 99.449, "Perchlorate ion", 1},
     {"CN", 26.0174, "Cyanide ion", 1},
     {"CO3", 60.0077, "Carbonate ion", 2},
     {"Cr2O7", 215.9852, "Dichromate ion", 2},
