@@ -76,6 +76,25 @@ QStringList seedsOf(const QString& windowClass)
     return seeds;
 }
 
+// The sources that define what a header without a source of its own declares: a calculation
+// header ("tools/word/WordProblems.h") whose functions live in several files that include it.
+QStringList implementersOf(const QString& header)
+{
+    QStringList files;
+    const QStringList paths = toolSources().value(header);
+    if (paths.isEmpty() || !header.endsWith(QLatin1String(".h"))) return files;
+    for (const QString& path : paths)
+        if (QFileInfo::exists(path.chopped(2) + QStringLiteral(".cpp"))) return files;
+    const QString included = QStringLiteral("#include \"%1\"").arg(header);
+    const QString folder = QFileInfo(paths.first()).path();
+    for (const QStringList& sources : toolSources())
+        for (const QString& source : sources)
+            if (source.endsWith(QLatin1String(".cpp")) && QFileInfo(source).path() == folder
+                && contentOf(source).contains(included))
+                files << source;
+    return files;
+}
+
 QStringList closureOf(QStringList queue)
 {
     QSet<QString> seen;
@@ -91,8 +110,10 @@ QStringList closureOf(QStringList queue)
             const QString sibling = info.path() + '/' + info.completeBaseName() + QLatin1String(suffix);
             if (QFileInfo::exists(sibling)) queue << sibling;
         }
-        for (const QRegularExpressionMatch& m : include.globalMatch(contentOf(path)))
+        for (const QRegularExpressionMatch& m : include.globalMatch(contentOf(path))) {
             queue << toolSources().value(m.captured(1));
+            queue << implementersOf(m.captured(1));
+        }
     }
     return files;
 }
