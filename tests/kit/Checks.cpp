@@ -157,4 +157,17 @@ void expectNoDialogOpen(const QString& context)
         EXPECT_FALSE(top->isVisible() && top->isModal()) << context.toStdString() << ": a dialog was left open";
 }
 
+QString controlKey(QWidget* control, QWidget* window)
+{
+    QStringList parts;
+    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        QString part = w->objectName();
+        if (part.isEmpty() && w->parentWidget())
+            part = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className()))
+                       .arg(w->parentWidget()->children().indexOf(w));
+        parts.prepend(part);
+    }
+    return parts.join(u'/');
+}
+
 } // namespace kit

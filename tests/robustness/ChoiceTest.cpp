@@ -1,6 +1,7 @@
 // Every option button, check box and list of every window: chosen by a screen reader's Toggle
 // action or from code, it has the effect a click or a keyboard choice has, and its handler runs
 // once (as many messages show).
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
@@ -23,20 +24,6 @@
 
 namespace {
 
-// A control of the window by where it sits: its name, or its class and place among its siblings.
-QString keyOf(QWidget* control, QWidget* window)
-{
-    QStringList parts;
-    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
-        QString part = w->objectName();
-        if (part.isEmpty() && w->parentWidget())
-            part = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className()))
-                       .arg(w->parentWidget()->children().indexOf(w));
-        parts.prepend(part);
-    }
-    return parts.join(u'/');
-}
-
 // What the user sees and a screen reader reads of each control.
 QMap<QString, QString> snapshot(QWidget* window)
 {
@@ -44,7 +31,7 @@ QMap<QString, QString> snapshot(QWidget* window)
     for (QWidget* w : window->findChildren<QWidget*>()) {
         QStringList state;
         if (!w->isVisibleTo(window)) {
-            seen.insert(keyOf(w, window), QStringLiteral("hidden"));
+            seen.insert(kit::controlKey(w, window), QStringLiteral("hidden"));
             continue;
         }
         state << (w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -63,7 +50,7 @@ QMap<QString, QString> snapshot(QWidget* window)
             for (int i = 0; i < list->count(); ++i) state << list->item(i)->text();
         }
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) state << spin->text();
-        seen.insert(keyOf(w, window), state.join(u'|'));
+        seen.insert(kit::controlKey(w, window), state.join(u'|'));
     }
     seen.insert(QStringLiteral("(title)"), window->windowTitle());
     return seen;
@@ -81,7 +68,7 @@ struct Choice {
 QWidget* controlAt(QWidget* window, const QString& key)
 {
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (keyOf(w, window) == key) return w;
+        if (kit::controlKey(w, window) == key) return w;
     return nullptr;
 }
 
@@ -91,7 +78,7 @@ std::vector<Choice> choicesOf(QWidget* window)
     std::vector<Choice> choices;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
-        const QString key = keyOf(w, window);
+        const QString key = kit::controlKey(w, window);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (!button->isCheckable()) continue;
             // An option already chosen cannot be chosen again; a check box goes either way.

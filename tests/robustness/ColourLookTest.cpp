@@ -21,6 +21,7 @@
 //     its nearest parent that fills its own.
 // Disabled controls are left out (their text is greyed on purpose), and so are labels that show a
 // picture, buttons that show only a picture and empty labels.
+#include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
@@ -190,20 +191,6 @@ std::optional<TextOn> textOf(QWidget* c)
     return std::nullopt;
 }
 
-// A control of the window by where it sits: its name, or its class and place among its siblings.
-QString keyOf(QWidget* control, QWidget* window)
-{
-    QStringList parts;
-    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
-        QString part = w->objectName();
-        if (part.isEmpty() && w->parentWidget())
-            part = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className()))
-                       .arg(w->parentWidget()->children().indexOf(w));
-        parts.prepend(part);
-    }
-    return parts.join(u'/');
-}
-
 using Texts = QMap<QString, TextOn>;
 
 // Every visible, enabled text of the window with its colours.
@@ -212,7 +199,7 @@ Texts textsOf(QWidget* window)
     Texts texts;
     for (QWidget* c : window->findChildren<QWidget*>()) {
         if (!c->isVisible() || !c->isEnabled()) continue;
-        if (const std::optional<TextOn> seen = textOf(c)) texts.insert(keyOf(c, window), *seen);
+        if (const std::optional<TextOn> seen = textOf(c)) texts.insert(kit::controlKey(c, window), *seen);
     }
     return texts;
 }
