@@ -38,7 +38,7 @@ QString readText(const QString& path)
 }
 
 // Pages are plain ASCII: every other character becomes a numeric reference, which every viewer
-// reads whatever code page it assumes.
+// reads whatever code page it assumes. The one exception is a page's title (see titleBytes).
 QByteArray ascii(const QString& text)
 {
     QByteArray out;
@@ -49,12 +49,37 @@ QByteArray ascii(const QString& text)
     return out;
 }
 
-void writeFile(const QString& path, const QString& text)
+// A page's <title> as the search results show it: the compiler copies the title's text into the
+// file undecoded, so it is written with plain characters rather than references, an ampersand
+// bare (a browser reads "& " as itself) and a Latin-1 letter as a byte of the page's code page.
+QByteArray titleBytes(const QString& title)
+{
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title[i];
+        const bool bareAmpersand = c == u'&' && (i + 1 == title.size() || title[i + 1].isSpace());
+        if (c.unicode() > 0xff || c.unicode() < 0x20 || c == u'<' || (c == u'&' && !bareAmpersand))
+            throw std::runtime_error("a page title must be written as it reads: \"" + title.toStdString() + '"');
+    }
+    return "<title>" + title.toLatin1() + "</title>";
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(ascii(text));
+    file.write(bytes);
 }
+
+void writeFile(const QString& path, const QString& text) { writeBytes(path, ascii(text)); }
+
+struct Page {
+    QString title;
+    QString rest; // the markup after the title
+};
+
+const QByteArray kPageHead = "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n";
+
+void writePage(const QString& path, const Page& page) { writeBytes(path, kPageHead + titleBytes(page.title) + ascii(page.rest)); }
 
 // A menu caption as the user reads it: "&" marks the access key, "&&" is an ampersand.
 QString plain(const QString& caption)
@@ -73,13 +98,12 @@ QString menuPath(const ModuleRow& row) { return plain(row.menu) + QStringLiteral
 
 QString pageName(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
 
-QString page(const QString& title, const QString& body)
+Page page(const QString& title, const QString& body)
 {
-    return QStringLiteral("<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=us-ascii\">\n"
-                          "<title>%1</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">\n</head>\n<body>\n"
-                          "<p class=\"nav\"><a href=\"index.html\">Contents</a> | <a href=\"main.html\">Main window</a></p>\n"
-                          "<h1>%1</h1>\n%2</body>\n</html>\n")
-        .arg(esc(title), body);
+    return {title, QStringLiteral("\n<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">\n</head>\n<body>\n"
+                                  "<p class=\"nav\"><a href=\"index.html\">Contents</a> | <a href=\"main.html\">Main window</a></p>\n"
+                                  "<h1>%1</h1>\n%2</body>\n</html>\n")
+                       .arg(esc(title), body)};
 }
 
 ModuleText readModule(const QString& folder, int number)
@@ -113,7 +137,7 @@ QString titleOf(const ModuleRow& row, const ModuleText& text)
     return text.title.isEmpty() ? row.tagTitles.first().trimmed() : text.title;
 }
 
-QString modulePage(const ModuleRow& row, const ModuleText& text)
+Page modulePage(const ModuleRow& row, const ModuleText& text)
 {
     const QString bar = row.toolbar == QLatin1String("Toolbar2") ? QStringLiteral("upper (Elementary)")
                                                                   : QStringLiteral("lower (Advanced)");
@@ -127,7 +151,7 @@ QString modulePage(const ModuleRow& row, const ModuleText& text)
     return page(titleOf(row, text), facts + text.body);
 }
 
-QString startPage(const QString& intro, const std::vector<ModuleText>& texts)
+Page startPage(const QString& intro, const std::vector<ModuleText>& texts)
 {
     QString menus;
     for (const ToolMenu& menu : ToolMenus()) {
@@ -143,15 +167,13 @@ QString startPage(const QString& intro, const std::vector<ModuleText>& texts)
     return page(QStringLiteral("Tallyquad Help"), intro + menus);
 }
 
-// The contents and the index hold labels as the viewers show them, character for character: they
-// decode no references there, so an ampersand or ">" is written as it is. Only a double quote
-// would end the value early; labels never need one.
+// The contents and the index hold labels as HTML attribute values, escaped: the viewers decode
+// character references there (xchm takes a bare "&" for the start of one and drops the rest of the
+// label), and the compiler ends a name at a bare ">".
 QString sitemapItem(const QString& name, const QString& local)
 {
-    QString label = name;
-    label.replace(QLatin1Char('"'), QLatin1Char('\''));
     return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\"><param name=\"Local\" value=\"%2\"></object>\n")
-        .arg(label, local);
+        .arg(name.toHtmlEscaped(), local);
 }
 
 const QString kSitemapHead = QStringLiteral("<html>\n<head>\n</head>\n<body>\n<ul>\n");
@@ -228,7 +250,11 @@ QString project(const QStringList& files)
 {
     return QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=Tallyquad.chm\nContents file=toc.hhc\n"
                           "Index file=index.hhk\nDefault topic=index.html\nDisplay compile progress=No\n"
-                          "Full-text search=Yes\nLanguage=0x409 English (United States)\nTitle=Tallyquad Help\n\n[FILES]\n")
+                          "Full-text search=Yes\nLanguage=0x409 English (United States)\nTitle=Tallyquad Help\n"
+                          // chmcmd's binary index links every block to itself, and a viewer that follows
+                          // the links reads the tree's index block as keywords; without one the
+                          // viewers read index.hhk itself.
+                          "Binary Index=No\n\n[FILES]\n")
         + files.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -247,11 +273,11 @@ int main(int argc, char** argv)
         QStringList files = {QStringLiteral("index.html"), QStringLiteral("main.html"), QStringLiteral("help.css")};
         std::vector<ModuleText> texts;
         for (const ModuleRow& row : ModuleTable()) texts.push_back(readModule(source, row.number));
-        writeFile(out + QStringLiteral("/index.html"), startPage(readText(source + QStringLiteral("/start.html")), texts));
-        writeFile(out + QStringLiteral("/main.html"), page(QStringLiteral("The main window"), readText(source + QStringLiteral("/main.html"))));
+        writePage(out + QStringLiteral("/index.html"), startPage(readText(source + QStringLiteral("/start.html")), texts));
+        writePage(out + QStringLiteral("/main.html"), page(QStringLiteral("The main window"), readText(source + QStringLiteral("/main.html"))));
         writeFile(out + QStringLiteral("/help.css"), readText(source + QStringLiteral("/help.css")));
         for (const ModuleRow& row : ModuleTable()) {
-            writeFile(out + QLatin1Char('/') + pageName(row.number), modulePage(row, texts[size_t(row.number - 1)]));
+            writePage(out + QLatin1Char('/') + pageName(row.number), modulePage(row, texts[size_t(row.number - 1)]));
             files << pageName(row.number);
         }
         writeFile(out + QStringLiteral("/toc.hhc"), contents());

@@ -1,6 +1,8 @@
 // The built help file: its pages, contents and index, each module page's menu path and window
-// captions, and the worked example of each module replayed through the tool itself.
+// captions, the worked example of each module replayed through the tool itself, and the Search,
+// Index and Contents tabs as the viewer reads them.
 #include "HelpFile.h"
+#include "ViewerReading.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 
@@ -9,7 +11,9 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,16 +24,6 @@ namespace {
 QString shown(QString caption)
 {
     return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
-}
-
-// The entries of a contents or index file: each label with the page it opens.
-std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap)
-{
-    std::vector<std::pair<QString, QString>> entries;
-    static const QRegularExpression item(QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\"><param name=\"Local\" value=\"([^\"]*)\">"));
-    for (const QRegularExpressionMatch& m : item.globalMatch(QString::fromLatin1(sitemap)))
-        entries.emplace_back(m.captured(1), m.captured(2));
-    return entries;
 }
 
 // The answers of a module's worked example: the texts after "expect <control>" and "shows <control>".
@@ -167,10 +161,113 @@ TEST_F(HelpFile, ContentsAndIndexLabelsReadAsTheMenusShowThem)
     }
 }
 
-TEST_F(HelpFile, HasAFullTextSearchIndex)
+// Every page of the file: the start page, the main window's page and one page per module.
+QStringList allPages()
 {
-    const QByteArray search = chm.read("$FIftiMain").value_or(QByteArray());
-    EXPECT_GT(search.size(), 1000);
+    QStringList pages = {QStringLiteral("index.html"), QStringLiteral("main.html")};
+    for (const ModuleRow& row : ModuleTable()) pages << pageOf(row.number);
+    return pages;
+}
+
+// The words of three or more letters a reader sees on a page, in lower case: runs of letters
+// standing alone (an apostrophe inside a word is dropped, as the search index drops it). A
+// subscript or superscript is no part of the word before it: log<sub>n</sub> reads "log".
+std::set<QString> pageWords(const QByteArray& html)
+{
+    static const QRegularExpression script(QStringLiteral("(</?su[bp]>)"));
+    static const QRegularExpression run(QStringLiteral("(?<![\\p{L}\\p{N}])[A-Za-z0-9]+(?:'[A-Za-z0-9]+)*(?![\\p{L}\\p{N}])"));
+    static const QRegularExpression letters(QStringLiteral("^[a-z]{3,}$"));
+    const QString text = QTextDocumentFragment::fromHtml(QString::fromLatin1(html).replace(script, QStringLiteral(" \\1 "))).toPlainText();
+    std::set<QString> words;
+    for (const QRegularExpressionMatch& m : run.globalMatch(text)) {
+        const QString word = m.captured().remove(u'\'').toLower();
+        if (letters.match(word).hasMatch()) words.insert(word);
+    }
+    return words;
+}
+
+// A page's title as a browser reads its <title>.
+QString pageTitle(const QByteArray& html)
+{
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    return QTextDocumentFragment::fromHtml(title.match(QString::fromLatin1(html)).captured(1)).toPlainText();
+}
+
+TEST_F(HelpFile, SearchForAnyWordListsEveryPageThatHoldsIt)
+{
+    const ViewerSearch search(chm);
+    ASSERT_TRUE(search.isOpen());
+    std::map<QString, QStringList> pagesOf;
+    for (const QString& page : allPages())
+        for (const QString& word : pageWords(chm.read(page).value_or(QByteArray()))) pagesOf[word] << page;
+    int pairs = 0;
+    QStringList missing;
+    for (const auto& [word, pages] : pagesOf) {
+        QStringList found;
+        for (const SearchHit& hit : search.find(word)) found << hit.page;
+        for (const QString& page : pages) {
+            ++pairs;
+            if (!found.contains(page)) missing << word + " (" + page + ")";
+        }
+    }
+    EXPECT_GT(pairs, 5000);
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << pairs << " word-page pairs not found, such as "
+                                   << missing.mid(0, 15).join(", ").toStdString();
+    QStringList slope;
+    for (const SearchHit& hit : search.find("slope")) slope << hit.page;
+    for (const char* page : {"index.html", "mod26.html", "mod29.html", "mod30.html", "mod31.html"})
+        EXPECT_TRUE(slope.contains(page)) << "slope: " << page;
+}
+
+TEST_F(HelpFile, SearchResultsShowEachPageTitleAsThePageWritesIt)
+{
+    const ViewerSearch search(chm);
+    ASSERT_TRUE(search.isOpen());
+    for (const QString& page : allPages()) {
+        SCOPED_TRACE(page.toStdString());
+        const QByteArray html = chm.read(page).value_or(QByteArray());
+        const QString title = pageTitle(html);
+        static const QRegularExpression heading(QStringLiteral("<h1>(.*)</h1>"));
+        EXPECT_EQ(title, QTextDocumentFragment::fromHtml(heading.match(QString::fromLatin1(html)).captured(1)).toPlainText());
+        const std::set<QString> words = pageWords(html);
+        ASSERT_FALSE(words.empty());
+        QStringList shown;
+        for (const SearchHit& hit : search.find(*words.begin()))
+            if (hit.page == page) shown << hit.title;
+        EXPECT_EQ(shown, QStringList{title});
+    }
+    const QString lcm = pageTitle(chm.read(pageOf(10)).value_or(QByteArray()));
+    EXPECT_TRUE(lcm.contains("LCM & GCF")) << lcm.toStdString();
+}
+
+// Both trees show the labels exactly as the files name them, however the viewer reads them.
+TEST_F(HelpFile, IndexTabShowsEveryEntryAsTheIndexFileNamesIt)
+{
+    QStringList named;
+    for (const auto& entry : sitemapEntries(chm.read("index.hhk").value_or(QByteArray()))) named << entry.first;
+    ASSERT_GT(named.size(), 300);
+    QStringList shown = viewerIndexLabels(chm);
+    QStringList broken;
+    for (const QString& label : std::as_const(shown))
+        if (!named.contains(label)) broken << label;
+    for (const QString& label : std::as_const(named))
+        if (!shown.contains(label)) broken << "(missing) " + label;
+    EXPECT_TRUE(broken.isEmpty()) << broken.size() << " entries broken: " << broken.join(" | ").toStdString();
+    shown.sort(Qt::CaseInsensitive);
+    named.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(shown, named);
+    EXPECT_TRUE(shown.contains("Dec > Fract (Fractions)") || shown.contains("Dec > Fract"));
+}
+
+TEST_F(HelpFile, ContentsTabShowsEveryLabelAsTheContentsFileNamesIt)
+{
+    const QByteArray toc = chm.read(systemFileName(chm, 0)).value_or(QByteArray());
+    QStringList named;
+    for (const auto& entry : sitemapEntries(toc)) named << entry.first;
+    ASSERT_GT(named.size(), 67);
+    const QStringList shown = viewerSitemapLabels(toc);
+    EXPECT_EQ(shown, named);
+    EXPECT_TRUE(shown.contains("Heat & Calorimetry"));
 }
 
 // Titles are the help's own text: spelt right, brackets closed, and covering every window.

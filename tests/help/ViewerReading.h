@@ -1,0 +1,43 @@
+#pragma once
+// The help file read the way the viewer (xchm) reads it, which differs from a careful HTML reading:
+// its Search tab walks the full-text index and stops at the first entry that names the word, its
+// Index tab reads the binary keyword index block after block until a block says it is the last,
+// and its Contents and Index trees come from a sitemap parser of its own that decodes only named
+// character references.
+#include "HelpFile.h"
+
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace helpfile {
+
+struct SearchHit {
+    QString page;  // the page's file name in the help file
+    QString title; // the title the result list shows
+};
+
+class ViewerSearch {
+public:
+    explicit ViewerSearch(const ChmFile& chm);
+    bool isOpen() const { return !m_index.isEmpty(); }
+    // What a whole-word search of the Search tab lists for one word.
+    std::vector<SearchHit> find(const QString& word) const;
+
+private:
+    std::vector<SearchHit> hits(qsizetype from, qsizetype size, uint32_t count) const;
+    QByteArray m_index, m_topics, m_strings, m_urlTable, m_urlStrings;
+};
+
+// The labels of the Index tab, one per page an entry leads to.
+QStringList viewerIndexLabels(const ChmFile& chm);
+// The labels of a contents or index file as the viewer's sitemap parser reads them.
+QStringList viewerSitemapLabels(const QByteArray& sitemap);
+// The file the help file's system information names as its contents (code 0) or index (code 1).
+QString systemFileName(const ChmFile& chm, int code);
+
+// The entries of a contents or index file, each label (decoded as HTML decodes an attribute
+// value) with the page it opens.
+std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap);
+
+} // namespace helpfile
