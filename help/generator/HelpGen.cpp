@@ -167,9 +167,9 @@ Page startPage(const QString& intro, const std::vector<ModuleText>& texts)
     return page(QStringLiteral("Tallyquad Help"), intro + menus);
 }
 
-// The contents and the index hold labels as HTML attribute values, escaped: the viewers decode
-// character references there (xchm takes a bare "&" for the start of one and drops the rest of the
-// label), and the compiler ends a name at a bare ">".
+// The contents and the index hold labels as HTML attribute values, escaped: a bare "&" starts a
+// character reference for the viewers that read these files (xchm drops the rest of the label),
+// and the compiler ends a name at a bare ">".
 QString sitemapItem(const QString& name, const QString& local)
 {
     return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\"><param name=\"Local\" value=\"%2\"></object>\n")
@@ -251,10 +251,9 @@ QString project(const QStringList& files)
     return QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=Tallyquad.chm\nContents file=toc.hhc\n"
                           "Index file=index.hhk\nDefault topic=index.html\nDisplay compile progress=No\n"
                           "Full-text search=Yes\nLanguage=0x409 English (United States)\nTitle=Tallyquad Help\n"
-                          // chmcmd's binary index links every block to itself, and a viewer that follows
-                          // the links reads the tree's index block as keywords; without one the
-                          // viewers read index.hhk itself.
-                          "Binary Index=No\n\n[FILES]\n")
+                          // The viewers show the binary contents and index before the files: their
+                          // labels are plain strings (tq_helpfix decodes what chmcmd copies as written).
+                          "Binary TOC=Yes\nBinary Index=Yes\n\n[FILES]\n")
         + files.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

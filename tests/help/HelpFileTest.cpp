@@ -265,7 +265,7 @@ TEST_F(HelpFile, ContentsTabShowsEveryLabelAsTheContentsFileNamesIt)
     QStringList named;
     for (const auto& entry : sitemapEntries(toc)) named << entry.first;
     ASSERT_GT(named.size(), 67);
-    const QStringList shown = viewerSitemapLabels(toc);
+    const QStringList shown = viewerContentsLabels(chm);
     EXPECT_EQ(shown, named);
     EXPECT_TRUE(shown.contains("Heat & Calorimetry"));
 }

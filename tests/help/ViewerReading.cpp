@@ -1,7 +1,6 @@
 #include "ViewerReading.h"
 
 #include <QRegularExpression>
-#include <map>
 
 namespace helpfile {
 namespace {
@@ -80,32 +79,17 @@ QByteArray nodeWord(const QByteArray& d, qsizetype at, const QByteArray& previou
     return previous.left(u8(d, at + 1)) + d.mid(at + 2, length - 1);
 }
 
-const std::map<QString, QChar>& namedReferences()
-{
-    // The viewer's table holds the HTML 4 names; these are the ones a label of ours may need.
-    static const std::map<QString, QChar> names = {
-        {QStringLiteral("amp"), u'&'}, {QStringLiteral("gt"), u'>'}, {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("quot"), u'"'}, {QStringLiteral("nbsp"), QChar(0xa0)},
-    };
-    return names;
-}
-
-// The viewer's decoding: "&" starts a name that runs to ";"; a name it knows becomes its
-// character, anything else (a numeric reference, or "&" with no ";" after it) vanishes.
+// The viewer's decoding: "&" starts a reference that runs to ";", and the reference vanishes:
+// its table lookup (bsearch over wide names with a narrow key) never matches, so even "&amp;"
+// comes out as nothing. Anything after an "&" with no ";" vanishes too.
 QString viewerDecode(const QString& text)
 {
-    QString out, name;
-    bool inName = false;
+    QString out;
+    bool inReference = false;
     for (const QChar c : text) {
-        if (c == u'&') {
-            inName = true;
-            name.clear();
-        } else if (c == u';' && inName) {
-            inName = false;
-            const auto it = namedReferences().find(name);
-            if (it != namedReferences().end()) out += it->second;
-        } else if (inName) name += c;
-        else out += c;
+        if (c == u'&') inReference = true;
+        else if (c == u';' && inReference) inReference = false;
+        else if (!inReference) out += c;
     }
     return out;
 }
@@ -250,6 +234,41 @@ QStringList viewerIndexLabels(const ChmFile& chm)
     if (!labels.isEmpty()) return labels;
     const QString hhk = systemFileName(chm, 1);
     return viewerSitemapLabels(chm.read(hhk.isEmpty() ? QStringLiteral("index.hhk") : hhk).value_or(QByteArray()));
+}
+
+namespace {
+
+// The binary contents: entries of 20 bytes (28 for a book: then its first child at 20), flags at
+// 4 (4 a book, 8 an entry that opens a page), a topic or string at 8 and the next sibling at 16.
+void contentsLevel(const QByteArray& contents, const QByteArray& topics, const QByteArray& strings, uint32_t at,
+                   QStringList& labels, int depth)
+{
+    for (int guard = 0; at != 0 && at + 20 <= contents.size() && depth < 16 && guard < 10000; ++guard) {
+        const uint32_t flags = u32(contents, at + 4);
+        const uint32_t index = u32(contents, at + 8);
+        if (flags & 0xc) {
+            const uint32_t string = flags & 8 ? u32(topics, qsizetype(index) * 16 + 4) : index;
+            if (string == 0xffffffff) return;
+            labels << stringAt(strings, string);
+        }
+        if (flags & 4) contentsLevel(contents, topics, strings, u32(contents, at + 20), labels, depth + 1);
+        at = u32(contents, at + 16);
+    }
+}
+
+} // namespace
+
+QStringList viewerContentsLabels(const ChmFile& chm)
+{
+    const QByteArray contents = chm.read(QStringLiteral("#TOCIDX")).value_or(QByteArray());
+    if (contents.size() >= 4) {
+        QStringList labels;
+        contentsLevel(contents, chm.read(QStringLiteral("#TOPICS")).value_or(QByteArray()),
+                      chm.read(QStringLiteral("#STRINGS")).value_or(QByteArray()), u32(contents, 0), labels, 0);
+        return labels;
+    }
+    const QString hhc = systemFileName(chm, 0);
+    return viewerSitemapLabels(chm.read(hhc.isEmpty() ? QStringLiteral("toc.hhc") : hhc).value_or(QByteArray()));
 }
 
 QStringList viewerSitemapLabels(const QByteArray& sitemap)

@@ -2,8 +2,9 @@
 // The help file read the way the viewer (xchm) reads it, which differs from a careful HTML reading:
 // its Search tab walks the full-text index and stops at the first entry that names the word, its
 // Index tab reads the binary keyword index block after block until a block says it is the last,
-// and its Contents and Index trees come from a sitemap parser of its own that decodes only named
-// character references.
+// its Contents tab shows the binary contents' strings as they are, and without the binary parts
+// both tabs come from a sitemap parser of its own that drops every character reference (the
+// Debian build's entity table lookup never matches).
 #include "HelpFile.h"
 
 #include <QStringList>
@@ -31,6 +32,9 @@ private:
 
 // The labels of the Index tab, one per page an entry leads to.
 QStringList viewerIndexLabels(const ChmFile& chm);
+// The labels of the Contents tab, in the tree's order: from the binary contents when the file
+// holds them, else from the contents file.
+QStringList viewerContentsLabels(const ChmFile& chm);
 // The labels of a contents or index file as the viewer's sitemap parser reads them.
 QStringList viewerSitemapLabels(const QByteArray& sitemap);
 // The file the help file's system information names as its contents (code 0) or index (code 1).
