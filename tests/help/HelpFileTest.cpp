@@ -228,13 +228,14 @@ TEST_F(HelpFile, SearchResultsShowEachPageTitleAsThePageWritesIt)
         const QByteArray html = chm.read(page).value_or(QByteArray());
         const QString title = pageTitle(html);
         static const QRegularExpression heading(QStringLiteral("<h1>(.*)</h1>"));
-        EXPECT_EQ(title, QTextDocumentFragment::fromHtml(heading.match(QString::fromLatin1(html)).captured(1)).toPlainText());
+        EXPECT_EQ(title.toStdString(),
+                  QTextDocumentFragment::fromHtml(heading.match(QString::fromLatin1(html)).captured(1)).toPlainText().toStdString());
         const std::set<QString> words = pageWords(html);
         ASSERT_FALSE(words.empty());
         QStringList shown;
         for (const SearchHit& hit : search.find(*words.begin()))
             if (hit.page == page) shown << hit.title;
-        EXPECT_EQ(shown, QStringList{title});
+        EXPECT_EQ(shown.join(" | ").toStdString(), title.toStdString());
     }
     const QString lcm = pageTitle(chm.read(pageOf(10)).value_or(QByteArray()));
     EXPECT_TRUE(lcm.contains("LCM & GCF")) << lcm.toStdString();
@@ -255,7 +256,7 @@ TEST_F(HelpFile, IndexTabShowsEveryEntryAsTheIndexFileNamesIt)
     EXPECT_TRUE(broken.isEmpty()) << broken.size() << " entries broken: " << broken.join(" | ").toStdString();
     shown.sort(Qt::CaseInsensitive);
     named.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(shown, named);
+    EXPECT_TRUE(shown == named) << "the Index tab lists entries more or fewer times than the index file";
     EXPECT_TRUE(shown.contains("Dec > Fract (Fractions)") || shown.contains("Dec > Fract"));
 }
 
@@ -266,7 +267,7 @@ TEST_F(HelpFile, ContentsTabShowsEveryLabelAsTheContentsFileNamesIt)
     for (const auto& entry : sitemapEntries(toc)) named << entry.first;
     ASSERT_GT(named.size(), 67);
     const QStringList shown = viewerContentsLabels(chm);
-    EXPECT_EQ(shown, named);
+    EXPECT_EQ(shown.join(" | ").toStdString(), named.join(" | ").toStdString());
     EXPECT_TRUE(shown.contains("Heat & Calorimetry"));
 }
 
