@@ -196,7 +196,7 @@ struct Child {
     uint32_t offset;
 };
 
-// Index nodes over the children, level by level, until one node (the root) is left.
+// A level of index nodes over the children: each entry the last word of a child and where it is.
 std::vector<Child> indexLevel(QByteArray& out, const std::vector<Child>& children)
 {
     std::vector<Child> nodes;
@@ -326,9 +326,12 @@ QByteArray write(const Index& index)
     }
     if (leaves.empty()) fail("no words");
 
+    // One index node at most over the leaves: xchm and the chm library's Python binding lose their
+    // place descending through a second level of index nodes (a few hundred leaves are needed first).
     std::vector<Child> level = leaves;
     uint16_t depth = 1;
-    while (level.size() > 1) level = indexLevel(out, level), ++depth;
+    if (level.size() > 1) level = indexLevel(out, level), ++depth;
+    if (level.size() > 1) fail("more words than one index node can lead to");
     put32(out, 0x08, level.front().offset);
     put32(out, 0x10, uint32_t(leaves.size()));
     put32(out, 0x14, level.front().offset);

@@ -1,0 +1,70 @@
+// The repair of the full-text index, on small indexes of its own: what it writes reads back, and a
+// word that titles and texts both hold comes first as one entry listing every page.
+#include "FullTextIndex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+fulltext::Index emptyIndex()
+{
+    fulltext::Index index;
+    index.header = QByteArray(0x400, '\0');
+    index.header[2] = 0x28;
+    for (int at : {0x1e, 0x20, 0x22}) index.header[at] = 2; // scale 2 for the three codes
+    index.header[0x2f] = 0x10;                               // nodes of 4096 bytes
+    index.topicRoot = index.header[0x1f] = 1;
+    index.countRoot = index.header[0x21] = 1;
+    index.locationRoot = index.header[0x23] = 4;
+    return index;
+}
+
+std::string describe(const fulltext::Entry& e)
+{
+    std::string out = e.word + (e.title ? " title:" : " text:");
+    for (const fulltext::TopicHits& hits : e.topics) {
+        out += " " + std::to_string(hits.topic) + "@";
+        for (uint32_t at : hits.locations) out += std::to_string(at) + ",";
+    }
+    return out;
+}
+
+std::vector<std::string> describe(const fulltext::Index& index)
+{
+    std::vector<std::string> out;
+    for (const fulltext::Entry& e : index.entries) out.push_back(describe(e));
+    return out;
+}
+
+TEST(FullTextIndex, AWordOfTitlesAndTextsComesFirstAsOneEntryListingEveryPage)
+{
+    fulltext::Index index = emptyIndex();
+    index.entries = {{"slope", true, {{3, {0}}, {9, {1}}}},
+                     {"slope", false, {{1, {7, 9}}, {3, {12}}, {5, {40000}}}},
+                     {"value", false, {{2, {1}}}}};
+    fulltext::completeIndex(index);
+    EXPECT_EQ(describe(fulltext::read(fulltext::write(index))),
+              (std::vector<std::string>{"slope text: 1@7,9, 3@0,12, 5@40000, 9@1,", "slope title: 3@0, 9@1,",
+                                        "value text: 2@1,"}));
+}
+
+TEST(FullTextIndex, ManyWordsReadBackAcrossLeaves)
+{
+    fulltext::Index index = emptyIndex();
+    for (uint32_t i = 0; i < 6000; ++i) {
+        const std::string word = "w" + std::to_string(100000 + i * 7);
+        index.entries.push_back({word, false, {{i % 70, {i, i + 3 * i}}, {70 + i % 5, {2}}}});
+        if (i % 3 == 0) index.entries.push_back({word, true, {{i % 70, {0}}}});
+    }
+    const QByteArray written = fulltext::write(index);
+    EXPECT_GT(written.size(), 0x400 + 10 * 4096) << "the words should fill several leaves";
+    EXPECT_EQ(describe(fulltext::read(written)), describe(index));
+}
+
+TEST(FullTextIndex, RefusesWhatIsNotAnIndex)
+{
+    EXPECT_THROW(fulltext::read(QByteArray(0x400, '\0')), std::runtime_error);
+    EXPECT_THROW(fulltext::read(QByteArray("short")), std::runtime_error);
+}
+
+} // namespace
