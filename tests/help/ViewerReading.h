@@ -3,8 +3,8 @@
 // its Search tab walks the full-text index and stops at the first entry that names the word, its
 // Index tab reads the binary keyword index block after block until a block says it is the last,
 // its Contents tab shows the binary contents' strings as they are, and without the binary parts
-// both tabs come from a sitemap parser of its own that drops every character reference (the
-// Debian build's entity table lookup never matches).
+// both tabs come from a sitemap parser of its own that drops every character reference (its
+// entity table lookup never matches, as a look at the installed xchm shows: "&amp;" vanishes).
 #include "HelpFile.h"
 
 #include <QStringList>
