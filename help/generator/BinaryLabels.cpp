@@ -1,4 +1,5 @@
 #include "BinaryLabels.h"
+#include "ByteFields.h"
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -7,31 +8,9 @@
 namespace binarylabels {
 namespace {
 
+using bytefields::u8, bytefields::u16, bytefields::u32, bytefields::put16, bytefields::put32;
+
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
-
-uint32_t u32(const QByteArray& d, qsizetype at)
-{
-    if (at < 0 || at + 4 > d.size()) fail("binary labels: read past the end");
-    const auto b = [&](qsizetype i) { return uint32_t(uint8_t(d[at + i])); };
-    return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-}
-
-uint16_t u16(const QByteArray& d, qsizetype at)
-{
-    if (at < 0 || at + 2 > d.size()) fail("binary labels: read past the end");
-    return uint16_t(uint8_t(d[at]) | uint8_t(d[at + 1]) << 8);
-}
-
-void put32(QByteArray& d, qsizetype at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) d[at + i] = char(v >> (8 * i) & 0xff);
-}
-
-void put16(QByteArray& d, qsizetype at, uint16_t v)
-{
-    d[at] = char(v & 0xff);
-    d[at + 1] = char(v >> 8);
-}
 
 constexpr qsizetype kTreeHeader = 0x4c;
 constexpr qsizetype kListingHeader = 12; // free space, entries, previous block, next block

@@ -1,4 +1,5 @@
 #include "FullTextIndex.h"
+#include "ByteFields.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,36 +9,14 @@
 namespace fulltext {
 namespace {
 
+using bytefields::u8, bytefields::u16, bytefields::u32, bytefields::put16, bytefields::put32;
+
 constexpr qsizetype kHeaderSize = 0x400;
 constexpr qsizetype kNodeSize = 4096;
 constexpr qsizetype kLeafHeader = 8;  // next leaf, 0, free space
 constexpr qsizetype kIndexHeader = 2; // free space
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error("full-text index: " + what); }
-
-uint32_t u32(const QByteArray& d, qsizetype at)
-{
-    if (at < 0 || at + 4 > d.size()) fail("read past the end");
-    const auto b = [&](qsizetype i) { return uint32_t(uint8_t(d[at + i])); };
-    return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-}
-
-uint16_t u16(const QByteArray& d, qsizetype at)
-{
-    if (at < 0 || at + 2 > d.size()) fail("read past the end");
-    return uint16_t(uint8_t(d[at]) | uint8_t(d[at + 1]) << 8);
-}
-
-uint8_t u8(const QByteArray& d, qsizetype at)
-{
-    if (at < 0 || at >= d.size()) fail("read past the end");
-    return uint8_t(d[at]);
-}
-
-void put32(QByteArray& d, qsizetype at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) d[at + i] = char(v >> (8 * i) & 0xff);
-}
 
 void append32(QByteArray& d, uint32_t v)
 {
