@@ -88,9 +88,13 @@ TEST_F(HelpFile, EachModulePageNamesItsMenuPathAndTheCaptionOfEachOfItsWindows)
 }
 
 // True when the text holds the value whole: not as part of a longer word or number, so "1" is
-// not found in "100", "-1" or "0.1", nor "6.67" in "6.67384E-5".
-bool holdsWhole(const QString& text, const QString& value)
+// not found in "100", "-1" or "0.1", nor "6.67" in "6.67384E-5". A value that ends in "..."
+// stands for the first digits of a longer number: "6.28..." is held by "6.28318530717959" and by
+// the page's own "6.28...", not by "6.28".
+bool holdsWhole(const QString& text, QString value)
 {
+    const bool cut = value.endsWith(QLatin1String("..."));
+    if (cut) value.chop(3);
     if (value.isEmpty()) return true;
     const auto inWord = [](QChar c) { return c.isLetterOrNumber(); };
     const auto joinsNumber = [](QChar c) { return c == '.' || c == ',' || c == '-' || c == QChar(0x2212); };
@@ -99,6 +103,11 @@ bool holdsWhole(const QString& text, const QString& value)
         if (inWord(value.front()) && at > 0) {
             const QChar before = text[at - 1];
             if (inWord(before) || (value.front().isDigit() && joinsNumber(before))) continue;
+        }
+        if (cut) {
+            // More digits follow, or the same "..." as written on the page.
+            if ((end < text.size() && text[end].isDigit()) || text.mid(end, 3) == QLatin1String("...")) return true;
+            continue;
         }
         if (inWord(value.back()) && end < text.size()) {
             const QChar after = text[end];
@@ -119,6 +128,10 @@ TEST(HelpAnswers, MatchOnlyWholeValues)
     for (const char* text : {"Correlation (r) = 100 %", "-1", "0.1", "x = 21", "2,100", "1.5"})
         EXPECT_FALSE(holdsWhole(text, "1")) << text;
     EXPECT_FALSE(holdsWhole("6.67384E-5", "6.67"));
+    EXPECT_TRUE(holdsWhole("6.28318530717959", "6.28..."));
+    EXPECT_TRUE(holdsWhole("Vc = 6.28...", "6.28..."));
+    EXPECT_FALSE(holdsWhole("16.28", "6.28..."));
+    EXPECT_FALSE(holdsWhole("Vc = 6.28", "6.28..."));
     EXPECT_FALSE(holdsWhole("It is not factorable", "factor"));
 }
 
