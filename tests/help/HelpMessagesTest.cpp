@@ -73,14 +73,14 @@ TEST_F(HelpMessages, EveryQuotedMessageIsOneItsToolCanShow)
 }
 
 // What a window writes for the student to read: the captions of its labels, buttons and frames,
-// the items of its lists, its tooltips and the names a screen reader reads, shown or not yet
-// shown, without access-key marks.
+// the items of its lists and the names a screen reader reads, shown or not yet shown, without
+// access-key marks. Tooltips are hints about a control, not its name, so they do not count.
 // A caption written one letter a line ("T\nY\nP\nE") is also taken as one word.
 QStringList writtenTexts(const QWidget& window)
 {
     QStringList texts = {window.windowTitle()};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        texts << widget->toolTip() << widget->accessibleName();
+        texts << widget->accessibleName();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
         else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) texts << frame->title();
@@ -115,7 +115,9 @@ TEST(WrittenTexts, NameTheBoxesAndButtonsAsTheWindowShowsThem)
     const QStringList normal = writtenTexts(*app.open(28));
     for (const char* name : {"Value 1", "Std Dev", "Mean", "Calculate", "Formula"}) EXPECT_TRUE(namedIn(normal, QLatin1String(name))) << name;
     for (const char* name : {"V1", "SD", "Std Deviation"}) EXPECT_FALSE(namedIn(normal, QLatin1String(name))) << name;
-    EXPECT_TRUE(namedIn(writtenTexts(*app.open(39)), QStringLiteral("INPUT")));
+    const QStringList crypto = writtenTexts(*app.open(39));
+    EXPECT_TRUE(namedIn(crypto, QStringLiteral("INPUT")));
+    EXPECT_FALSE(namedIn(crypto, QStringLiteral("IN")));
     const QStringList line = writtenTexts(*app.open(29));
     EXPECT_TRUE(namedIn(line, QStringLiteral("X 1")));
     EXPECT_FALSE(namedIn(line, QStringLiteral("x1")));
