@@ -181,7 +181,8 @@ TEST_F(HelpFile, EachWorkedExampleGivesTheAnswerItsPageShows)
                 const QString answer = (ofMessage ? step.section(' ', 1) : rest).simplified();
                 QString got;
                 if (ofMessage) {
-                    if (shown.empty()) {
+                    // A message step names a message the steps since the last one brought up.
+                    if (verb == "message" ? shown.size() == named : shown.empty()) {
                         ADD_FAILURE() << "no message was shown: " << step.toStdString();
                         continue;
                     }
