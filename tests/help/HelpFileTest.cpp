@@ -6,6 +6,7 @@
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -33,7 +34,8 @@ QStringList exampleAnswers(int module)
     if (!source.open(QIODevice::ReadOnly)) return {};
     QStringList answers;
     for (const QString& line : QString::fromUtf8(source.readAll()).split('\n'))
-        if (line.startsWith("@example expect ") || line.startsWith("@example shows ")) answers << line.section(' ', 3).simplified();
+        if (line.startsWith("@example expect ") || line.startsWith("@example shows ") || line.startsWith("@example list "))
+            answers << line.section(' ', 3).simplified();
     return answers;
 }
 
@@ -79,9 +81,69 @@ TEST_F(HelpFile, EachModulePageNamesItsMenuPathAndTheCaptionOfEachOfItsWindows)
     }
 }
 
+// True when the text holds the value whole: not as part of a longer word or number, so "1" is
+// not found in "100", "-1" or "0.1", nor "6.67" in "6.67384E-5". A value that ends in "..."
+// stands for the first digits of a longer number: "6.28..." is held by "6.28318530717959" and by
+// the page's own "6.28...", not by "6.28".
+bool holdsWhole(const QString& text, QString value)
+{
+    const bool cut = value.endsWith(QLatin1String("..."));
+    if (cut) value.chop(3);
+    if (value.isEmpty()) return true;
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber(); };
+    const auto joinsNumber = [](QChar c) { return c == '.' || c == ',' || c == '-' || c == QChar(0x2212); };
+    for (qsizetype at = text.indexOf(value); at >= 0; at = text.indexOf(value, at + 1)) {
+        const qsizetype end = at + value.size();
+        if (inWord(value.front()) && at > 0) {
+            const QChar before = text[at - 1];
+            if (inWord(before) || (value.front().isDigit() && joinsNumber(before))) continue;
+        }
+        if (cut) {
+            // More digits follow, or the same "..." as written on the page.
+            if ((end < text.size() && text[end].isDigit()) || text.mid(end, 3) == QLatin1String("...")) return true;
+            continue;
+        }
+        if (inWord(value.back()) && end < text.size()) {
+            const QChar after = text[end];
+            const bool digitFollows = end + 1 < text.size() && text[end + 1].isDigit();
+            if (inWord(after) || (value.back().isDigit() && (after == '.' || after == ',') && digitFollows)) continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+TEST(HelpAnswers, MatchOnlyWholeValues)
+{
+    EXPECT_TRUE(holdsWhole("Correlation (r) = 100 %", "100"));
+    EXPECT_TRUE(holdsWhole("r = 1, a perfect fit", "1"));
+    EXPECT_TRUE(holdsWhole("1, 2, 2, 3", "2, 2, 3"));
+    EXPECT_TRUE(holdsWhole("Total $215,838.19 in all", "215,838.19"));
+    for (const char* text : {"Correlation (r) = 100 %", "-1", "0.1", "x = 21", "2,100", "1.5"})
+        EXPECT_FALSE(holdsWhole(text, "1")) << text;
+    EXPECT_FALSE(holdsWhole("6.67384E-5", "6.67"));
+    EXPECT_TRUE(holdsWhole("6.28318530717959", "6.28..."));
+    EXPECT_TRUE(holdsWhole("Vc = 6.28...", "6.28..."));
+    EXPECT_FALSE(holdsWhole("16.28", "6.28..."));
+    EXPECT_FALSE(holdsWhole("Vc = 6.28", "6.28..."));
+    EXPECT_FALSE(holdsWhole("It is not factorable", "factor"));
+}
+
+// The items of a list box, as the window lists them: "1, 2, 2, 3".
+QString listed(QWidget* window, const QString& name)
+{
+    auto* view = kit::find<QAbstractItemView>(window, name);
+    if (!view || !view->model()) return {};
+    QStringList items;
+    for (int row = 0; row < view->model()->rowCount(); ++row) items << view->model()->index(row, 0).data().toString().simplified();
+    return items.join(QStringLiteral(", "));
+}
+
 // "@example" lines of a module's help text: type, click or choose as the student does, then the
-// answer the page shows ("expect <control> <text>": the whole text, "shows <control> <text>": part
-// of it, "message <text>": the last message box).
+// answer the page shows ("expect <control> <text>": the whole text, "shows <control> <text>": a
+// whole part of it, "list <control> <a, b, ...>": the items of a list, "message <text>": the last
+// message box, "title <text>": its title). Each answer must stand whole on the page, and every
+// message box the steps bring up must be one the example names.
 TEST_F(HelpFile, EachWorkedExampleGivesTheAnswerItsPageShows)
 {
     for (const ModuleRow& row : ModuleTable()) {
@@ -92,6 +154,11 @@ TEST_F(HelpFile, EachWorkedExampleGivesTheAnswerItsPageShows)
         kit::clearSettings();
         kit::App app;
         ModuleWindow* w = app.open(row.number);
+        const std::vector<kit::Message>& shown = app.dialogs().messages;
+        size_t named = 0; // the messages shown so far that a step has named
+        const auto noOtherMessage = [&](size_t upTo) {
+            for (; named < upTo; ++named) ADD_FAILURE() << "the example does not name the message \"" << shown[named].text.toStdString() << '"';
+        };
         int answers = 0;
         for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
             if (!line.startsWith("@example ")) continue;
@@ -99,18 +166,34 @@ TEST_F(HelpFile, EachWorkedExampleGivesTheAnswerItsPageShows)
             const QString verb = step.section(' ', 0, 0);
             const QString name = step.section(' ', 1, 1);
             const QString rest = step.section(' ', 2);
+            if (verb == "type" || verb == "click" || verb == "choose") noOtherMessage(shown.size());
             if (verb == "type") kit::retype(w, name, rest);
             else if (verb == "click") kit::click(w, name);
             else if (verb == "choose") kit::choose(w, name, rest);
-            else if (verb == "expect" || verb == "shows" || verb == "message") {
-                const QString answer = verb == "message" ? step.section(' ', 1) : rest;
-                const QString got = verb == "message" ? app.dialogs().lastMessage().text : kit::text(w, name);
-                if (verb == "shows") EXPECT_TRUE(got.simplified().contains(answer.simplified())) << got.toStdString();
-                else EXPECT_EQ(got.simplified().toStdString(), answer.simplified().toStdString()) << step.toStdString();
-                EXPECT_TRUE(page.contains(answer.simplified())) << "the page does not show " << answer.toStdString();
+            else if (verb == "expect" || verb == "shows" || verb == "list" || verb == "message" || verb == "title") {
+                const bool ofMessage = verb == "message" || verb == "title";
+                const QString answer = (ofMessage ? step.section(' ', 1) : rest).simplified();
+                QString got;
+                if (ofMessage) {
+                    // A message step names a message the steps since the last one brought up.
+                    if (verb == "message" ? shown.size() == named : shown.empty()) {
+                        ADD_FAILURE() << "no message was shown: " << step.toStdString();
+                        continue;
+                    }
+                    if (verb == "message") noOtherMessage(shown.size() - 1);
+                    named = shown.size();
+                    got = verb == "message" ? shown.back().text : shown.back().title;
+                } else {
+                    got = verb == "list" ? listed(w, name) : kit::text(w, name);
+                }
+                got = got.simplified();
+                if (verb == "shows") EXPECT_TRUE(holdsWhole(got, answer)) << got.toStdString() << " | " << step.toStdString();
+                else EXPECT_EQ(got.toStdString(), answer.toStdString()) << step.toStdString();
+                EXPECT_TRUE(holdsWhole(page, answer)) << "the page does not show " << answer.toStdString();
                 ++answers;
             } else ADD_FAILURE() << "unknown step: " << step.toStdString();
         }
+        noOtherMessage(shown.size());
         EXPECT_GT(answers, 0) << "no answer checked";
     }
 }
@@ -125,6 +208,8 @@ TEST_F(HelpFile, IndexLeadsWhatAStudentLooksUpToThePageThatDoesIt)
         {"LCM", 10}, {"GCF", 10}, {"standard deviation", 25}, {"hypotenuse", 1}, {"Statistics", 25}, {"slope", 29},
         {"interest", 33}, {"Boyle's law", 42}, {"half-life", 57}, {"molar mass", 55}, {"mixed number", 21},
         {"Roman numerals", 13}, {"quadratic formula", 8}, {"z-score", 28}, {"Snell's law", 52},
+        {"Celsius", 12}, {"Fahrenheit", 12}, {"Kelvin", 12}, {"metre", 12}, {"litre", 12}, {"kilogram", 12}, {"gram", 12},
+        {"HCF", 10}, {"highest common factor", 10}, {"compound interest", 33}, {"variance", 25},
     };
     for (const auto& lookup : lookups) {
         QStringList pages;

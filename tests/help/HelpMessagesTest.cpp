@@ -1,11 +1,19 @@
-// Every message a help page quotes is one its tool can show: the quotes under "Messages" are
-// looked up in the texts of the tool's own sources (see ToolTexts.h).
+// Every message a help page quotes is one its tool can show (looked up in the texts of the tool's
+// own sources, see ToolTexts.h), and every name it sets in bold one its windows write.
 #include "HelpFile.h"
 #include "ToolTexts.h"
+#include "kit/Kit.h"
 #include "shell/Catalogue.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace helpfile {
@@ -19,6 +27,16 @@ QStringList quotedMessages(const QByteArray& html)
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
     for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) quotes << m.captured(1);
     return quotes;
+}
+
+// The names a page sets in bold: the boxes, buttons and lists a student looks for in the window.
+QStringList boldNames(const QByteArray& html)
+{
+    QStringList names;
+    static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& m : bold.globalMatch(QString::fromLatin1(html)))
+        names << QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+    return names;
 }
 
 TEST(ToolTexts, ReadsLiteralsAsTheCompilerJoinsAndDecodesThem)
@@ -51,6 +69,80 @@ TEST_F(HelpMessages, EveryQuotedMessageIsOneItsToolCanShow)
         ASSERT_FALSE(texts.files().isEmpty());
         for (const QString& message : quotedMessages(chm.read(pageOf(row.number)).value_or(QByteArray())))
             EXPECT_TRUE(texts.canShow(message)) << "module " << row.number << " cannot show \"" << message.toStdString() << '"';
+    }
+}
+
+// What a window writes for the student to read: the captions of its labels, buttons and frames,
+// the items of its lists and the names a screen reader reads, shown or not yet shown, without
+// access-key marks. Tooltips are hints about a control, not its name, so they do not count.
+// A caption written one letter a line ("T\nY\nP\nE") is also taken as one word.
+QStringList writtenTexts(const QWidget& window)
+{
+    QStringList texts = {window.windowTitle()};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        texts << widget->accessibleName();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) texts << frame->title();
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        else if (const auto* list = qobject_cast<const QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    }
+    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression letterALine(QStringLiteral("^(\\w\\s+)+\\w$"));
+    QStringList written;
+    for (QString text : std::as_const(texts)) {
+        text = text.replace(accessKey, QStringLiteral("\\1")).simplified();
+        if (text.isEmpty()) continue;
+        written << text;
+        if (letterALine.match(text).hasMatch()) written << QString(text).remove(' ');
+    }
+    return written;
+}
+
+// True when the name stands whole in one of the texts: "Std Dev" in "Std Dev", "Angle A" in
+// "Angle A is:", but not "SD", "IN" beside "INPUT" or "x1" beside "X 1".
+bool namedIn(const QStringList& texts, const QString& name)
+{
+    const QRegularExpression whole(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& text) { return text.contains(whole); });
+}
+
+TEST(WrittenTexts, NameTheBoxesAndButtonsAsTheWindowShowsThem)
+{
+    kit::App app;
+    const QStringList normal = writtenTexts(*app.open(28));
+    for (const char* name : {"Value 1", "Std Dev", "Mean", "Calculate", "Formula"}) EXPECT_TRUE(namedIn(normal, QLatin1String(name))) << name;
+    for (const char* name : {"V1", "SD", "Std Deviation"}) EXPECT_FALSE(namedIn(normal, QLatin1String(name))) << name;
+    const QStringList crypto = writtenTexts(*app.open(39));
+    EXPECT_TRUE(namedIn(crypto, QStringLiteral("INPUT")));
+    EXPECT_FALSE(namedIn(crypto, QStringLiteral("IN")));
+    const QStringList line = writtenTexts(*app.open(29));
+    EXPECT_TRUE(namedIn(line, QStringLiteral("X 1")));
+    EXPECT_FALSE(namedIn(line, QStringLiteral("x1")));
+    EXPECT_TRUE(namedIn(writtenTexts(*app.open(36)), QStringLiteral("TYPE")));
+}
+
+// A page names each box and button as its windows write them ("Std Dev", not "SD"); a list of
+// names ("Side A1, B1, C1") names each, and a sign button ("+") has no name to check.
+TEST_F(HelpMessages, EveryNameInBoldIsOneItsWindowsWrite)
+{
+    kit::App app;
+    for (const ModuleRow& row : ModuleTable()) {
+        SCOPED_TRACE(row.number);
+        QStringList written;
+        for (const QString& windowClass : row.windows) {
+            const std::unique_ptr<ModuleWindow> window(createWindow(windowClass));
+            ASSERT_TRUE(window) << windowClass.toStdString();
+            written << writtenTexts(*window);
+        }
+        for (const QString& name : boldNames(chm.read(pageOf(row.number)).value_or(QByteArray()))) {
+            if (!std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+            const QStringList parts = name.split(QStringLiteral(", "));
+            const bool named = std::all_of(parts.cbegin(), parts.cend(), [&](const QString& part) { return namedIn(written, part); });
+            EXPECT_TRUE(named) << "module " << row.number << "'s windows write no \"" << name.toStdString() << '"';
+        }
     }
 }
 
