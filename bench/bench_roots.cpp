@@ -5,6 +5,7 @@
 #include "tools/equations/CubicCalc.h"
 #include "tools/equations/RootsCalc.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <array>
 #include <cmath>
@@ -16,21 +17,24 @@ namespace {
 
 constexpr int kCount = 100000;
 
-// Coefficients from a fixed seed: a quarter each of plain values, a dominant one, a small
-// leading one and a plain polynomial times a tiny power of ten.
+const char* const kFamilies[] = {"plain", "one dominant", "small leading", "times 1E-150"};
+
+// Coefficients from a fixed seed, a quarter of the count from each family: plain values from -10
+// to 10, one of them but the leading one up to 1E8 times larger, the leading one up to 1E8
+// times smaller, and plain values times 1E-150.
 template <size_t N>
-std::vector<std::array<double, N>> coefficients(unsigned seed)
+std::vector<std::array<double, N>> coefficients(unsigned seed, int family)
 {
     std::mt19937_64 random(seed);
-    std::uniform_real_distribution<double> plain(-10, 10), power(-8, 8);
-    std::vector<std::array<double, N>> all(kCount);
-    for (int i = 0; i < kCount; ++i) {
-        std::array<double, N>& c = all[size_t(i)];
+    std::uniform_real_distribution<double> plain(-10, 10), power(0, 8);
+    std::vector<std::array<double, N>> all(kCount / 4);
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::array<double, N>& c = all[i];
         for (double& x : c) x = plain(random);
         if (c[0] == 0) c[0] = 1;
-        switch (i % 4) {
-        case 1: c[1 + size_t(i / 4) % (N - 1)] *= std::pow(10.0, std::fabs(power(random))); break;
-        case 2: c[0] *= std::pow(10.0, -std::fabs(power(random))); break;
+        switch (family) {
+        case 1: c[1 + i % (N - 1)] *= std::pow(10.0, power(random)); break;
+        case 2: c[0] /= std::pow(10.0, power(random)); break;
         case 3: for (double& x : c) x *= 1E-150; break;
         default: break;
         }
@@ -39,7 +43,7 @@ std::vector<std::array<double, N>> coefficients(unsigned seed)
 }
 
 template <class Solve, size_t N>
-void time(const char* what, const std::vector<std::array<double, N>>& all, Solve&& solve)
+double time(const char* what, const std::vector<std::array<double, N>>& all, Solve&& solve)
 {
     double sum = 0;
     int errors = 0;
@@ -53,24 +57,32 @@ void time(const char* what, const std::vector<std::array<double, N>>& all, Solve
         }
     }
     const double ns = double(timer.nsecsElapsed());
-    std::printf("%-22s %8.1f ns per solve  (%d errors, checksum %g)\n", what, ns / kCount, errors, sum);
+    std::printf("  %-26s %8.1f ns per solve  (%d errors, checksum %g)\n", what, ns / double(all.size()), errors, sum);
+    return ns;
 }
 
 } // namespace
 
 int main()
 {
-    const auto cubics = coefficients<4>(1);
-    const auto quadratics = coefficients<3>(2);
-    for (int run = 0; run < 3; ++run) {
-        time("100,000 cubics", cubics, [](const std::array<double, 4>& c) {
-            const equations::CubicRoots r = equations::cubicRoots(c[0], c[1], c[2], c[3]);
-            return r.x1 + r.im;
-        });
-        time("100,000 quadratics", quadratics, [](const std::array<double, 3>& c) {
-            const equations::QuadraticRoots r = equations::quadraticRoots(c[0], c[1], c[2]);
-            return r.x1 + r.im;
-        });
+    const auto cubic = [](const std::array<double, 4>& c) {
+        const equations::CubicRoots r = equations::cubicRoots(c[0], c[1], c[2], c[3]);
+        return r.x1 + r.im;
+    };
+    const auto quadratic = [](const std::array<double, 3>& c) {
+        const equations::QuadraticRoots r = equations::quadraticRoots(c[0], c[1], c[2]);
+        return r.x1 + r.im;
+    };
+    // The machine may be busy: the best of five runs is the one to read.
+    for (int run = 0; run < 5; ++run) {
+        double cubics = 0, quadratics = 0;
+        std::printf("run %d\n", run + 1);
+        for (int family = 0; family < 4; ++family) {
+            cubics += time((QByteArray("cubic, ") + kFamilies[family]).constData(), coefficients<4>(unsigned(family + 1), family), cubic);
+            quadratics += time((QByteArray("quadratic, ") + kFamilies[family]).constData(), coefficients<3>(unsigned(family + 11), family), quadratic);
+        }
+        std::printf("  100,000 cubics:     %.1f ns per solve\n", cubics / kCount);
+        std::printf("  100,000 quadratics: %.1f ns per solve\n", quadratics / kCount);
     }
     return 0;
 }
