@@ -76,7 +76,7 @@ bool newtonStep(const double c[4], double y, double& step)
     return std::isfinite(step);
 }
 
-// The sign of p(y), with the sign of c0 taken out, so -1 left of the largest real root.
+// The sign of p(y) times that of c0: -1 left of every real root, 1 right of them all.
 int signAt(const double c[4], double y)
 {
     const Value v = evaluate(c, y);
