@@ -243,7 +243,7 @@ void frmRoots::SolveRoots()
         }
 
         const equations::QuadraticRoots roots = equations::quadraticRoots(a, b, c);
-        const QString discriminant = QStringLiteral("D = ") + FormatNum(roots.discriminant, 2);
+        const QString discriminant = QStringLiteral("D = ") + equations::discriminantText(roots);
         lblDscr->setText(discriminant);
         lblDscr->setToolTip(QStringLiteral(" Discriminant "));
         if (roots.real) {

@@ -129,6 +129,36 @@ TEST_F(CubicWindow, DoubleRootsZeroRootsAndFZero)
     }
 }
 
+// Roots of very different sizes, and coefficients whose powers lie beyond a double while the
+// roots do not, each shown right to its last digit.
+TEST_F(CubicWindow, RootsOfVeryDifferentSizes)
+{
+    struct Case {
+        QStringList abcd;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {{"1", "1000000", "1", "1"},
+         {"1 Real and 2 Complex roots", "X(1) =  -1.0E+6", "X(2) =  ( -4.999995E-7 + 9.999999E-4 i )",
+          "X(3) =  ( -4.999995E-7 - 9.999999E-4 i )"}},
+        {{"1E-8", "1", "-3", "2"}, {"3 Real Roots", "X(1) =  2", "X(2) =  -1.0E+8", "X(3) =  1"}},
+        {{"1E-200", "-6E-200", "11E-200", "-6E-200"}, {"3 Real Roots", "X(1) =  3", "X(2) =  1", "X(3) =  2"}},
+        {{"1", "1E200", "1", "1"},
+         {"1 Real and 2 Complex roots", "X(1) =  -1.0E+200", "X(2) =  ( -5.0E-201 + 1.0E-100 i )",
+          "X(3) =  ( -5.0E-201 - 1.0E-100 i )"}},
+        {{"1", "0", "0", "1E-300"},
+         {"1 Real and 2 Complex roots", "X(1) =  -1.0E-100", "X(2) =  ( 5.0E-101 + 8.660254E-101 i )",
+          "X(3) =  ( 5.0E-101 - 8.660254E-101 i )"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abcd.join(", ").toStdString());
+        solve(c.abcd);
+        EXPECT_EQ(lines(), c.shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::expectNothingBroken(w, c.abcd.join(", "));
+    }
+}
+
 TEST_F(CubicWindow, EmptyBoxesCountAsOne)
 {
     solve({"", "", "", ""});
@@ -155,9 +185,9 @@ TEST_F(CubicWindow, Messages)
     const Case cases[] = {
         {{"1", "-", "1", "1"}, "Type mismatch"},
         {{"1", ".", "1", "1"}, "Type mismatch"},
-        {{"1", "1E200", "1", "1"}, "Overflow"},
+        // Roots beyond a double: about -1E+400, and -1E+600.
         {{"1E-200", "1E200", "1", "1"}, "Overflow"},
-        {{"1", "0", "0", "1E-300"}, "Overflow"},
+        {{"1E-300", "1E300", "0", "0"}, "Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

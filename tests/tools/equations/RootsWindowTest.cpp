@@ -162,6 +162,25 @@ TEST_F(RootsWindow, ComplexRoots)
     }
 }
 
+// Coefficients so small that b^2 and 4ac lie below the doubles' range: the roots as for
+// ordinary sizes and the discriminant as it is, not 0.
+TEST_F(RootsWindow, TinyCoefficients)
+{
+    solve("1E-160", "3E-160", true, "2E-160", false);
+    EXPECT_EQ(kit::text(w, "lblDscr"), "D = 1.0E-320");
+    EXPECT_EQ(kit::text(w, "lblrtype"), "Real");
+    EXPECT_EQ(kit::text(w, "lblroot1"), "2");
+    EXPECT_EQ(kit::text(w, "lblroot2"), "1");
+
+    solve("1E-200", "1E-200", false, "1E-200", false);
+    EXPECT_EQ(kit::text(w, "lblDscr"), "D = -3.0E-400");
+    EXPECT_EQ(kit::text(w, "lblrtype"), "Imaginary");
+    EXPECT_EQ(kit::text(w, "lblroot1"), "-0.5");
+    EXPECT_EQ(kit::text(w, "lblRoot1i"), " + 0.866025 i");
+    EXPECT_TRUE(dialogs().messages.empty());
+    kit::expectNothingBroken(w, "tiny coefficients");
+}
+
 TEST_F(RootsWindow, Messages)
 {
     // An empty a: the message, then a reads 1.

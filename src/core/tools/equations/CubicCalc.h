@@ -1,6 +1,6 @@
 #pragma once
-// Roots of a x^3 + b x^2 + c x + d = 0 by the cubic formula: one real root and a complex pair,
-// three equal roots, or three real roots through the trigonometric form.
+// Roots of a x^3 + b x^2 + c x + d = 0: one real root and a complex pair, three equal roots, or
+// three real roots, ordered as the trigonometric form of the cubic formula orders them.
 #include <QString>
 
 namespace equations {
@@ -12,12 +12,15 @@ struct CubicRoots {
     double re = 0, im = 0;
 };
 
-// a must not be 0. Run-time errors (an overflow of a power) are raised. The kind follows h
-// = g^2/4 + f^3/27, taken as 0 when it is no larger than rounding can make it, so a double root
-// gives ThreeReal; with d = 0 the root nearest 0 is exactly 0.
+// a must not be 0. Each root is right relative to its own size for any coefficients a double
+// holds; a root beyond a double raises Overflow. The real root found first is polished by
+// Newton's method on the cubic itself and divided out; the kind follows the discriminant of the
+// quadratic left, taken as 0 within the rounding of its terms, so a double root gives ThreeReal.
+// Identical needs b^2 = 3ac, bc = 9ad and c^2 = 3bd to within rounding. With d = 0 one root is
+// exactly 0. ThreeReal: x1 the largest, x2 the smallest, x3 the middle one.
 CubicRoots cubicRoots(double a, double b, double c, double d);
 
-// The arccosine in radians, 0 to pi, by the arctangent. An argument just outside [-1, 1] from
+// The arccosine in radians, 0 to pi, by the arctangent, as the trigonometric form takes it. An argument just outside [-1, 1] from
 // rounding counts as -1 or 1; exactly -1 is first raised by 1E-15.
 double ArcCosRad(double x);
 

@@ -1,9 +1,13 @@
 #include "tools/equations/RootsCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberRoutines.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "tools/equations/RootFinder.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -172,25 +176,45 @@ bool sameQuadratic(const Factoring& f, double a, double b, double c)
 
 QuadraticRoots quadraticRoots(double a, double b, double c)
 {
+    const double typed[3] = {a, b, c};
+    const roots::Scaled scaled = roots::rescale(typed, 2);
+    const double* k = scaled.c;
+    const roots::Quadratic found = roots::solveQuadratic(k[0], k[1], k[2]);
+    // The scaled coefficients' discriminant is the typed one times 2^(2 shift - 2 scale).
     QuadraticRoots r;
-    r.discriminant = discriminant(a, b, c);
-    if (r.discriminant >= 0) {
-        // The root of larger size adds -b and the square root with one sign, so nothing
-        // cancels: q = -b -+ sqrt(D) and that root is q / 2a. The other follows from
-        // x1 x2 = c/a as 2c / q (q is 0 only when both roots are).
-        const double root = rt::sqrt(r.discriminant);
-        const bool plus = b < 0;
-        const double q = plus ? rt::add(-b, root) : rt::sub(-b, root);
-        const double larger = rt::div(q, rt::mul(2, a));
-        const double other = q == 0 ? 0 : rt::div(rt::mul(2, c), q);
-        r.x1 = plus ? larger : other;
-        r.x2 = plus ? other : larger;
+    r.discriminantExponent = 2 * (scaled.scale - scaled.shift);
+    if (!std::isfinite(std::ldexp(std::max(k[1] * k[1], std::fabs(4 * k[0] * k[2])), r.discriminantExponent)))
+        rt::raise(rt::ErrOverflow);
+    r.scaledDiscriminant = found.discriminant;
+    r.discriminant = std::ldexp(found.discriminant, r.discriminantExponent);
+    r.real = found.real;
+    const auto x = [&](double y) { return roots::unscaled(y, scaled.shift); };
+    if (found.real) {
+        // x1 takes the plus sign of the square root: the root of larger size when b < 0.
+        const bool plus = std::signbit(k[1]);
+        r.x1 = x(plus ? found.large : found.small);
+        r.x2 = x(plus ? found.small : found.large);
         return r;
     }
-    r.real = false;
-    r.x1 = r.x2 = rt::div(-b, rt::mul(2, a));
-    r.im = rt::div(rt::sqrt(-r.discriminant), rt::mul(2, std::fabs(a)));
+    r.x1 = r.x2 = x(found.re);
+    r.im = x(found.im);
     return r;
+}
+
+QString discriminantText(const QuadraticRoots& roots)
+{
+    const double d = roots.discriminant;
+    if (d == 0 ? roots.scaledDiscriminant == 0 : std::fabs(d) >= DBL_MIN) return FormatNum(d, 2);
+    // Below the normal doubles: the value in extended precision, whose exponent reaches far
+    // enough, written as FormatNum writes a small number.
+    const long double value = std::ldexp(static_cast<long double>(roots.scaledDiscriminant), roots.discriminantExponent);
+    const int power = int(std::floor(std::log10(std::fabs(value))));
+    const double mantissa = double(value / std::pow(10.0L, power));
+    // "3.0E+0", or "1.0E+1" where the rounding carries.
+    const QString text = rt::format(mantissa, QStringLiteral("0.0#E+0"));
+    const qsizetype e = text.indexOf(u'E');
+    const int exponent = text.mid(e + 1).toInt() + power;
+    return text.left(e + 1) + (exponent < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(std::abs(exponent));
 }
 
 bool isPSq(double p)

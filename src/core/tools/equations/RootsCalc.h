@@ -5,7 +5,11 @@
 namespace equations {
 
 struct QuadraticRoots {
-    double discriminant = 0;  // b^2 - 4ac
+    // b^2 - 4ac. One below the doubles' range is 0 or loses digits here; it is also kept as
+    // scaledDiscriminant times 2^discriminantExponent, which holds it whole.
+    double discriminant = 0;
+    double scaledDiscriminant = 0;
+    int discriminantExponent = 0;
     bool real = true;
     // Real roots: x1 = (-b + sqrt(D)) / 2a and x2 = (-b - sqrt(D)) / 2a, the smaller in size
     // taken as c / (a times the larger), which keeps its digits when b^2 >> 4ac. Complex roots:
@@ -13,8 +17,15 @@ struct QuadraticRoots {
     double x1 = 0, x2 = 0, im = 0;
 };
 
-// a must not be 0. An overflow raises the run-time error.
+// a must not be 0. The roots are worked out on the coefficients scaled by powers of two, so
+// they keep their digits at any size a double holds, and whether they are real follows the
+// discriminant of the coefficients as typed. b^2 or 4ac beyond a double raises Overflow, as
+// does a root beyond a double.
 QuadraticRoots quadraticRoots(double a, double b, double c);
+
+// "D = " shows this: the discriminant to 2 places as FormatNum writes it, also where it lies
+// below the doubles' range ("-3.0E-400"); "0" only when it is 0.
+QString discriminantText(const QuadraticRoots& roots);
 
 // Whether p is the square of a whole number (0 included). The scan behind it counts in 16 bits,
 // so p of 32767^2 or more raises Overflow.

@@ -179,10 +179,11 @@ TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
     for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
 }
 
-TEST(CubicRoots, APowerOutOfRangeRaisesOverflow)
+TEST(CubicRoots, ARootBeyondADoubleRaisesOverflow)
 {
-    // b^3 too large, and g^2 too small to tell h from 0 (x^3 + 1E-300).
-    for (const std::array<double, 4>& c : {std::array<double, 4>{1E-300, 1E300, 0, 0}, {1, 0, 0, 1E-300}}) {
+    // Roots beyond a double: -1E+600 of x^2 (1E-300 x + 1E300), about -1E+400 of
+    // 1E-200 x^3 + 1E200 x^2 + x + 1.
+    for (const std::array<double, 4>& c : {std::array<double, 4>{1E-300, 1E300, 0, 0}, {1E-200, 1E200, 1, 1}}) {
         try {
             equations::cubicRoots(c[0], c[1], c[2], c[3]);
             ADD_FAILURE() << "no error raised for " << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3];

@@ -1,0 +1,330 @@
+#include "tools/equations/RootFinder.h"
+
+#include "platform/CheckedMath.h"
+#include "platform/RuntimeError.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace equations::roots {
+
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// A coefficient of the quotient that cancels to within this many roundings of its two terms is
+// 0: the root divided out carries a rounding of its own.
+constexpr double kCancelled = 4 * kEpsilon;
+// A complex pair that this many roundings of the cubic's coefficients could join into a double
+// real root is that double root.
+constexpr long double kPairWithin = 2 * kEpsilon;
+// The relations of a triple root hold to within this many roundings of their terms.
+constexpr long double kTripleWithin = 4 * kEpsilon;
+// Newton's steps this small beside y are near a root, where a step that stops shrinking
+// is rounding.
+constexpr double kNear = 0x1p-20;
+// A root whose conditioning is above this is checked against the one bisection finds.
+constexpr double kSingle = 1E4;
+// A polished root leaves a value no larger than this many roundings of the terms summed.
+constexpr double kResidualWithin = 4 * kEpsilon;
+
+int exponentOf(double x)
+{
+    int e = 0;
+    std::frexp(x, &e);
+    return e;
+}
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// p(y) and p'(y) for |y| <= 1, or for larger y the reversed polynomial, z^3 p(1/z) and its
+// derivative at z = 1/y, with the sum of the terms' sizes, so that neither overflows.
+struct Value {
+    double p = 0, slope = 0, size = 0;
+    bool reversed = false;
+};
+
+Value evaluate(const double c[4], double y)
+{
+    Value v;
+    v.reversed = std::fabs(y) > 1;
+    double k[4];
+    double x = y;
+    if (v.reversed) {
+        std::reverse_copy(c, c + 4, k);
+        x = 1 / y;
+    } else {
+        std::copy(c, c + 4, k);
+    }
+    const double ax = std::fabs(x);
+    v.p = ((k[0] * x + k[1]) * x + k[2]) * x + k[3];
+    v.slope = (3 * k[0] * x + 2 * k[1]) * x + k[2];
+    v.size = ((std::fabs(k[0]) * ax + std::fabs(k[1])) * ax + std::fabs(k[2])) * ax + std::fabs(k[3]);
+    return v;
+}
+
+// The Newton step at y, p(y) / p'(y); false where the derivative is 0 or the step is no number.
+// For |y| > 1, with q(z) = z^3 p(1/z): p(y) / p'(y) = y q / (3 q - z q').
+bool newtonStep(const double c[4], double y, double& step)
+{
+    const Value v = evaluate(c, y);
+    const double slope = v.reversed ? 3 * v.p - v.slope / y : v.slope;
+    if (slope == 0) return false;
+    step = v.reversed ? y * (v.p / slope) : v.p / slope;
+    return std::isfinite(step);
+}
+
+// The sign of p(y) times that of c0: -1 left of every real root, 1 right of them all.
+int signAt(const double c[4], double y)
+{
+    const Value v = evaluate(c, y);
+    double p = v.reversed && y < 0 ? -v.p : v.p;
+    if (c[0] < 0) p = -p;
+    return p > 0 ? 1 : p < 0 ? -1 : 0;
+}
+
+bool isRoot(const double c[4], double y)
+{
+    const Value v = evaluate(c, y);
+    return std::isfinite(v.p) && std::fabs(v.p) <= kResidualWithin * v.size;
+}
+
+// How many times a relative change in the coefficients the root y moves by, relative to its
+// size: the terms' sizes over |y p'(y)|. Large at a double root, and at the middle of a complex
+// pair close to the real line, where Newton's method may settle without a root.
+double conditioning(const double c[4], double y)
+{
+    const Value v = evaluate(c, y);
+    const double slope = v.reversed ? 3 * v.p - v.slope / y : v.slope * y;
+    return slope == 0 ? INFINITY : v.size / std::fabs(slope);
+}
+
+// Newton's method from y until, close to a root, its step stops shrinking: from then on
+// rounding moves it, and y is as near the root as the arithmetic can tell.
+double polished(const double c[4], double y)
+{
+    double last = INFINITY;
+    for (int i = 0; i < 100; ++i) {
+        double step = 0;
+        if (!newtonStep(c, y, step)) break;
+        if (!(std::fabs(step) < last) && std::fabs(step) <= kNear * std::fabs(y)) break;
+        last = std::fabs(step);
+        y -= step;
+    }
+    return y;
+}
+
+// A real root by bisection between bounds of all roots, taking Newton steps that stay inside
+// and shrink: slower than polishing, but sure of an end from any start.
+double bracketedRoot(const double c[4])
+{
+    const double a = std::fabs(c[0]);
+    double bound = 2 * std::max({std::fabs(c[1]) / a, std::sqrt(std::fabs(c[2]) / a), std::cbrt(std::fabs(c[3]) / (2 * a))});
+    if (!std::isfinite(bound)) bound = DBL_MAX;
+    double low = -bound, high = bound;
+    double y = 0, lastStep = high - low;
+    for (int i = 0; i < 4000; ++i) {
+        const int sign = signAt(c, y);
+        if (sign == 0) return y;
+        (sign < 0 ? low : high) = y;
+        double step = 0;
+        double next = low / 2 + high / 2;
+        if (newtonStep(c, y, step) && std::fabs(step) < lastStep / 2 && y - step > low && y - step < high) next = y - step;
+        lastStep = std::fabs(next - y);
+        if (next == y || next <= low || next >= high) {
+            next = low / 2 + high / 2;
+            if (next <= low || next >= high) break;
+        }
+        y = next;
+    }
+    return y;
+}
+
+// A start for the real root that deflation divides out, from the cubic formula: the real root
+// when there is one, else the root farthest from the other two, which is single and so
+// polishes to full precision. Not a number where the formula's powers overflow.
+double formulaStart(const double c[4])
+{
+    const double b = c[1] / c[0], k = c[2] / c[0], d = c[3] / c[0];
+    const double shift = b / 3;
+    const double f = k - b * shift;
+    const double g = (2 * b * b * b / 27 - b * k / 3) + d;
+    const double h = g * g / 4 + f * f * f / 27;
+    if (h > 0) {
+        const double half = -g / 2;
+        const double root = std::sqrt(h);
+        double s = 0, u = 0;
+        if (half >= 0) {
+            s = std::cbrt(half + root);
+            u = s == 0 ? 0 : -f / (3 * s);
+        } else {
+            u = std::cbrt(half - root);
+            s = -f / (3 * u);
+        }
+        return s + u - shift;
+    }
+    const double i = std::sqrt(std::max(0.0, g * g / 4 - h));
+    const double j = std::cbrt(i);
+    const double angle = i == 0 ? 0 : std::acos(std::clamp(-g / (2 * i), -1.0, 1.0)) / 3;
+    const double m = std::cos(angle), n = std::sqrt(3.0) * std::sin(angle);
+    const double y[3] = {2 * j * m - shift, -j * (m + n) - shift, -j * (m - n) - shift};
+    double best = y[0], widest = -1;
+    for (int t = 0; t < 3; ++t) {
+        const double gap = std::min(std::fabs(y[t] - y[(t + 1) % 3]), std::fabs(y[t] - y[(t + 2) % 3]));
+        if (gap > widest) {
+            widest = gap;
+            best = y[t];
+        }
+    }
+    return best;
+}
+
+// Whether the cubic is c0 (y - r)^3: b^2 = 3ac, bc = 9ad and c^2 = 3bd, each to within the
+// rounding of its terms (in extended precision, so no product under- or overflows).
+bool tripleRoot(const double c[4])
+{
+    const long double a = c[0], b = c[1], k = c[2], d = c[3];
+    const auto holds = [](long double left, long double right) {
+        return std::fabs(left - right) <= kTripleWithin * (std::fabs(left) + std::fabs(right));
+    };
+    return holds(b * b, 3 * a * k) && holds(b * k, 9 * a * d) && holds(k * k, 3 * b * d);
+}
+
+// Whether the pair m +- s i of the quotient is a double real root but for rounding. The cubic
+// is c0 (y - r)((y - m)^2 + s^2), so moving the pair together takes a change of about
+// c0 s^2 (|m - r| + s) in its value near m; rounding in the coefficients changes that value by
+// up to a few roundings of the sum of the terms' sizes there. A double root of the typed cubic
+// comes out of the division a rounding or two either way, and so as such a pair or as real.
+bool pairWithinRounding(const double c[4], double r, double m, double s)
+{
+    const long double centre = m, split = s;
+    const long double size = std::fabs(centre);
+    const long double terms = ((std::fabs(c[0]) * size + std::fabs(c[1])) * size + std::fabs(c[2])) * size + std::fabs(c[3]);
+    const long double joining = std::fabs(c[0]) * split * split * (std::fabs(centre - r) + split);
+    return joining <= kPairWithin * terms;
+}
+
+} // namespace
+
+Scaled rescale(const double* coefficients, int degree)
+{
+    Scaled s;
+    s.degree = degree;
+    for (int i = 0; i <= degree; ++i)
+        if (!std::isfinite(coefficients[i])) rt::raise(rt::ErrOverflow);
+    if (coefficients[0] == 0) rt::raise(rt::ErrDivisionByZero);
+    int last = degree;
+    while (last > 0 && coefficients[last] == 0) --last;
+    // Balance the first coefficient against the last non-zero one: c0 2^(n s) near c_last 2^((n - last) s).
+    if (last > 0) s.shift = floorDiv(exponentOf(coefficients[last]) - exponentOf(coefficients[0]), last);
+    s.scale = INT_MIN;
+    for (int i = 0; i <= degree; ++i)
+        if (coefficients[i] != 0) s.scale = std::max(s.scale, exponentOf(coefficients[i]) + s.shift * (degree - i));
+    for (int i = 0; i <= degree; ++i) s.c[i] = std::ldexp(coefficients[i], s.shift * (degree - i) - s.scale);
+    return s;
+}
+
+double unscaled(double y, int shift)
+{
+    const double x = std::ldexp(y, shift);
+    if (!std::isfinite(x)) rt::raise(rt::ErrOverflow);
+    return x == 0 ? 0 : x;
+}
+
+Quadratic solveQuadratic(double c0, double c1, double c2)
+{
+    if (c0 == 0) rt::raise(rt::ErrOverflow);
+    // The largest coefficient near 1 first: a power of two, so the roots keep every digit.
+    int top = INT_MIN;
+    for (double x : {c0, c1, c2})
+        if (x != 0) top = std::max(top, exponentOf(x));
+    c0 = std::ldexp(c0, -top);
+    c1 = std::ldexp(c1, -top);
+    c2 = std::ldexp(c2, -top);
+    // c1^2 - 4 c0 c2 with the rounding of each product recovered by a fused multiply-add.
+    const double square = c1 * c1, product = 4 * c0 * c2;
+    const double squareError = std::fma(c1, c1, -square), productError = std::fma(4 * c0, c2, -product);
+    const double discriminant = (square - product) + (squareError - productError);
+
+    Quadratic q;
+    q.discriminant = std::ldexp(discriminant, 2 * top);
+    if (discriminant >= 0) {
+        // -c1 and the square root added with one sign, so nothing cancels.
+        const double root = std::sqrt(discriminant);
+        const double half = -(c1 + (std::signbit(c1) ? -root : root)) / 2;
+        q.large = rt::checked(half / c0);
+        q.small = half == 0 ? 0 : rt::checked(c2 / half);
+        return q;
+    }
+    q.real = false;
+    q.re = rt::checked(-c1 / 2 / c0);
+    q.im = rt::checked(std::sqrt(-discriminant) / 2 / std::fabs(c0));
+    if (q.re == 0) q.re = 0;
+    return q;
+}
+
+Cubic solveCubic(const double c[4])
+{
+    Cubic result;
+    if (tripleRoot(c)) {
+        result.kind = Cubic::Identical;
+        const double y = -c[1] / 3 / c[0];
+        result.y[0] = result.y[1] = result.y[2] = y == 0 ? 0 : y;
+        return result;
+    }
+    // One real root r, polished on the cubic itself, then the quotient q of the cubic by (y - r),
+    // worked out in extended precision: its coefficients may lie beyond a double's range apart
+    // from their common scale (x^3 + 1E200 x^2 + x + 1 leaves x^2 + 1E-200 x + 1E-200).
+    double r = 0;
+    double q[3] = {c[0], c[1], c[2]};
+    if (c[3] != 0) {
+        r = formulaStart(c);
+        if (std::isfinite(r)) r = polished(c, r);
+        // Where that found no root, or one that is not clearly single, the root by bisection,
+        // which changes the sign of p, unless it is no better.
+        if (!std::isfinite(r) || !isRoot(c, r) || conditioning(c, r) > kSingle) {
+            const double sure = polished(c, bracketedRoot(c));
+            if (!std::isfinite(r) || !isRoot(c, r) || conditioning(c, sure) < conditioning(c, r)) r = sure;
+        }
+        // The quotient's first coefficient is c0 and its last -c3 / r, both as accurate as r;
+        // the middle one comes from the top (c1 + r c0) or from the bottom ((q2 - c2) / r),
+        // whichever sums the smaller terms, so that a root of any size divides out stably.
+        const long double root = r;
+        long double k[3] = {c[0], 0, -c[3] / root};
+        const long double top = c[1] + root * c[0], bottom = k[2] - c[2];
+        const long double topTerms = std::fabs(c[1]) + std::fabs(root * c[0]);
+        const long double bottomTerms = std::fabs(k[2]) + std::fabs(c[2]);
+        if (topTerms <= bottomTerms / std::fabs(root))
+            k[1] = std::fabs(top) <= kCancelled * topTerms ? 0 : top;
+        else
+            k[1] = std::fabs(bottom) <= kCancelled * bottomTerms ? 0 : bottom / root;
+        int largest = INT_MIN;
+        for (long double x : k)
+            if (x != 0) largest = std::max(largest, std::ilogb(x));
+        for (int i = 0; i < 3; ++i) q[i] = double(std::ldexp(k[i], -largest));
+    }
+    Quadratic pair = solveQuadratic(q[0], q[1], q[2]);
+    if (!pair.real && pairWithinRounding(c, r, pair.re, pair.im)) {
+        pair.real = true;
+        pair.large = pair.small = pair.re;
+    }
+    if (!pair.real) {
+        result.kind = Cubic::OneReal;
+        result.y[0] = r;
+        result.re = pair.re;
+        result.im = pair.im;
+        return result;
+    }
+    // Three real roots as the trigonometric form orders them: largest, smallest, middle.
+    double y[3] = {r, pair.large, pair.small};
+    std::sort(y, y + 3);
+    result.kind = Cubic::ThreeReal;
+    result.y[0] = y[2];
+    result.y[1] = y[0];
+    result.y[2] = y[1];
+    return result;
+}
+
+} // namespace equations::roots
