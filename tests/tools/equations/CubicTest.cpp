@@ -43,6 +43,14 @@ protected:
     {
         return {kit::text(w, "lblZeros"), kit::text(w, "lblX1"), kit::text(w, "lblX2"), kit::text(w, "lblX3")};
     }
+    // Solves quietly and shows exactly these four lines, nothing broken.
+    void expectSolved(const QStringList& abcd, const QStringList& shown)
+    {
+        solve(abcd);
+        EXPECT_EQ(lines(), shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::expectNothingBroken(w, abcd.join(", "));
+    }
 };
 
 TEST_F(CubicWindow, OpensEmptyWithItsColours)
@@ -89,10 +97,7 @@ TEST_F(CubicWindow, TheThreeBranches)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.abcd.join(", ").toStdString());
-        solve(c.abcd);
-        EXPECT_EQ(lines(), c.shown);
-        EXPECT_TRUE(dialogs().messages.empty());
-        kit::expectNothingBroken(w, c.abcd.join(", "));
+        expectSolved(c.abcd, c.shown);
     }
 }
 
@@ -122,10 +127,7 @@ TEST_F(CubicWindow, DoubleRootsZeroRootsAndFZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
         kit::setLocale(c.locale);
-        solve(c.abcd);
-        EXPECT_EQ(lines(), c.shown);
-        EXPECT_TRUE(dialogs().messages.empty());
-        kit::expectNothingBroken(w, c.abcd.join(", "));
+        expectSolved(c.abcd, c.shown);
     }
 }
 
@@ -152,10 +154,7 @@ TEST_F(CubicWindow, RootsOfVeryDifferentSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.abcd.join(", ").toStdString());
-        solve(c.abcd);
-        EXPECT_EQ(lines(), c.shown);
-        EXPECT_TRUE(dialogs().messages.empty());
-        kit::expectNothingBroken(w, c.abcd.join(", "));
+        expectSolved(c.abcd, c.shown);
     }
 }
 
