@@ -213,10 +213,11 @@ void expectInsideMargins(const QString& pdf)
                                 .adjusted(kMarginMm * kPointsPerMm, kMarginMm * kPointsPerMm,
                                           -kMarginMm * kPointsPerMm, -kMarginMm * kPointsPerMm)
                                 .adjusted(-0.5, -0.5, 0.5, 0.5);
-        for (const Word& word : pages[i].words)
-            EXPECT_TRUE(room.contains(word.box)) << "page " << number << ": \"" << word.text.toStdString() << "\" at "
-                                                 << describe(word.box).toStdString() << " is not inside "
-                                                 << describe(room).toStdString();
+        const auto outside = std::find_if(pages[i].words.begin(), pages[i].words.end(),
+                                          [&](const Word& word) { return !room.contains(word.box); });
+        if (outside != pages[i].words.end())
+            ADD_FAILURE() << "page " << number << ": \"" << outside->text.toStdString() << "\" at "
+                          << describe(outside->box).toStdString() << " is not inside " << describe(room).toStdString();
         expectInkInside(render(pdf, number, dpi), pages[i].size, dpi, number);
     }
 }
@@ -224,7 +225,7 @@ void expectInsideMargins(const QString& pdf)
 void expectReportPrinted(const QString& pdf, const QStringList& lines)
 {
     expectInsideMargins(pdf);
-    EXPECT_EQ(text(words(pdf)), text(lines));
+    EXPECT_EQ(text(words(pdf)).toStdString(), text(lines).toStdString());
 }
 
 } // namespace paper
