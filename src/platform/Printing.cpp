@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace rt {
 
