@@ -19,8 +19,8 @@ void keepPrintMargins(QPrinter& printer);
 // margins on one page. False when the printer could not be written.
 bool printWindowOn(QPrinter& printer, QWidget* widget);
 
-// The report's lines, page after page inside the margins. Long lines are not wrapped. False when
-// the printer could not be written.
+// The report's lines, page after page inside the margins. A line wider than the page goes on in
+// the next lines, indented as far as it is. False when the printer could not be written.
 bool printReportOn(QPrinter& printer, const Report& report);
 
 } // namespace rt

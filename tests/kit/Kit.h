@@ -21,6 +21,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <gtest/gtest.h>
 #include <deque>
@@ -91,8 +93,11 @@ public:
     std::deque<bool> printerAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
     bool programsStart = true;
-    // When set, each accepted print is also written to this PDF file, as onto paper.
+    // When set, each accepted print is also written to this PDF file, as onto paper of the size
+    // and orientation the printer dialog chose.
     QString pdfFile;
+    QPageSize pdfPaper{QPageSize::A4};
+    QPageLayout::Orientation pdfOrientation = QPageLayout::Portrait;
 
     void clear();
     // The last message; fails the test when none was shown.

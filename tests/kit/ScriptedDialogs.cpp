@@ -29,6 +29,8 @@ void ScriptedDialogs::clear()
     colourAnswers.clear();
     programsStart = true;
     pdfFile.clear();
+    pdfPaper = QPageSize(QPageSize::A4);
+    pdfOrientation = QPageLayout::Portrait;
 }
 
 Message ScriptedDialogs::lastMessage() const
@@ -167,6 +169,8 @@ bool ScriptedDialogs::printWindow(QWidget* widget)
     if (!pdfFile.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(pdfFile);
+        printer.setPageSize(pdfPaper);
+        printer.setPageOrientation(pdfOrientation);
         return rt::printWindowOn(printer, widget);
     }
     return true;
@@ -182,6 +186,8 @@ bool ScriptedDialogs::printReport(const rt::Report& report)
     if (!pdfFile.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName(pdfFile);
+        printer.setPageSize(pdfPaper);
+        printer.setPageOrientation(pdfOrientation);
         return rt::printReportOn(printer, report);
     }
     return true;

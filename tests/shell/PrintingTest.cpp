@@ -1,9 +1,14 @@
-// Printing through the scripted printer dialog into a PDF, read back: a window comes out as text
-// and lines scaled to the page, a report's lines stay inside the margins.
+// Printing through the scripted printer dialog into a PDF, read back and rendered as on paper: a
+// window comes out as text and lines scaled to the page and looks as it does on screen, a
+// report's lines stay inside the margins, the long ones going on in the next lines.
 #include "PdfReadBack.h"
 #include "ShellFakeTools.h"
+#include "kit/Paper.h"
+#include "platform/Chart.h"
 #include "platform/Printing.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -70,6 +75,39 @@ TEST_F(PrintingTest, WindowPrintsAsTextScaledToThePageWidth)
     const bool found = std::any_of(page.text.begin(), page.text.end(),
                                    [&](const pdftest::TextRun& run) { return std::abs(run.size - expected) < 0.05 * expected; });
     EXPECT_TRUE(found) << "no text at " << expected << " points";
+    paper::expectWindowPrinted(pdf(), app.dialogs().printedImages[0]);
+}
+
+// A window whose chart has a legend, below other controls: the legend's texts and colour keys
+// are clipped to the legend's own area as they are drawn, which on paper must stay where the
+// legend is.
+TEST_F(PrintingTest, ChartsAndListsPrintAsOnScreenOnEveryPaper)
+{
+    QWidget window;
+    window.resize(640, 480);
+    (new QLabel(QStringLiteral("Counts of each total"), &window))->setGeometry(10, 10, 300, 24);
+    auto* list = new QListWidget(&window);
+    list->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    list->setGeometry(10, 40, 200, 80);
+    auto* chart = new rt::ChartControl(&window);
+    chart->setGeometry(8, 200, 624, 270);
+    chart->setSeriesPen(0, Qt::red, 2);
+    chart->setSeriesName(0, QStringLiteral("Actual"));
+    chart->setSeriesPen(1, QColor(0, 128, 0), 2);
+    chart->setSeriesName(1, QStringLiteral("Predicted"));
+    chart->setLegendVisible(true);
+    chart->setData({{2, 1, 1}, {7, 6, 5}, {12, 1, 2}}, rt::ChartControl::Layout::SharedX);
+    window.show();
+    QCoreApplication::processEvents();
+    for (const paper::Sheet& sheet : paper::kSheets) {
+        SCOPED_TRACE(sheet.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(pdf());
+        printer.setPageSize(QPageSize(sheet.size));
+        printer.setPageOrientation(sheet.orientation);
+        ASSERT_TRUE(rt::printWindowOn(printer, &window));
+        paper::expectWindowPrinted(pdf(), rt::windowImage(&window));
+    }
 }
 
 TEST_F(PrintingTest, ReportLinesStayInsideTheMarginsOnEveryPage)
@@ -100,6 +138,71 @@ TEST_F(PrintingTest, ReportLinesStayInsideTheMarginsOnEveryPage)
     // The lines start at the margins (which the page keeps in whole points), not further in.
     EXPECT_NEAR(left, kMargin, 1);
     EXPECT_NEAR(top, doc.pages[0].size.height() - kMargin, 1);
+    paper::expectReportPrinted(pdf(), lines);
+}
+
+// Lines wider than the page go on in the next lines, indented as far as the line itself; a word
+// wider than the page is broken where the page ends.
+TEST_F(PrintingTest, LongReportLinesGoOnInTheNextLines)
+{
+    const QString sentence = QStringLiteral("The roots of the equation [0.0012345 x^2 + 123456.789 x + 98765.4321 = 0] "
+                                            "are Real and equal to: x(1) = -0.800000005184 and x(2) = -100005490.3");
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int pointSize;
+        int printedLines;  // on A4; 0: more than the report has
+        qreal indent;      // of the lines that go on, in points
+    };
+    const Case cases[] = {
+        {"one long line", {QString(), sentence, QStringLiteral("x(1) =   -0.8")}, 14, 0, 0},
+        {"indented", {QStringLiteral("        ") + sentence + QLatin1Char(' ') + sentence}, 12, 0, 24},
+        {"short lines stay whole", {QStringLiteral("Line one"), QStringLiteral("   Line two")}, 12, 2, 0},
+        {"every line too long", QStringList(25, sentence), 14, 0, 0},
+    };
+    kit::App app;
+    app.dialogs().pdfFile = pdf();
+    ModuleWindow* w = app.open(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const paper::Sheet& sheet : paper::kSheets) {
+            SCOPED_TRACE(sheet.name);
+            paper::choose(app.dialogs(), sheet);
+            w->printReport(c.lines, c.pointSize);
+            paper::expectReportPrinted(pdf(), c.lines);
+            const pdftest::Document doc = pdftest::read(pdf());
+            size_t runs = 0;
+            for (const pdftest::Page& page : doc.pages) {
+                runs += page.text.size();
+                for (const pdftest::TextRun& run : page.text) {
+                    if (run.first.x() > kMargin + 1) {
+                        EXPECT_NEAR(run.first.x(), kMargin + c.indent, 1);
+                    }
+                }
+            }
+            if (c.printedLines > 0) {
+                EXPECT_EQ(runs, size_t(c.printedLines));
+            } else {
+                EXPECT_GT(runs, size_t(c.lines.size() - c.lines.count(QString())));
+            }
+        }
+    }
+}
+
+TEST_F(PrintingTest, AWordWiderThanThePageIsBrokenWhereThePageEnds)
+{
+    kit::App app;
+    app.dialogs().pdfFile = pdf();
+    ModuleWindow* w = app.open(1);
+    const QString digits = QString(200, QLatin1Char('7'));
+    w->printReport({QStringLiteral("x = ") + digits}, 14);
+    const std::vector<paper::Page> pages = paper::words(pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    QString read;
+    for (const paper::Word& word : pages[0].words) read += word.text;
+    EXPECT_EQ(read, QStringLiteral("x=") + digits);
+    EXPECT_GE(pages[0].words.size(), 3u);
+    paper::expectInsideMargins(pdf());
 }
 
 TEST(PrintMargins, AtLeastFifteenMillimetresOrThePrintersOwn)

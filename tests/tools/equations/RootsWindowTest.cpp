@@ -3,6 +3,8 @@
 // parabola graph, the switch to the cubic form and arriving values.
 #include "EquationTestUtil.h"
 
+#include "kit/Paper.h"
+
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/HandOff.h"
@@ -12,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -305,6 +308,22 @@ TEST_F(RootsWindow, ReportPrintsTheBoxesAsTypedAndTheFactorLine)
     kit::click(w, "cmdPrtRep");
     EXPECT_EQ(dialogs().printedReports.size(), 2u);
     EXPECT_TRUE(dialogs().messages.empty());
+}
+
+// The 14 point first line is wider than the page: on paper it goes on in the next line, whole,
+// inside the margins.
+TEST_F(RootsWindow, ReportStaysWholeInsideTheMarginsOnEveryPaper)
+{
+    solve("0.0012345", "123456.789", false, "98765.4321", false);
+    QTemporaryDir dir;
+    dialogs().pdfFile = dir.filePath(QStringLiteral("roots.pdf"));
+    for (const paper::Sheet& sheet : paper::kSheets) {
+        SCOPED_TRACE(sheet.name);
+        paper::choose(dialogs(), sheet);
+        kit::click(w, "cmdPrtRep");
+        ASSERT_FALSE(dialogs().printedReports.empty());
+        paper::expectReportPrinted(dialogs().pdfFile, dialogs().printedReports.back().lines);
+    }
 }
 
 TEST_F(RootsWindow, GraphHandsTheSignedCoefficientsToTheParabola)

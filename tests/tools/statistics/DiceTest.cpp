@@ -4,6 +4,7 @@
 #include "StatTestSupport.h"
 
 #include "kit/Checks.h"
+#include "kit/Paper.h"
 #include "platform/Chart.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -11,6 +12,7 @@
 #include "tools/statistics/frmDice.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -127,6 +129,25 @@ TEST_F(DiceWindow, SeededGeneratorSpreadsTheTotals)
     EXPECT_NEAR(kit::text(w, "lblAct_7").toInt(), 6000, 400);
     EXPECT_NEAR(kit::text(w, "lblAct_2").toInt(), 1000, 150);
     EXPECT_NEAR(kit::text(w, "lblAct_12").toInt(), 1000, 150);
+}
+
+// On paper the chart reads as on screen, its legend's texts and colour keys included.
+TEST_F(DiceWindow, PrintsAsOnScreenOnEveryPaper)
+{
+    rt::SeededRandom seeded(45);
+    rt::RandomSource* previous = rt::setRandom(&seeded);
+    rolls("30");
+    kit::click(w, "cmdD1");
+    rt::setRandom(previous);
+    QTemporaryDir dir;
+    dialogs().pdfFile = dir.filePath(QStringLiteral("dice.pdf"));
+    for (const paper::Sheet& sheet : paper::kSheets) {
+        SCOPED_TRACE(sheet.name);
+        paper::choose(dialogs(), sheet);
+        kit::click(w, "cmdPrint");
+        ASSERT_FALSE(dialogs().printedImages.empty());
+        paper::expectWindowPrinted(dialogs().pdfFile, dialogs().printedImages.back());
+    }
 }
 
 TEST_F(DiceWindow, BatchOfNoRolls)
