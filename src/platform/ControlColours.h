@@ -2,12 +2,10 @@
 // Back and fore colours of controls, set and read in one way so that every tool and the tests
 // agree on which palette role a control shows.
 //
-// The tools' colours were chosen for a light desktop. So that they read the same under any
-// desktop theme, a colour never stands alone: a control given a back colour draws its text in the
-// light look's dark text unless it has a fore colour of its own, a box given a fore colour keeps
-// the light look's white box behind it, and the window holding any control with colours of its own
-// shows the light look wherever it has no colour of its own (its face, its other boxes and
-// buttons). A window without colours of its own follows the desktop's theme.
+// The tools' colours were chosen for the program's light look (platform/ProgramLook.h), which
+// every window shows. A control given a back colour greys its text, and that of the controls
+// in it that take their text colour from it, against the colour as drawn (a button's face as the
+// style draws it, which is not quite the colour set), so that disabled text reads alike everywhere.
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
@@ -25,12 +23,8 @@ void setForeColor(QWidget* control, uint32_t bgr);
 QColor backColor(const QWidget* control);
 QColor foreColor(const QWidget* control);
 
-// The light look the tools' colours assume: dark text on light faces and white boxes, greyed
-// text when disabled. Every role of every group is set.
-const QPalette& lightLook();
-// Called as a window is shown: when the window or anything in it has colours of its own, the
-// window shows the light look, and controls with a style sheet (which take the application's
-// palette rather than their window's) are given their window's colours.
-void keepColoursReadable(QWidget* window);
+// Called as a window is shown: controls with a style sheet (which do not take their window's
+// palette) are given their window's colours, and labels grey their rich text as their plain text.
+void shareWindowColours(QWidget* window);
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #include "platform/SafeApplication.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramLook.h"
 #include "platform/RuntimeError.h"
 
 #include <new>
@@ -23,7 +24,7 @@ void report(const RuntimeError& error)
 
 } // namespace
 
-SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) { useProgramLook(); }
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The application object with a safety net: no C++ exception reaches Qt's event loop. A run-time
 // error that no handler trapped is shown as a trapped one is (its description in a message box
-// through the dialog service), and the program goes on.
+// through the dialog service), and the program goes on. It shows the program's own look
+// (platform/ProgramLook.h) from the start.
 #include <QApplication>
 #include <functional>
 

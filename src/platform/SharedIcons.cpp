@@ -85,7 +85,7 @@ using ComplexOption = SharedOption<QStyleOptionComplex, QStyleOptionToolButton, 
                                    QStyleOptionSpinBox, QStyleOptionSlider, QStyleOptionGroupBox,
                                    QStyleOptionTitleBar>;
 
-// The application's own style, drawing exactly as before, with its standard icons kept and one
+// The application's own style, drawing as Fusion does, with its standard icons kept and one
 // palette per set of colours in what it draws.
 class SharedStyle : public QProxyStyle {
 public:
@@ -132,7 +132,7 @@ private:
 void shareStyleResources()
 {
     if (!qApp || dynamic_cast<SharedStyle*>(QApplication::style())) return;
-    QApplication::setStyle(new SharedStyle(QApplication::style()->name()));
+    QApplication::setStyle(new SharedStyle(QStringLiteral("Fusion")));
 }
 
 } // namespace rt

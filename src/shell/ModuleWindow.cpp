@@ -184,8 +184,8 @@ void ModuleWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Every box and label the window made, whichever way it made them, keeps its text readable.
     textfit::watchAll(this);
-    // Its colours read under any desktop theme.
-    rt::keepColoursReadable(this);
+    // Controls with a style sheet show the window's colours too.
+    rt::shareWindowColours(this);
     if (!m_frameWatched && frame()) {
         m_frameWatched = true;
         // The frame reports a change of its active flag as a state change too; only minimising

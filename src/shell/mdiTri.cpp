@@ -5,7 +5,6 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
-#include "platform/SharedIcons.h"
 #include "shell/Arrange.h"
 #include "shell/Catalogue.h"
 #include "shell/CommandLine.h"
@@ -53,7 +52,6 @@ uint32_t storedBackColour()
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
 {
-    rt::shareStyleResources();
     useProgramIcon();
     setObjectName(QStringLiteral("mdiTri"));
     m_area->setObjectName(QStringLiteral("mdiArea"));

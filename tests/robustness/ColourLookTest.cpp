@@ -1,227 +1,246 @@
-// How every window of every module looks to the eye, whatever the desktop's colours.
+// How every window of every module looks to the eye, whatever the desktop's colours and fonts,
+// judged by the pixels drawn.
 //
-// Disabled buttons: each visible button of each window (Qt's own parts of a calendar left out) is
-// drawn enabled, then disabled, then disabled with the mouse over it. Drawn disabled it must
-// differ visibly from enabled (its caption greyed or its picture faded), and the mouse over it
-// must change nothing (no hover).
+// Disabled controls: each visible control that shows text (buttons, option buttons, check boxes,
+// labels, boxes, drop-down lists; Qt's own parts of a calendar left out) is drawn enabled, then
+// disabled, then (buttons) disabled with the mouse over it. Disabled, its text must read at about
+// 3:1 against what is drawn under it, measured on its strongest pixel (fainter than enabled text,
+// still legible: one grey for every control of every window; signs too small to have a fully
+// drawn stroke are not judged), and the mouse over it must change nothing (no hover).
 //
-// A dark desktop: the application's palette is a dark one (light text on dark faces and boxes, as
-// a dark desktop theme gives), each window is opened, then driven (a number in each box, its main
-// button pressed), and after each step every visible, enabled control that shows text is checked
-// for a contrast of at least 4.5:1 between the colour its text is drawn in and the colour under it,
-// unless it reads exactly as under a light palette (a pair of the tool's own colours, chosen so,
-// which no desktop theme changes).
-// The text colour is the control's foreground role in its palette. What is under it:
-//   - line edits (also those inside spin and combo boxes): their box, the Base role;
-//   - push buttons, non-raised tool buttons, drop-down lists that cannot be typed into, the
-//     periodic table's tiles: their face, the Button role;
-//   - list and text views: their viewport's Base role;
-//   - labels with text, option buttons, check boxes and group box titles (in the colour the style
-//     gives titles): the background the control fills itself (autoFillBackground), else that of
-//     its nearest parent that fills its own.
-// Disabled controls are left out (their text is greyed on purpose), and so are labels that show a
-// picture, buttons that show only a picture and empty labels.
+// A dark desktop: a desktop theme gives the application a dark palette (light text on dark faces
+// and boxes) and a default font of its own. Each window is drawn as opened and once driven (a
+// number in each box, its main button pressed), with each of its drop-down lists open, both under
+// the desktop as the tests start and under the dark one. The pictures must be the same, size and
+// colours alike; and every text the dark desktop's picture shows (in controls, pictures, boxes and
+// lists) must read at 4.5:1 or more against what is drawn around it, line by line, unless it is
+// drawn exactly as under the default desktop (a pair of the tool's own colours, chosen so).
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "kit/Looks.h"
+#include "platform/Random.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
+#include "tools/conversions/frmMult.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <utility>
+#include <vector>
 
 namespace {
 
-// ---- Disabled buttons ----
+// ---- Pixels ----
+
+using kit::contrast;
+using kit::drawn;
+
+QString hex(QRgb c) { return QColor(c).name(); }
 
 // Pixels whose colour moved by at least this much in some channel count as changed.
 constexpr int kVisibleStep = 48;
 // And this many of them make a visible difference (a greyed caption changes hundreds).
 constexpr int kVisiblePixels = 12;
 
-int changedPixels(const QImage& a, const QImage& b)
+// A line of text as drawn: the colour around it and the pixel that stands out most from it
+// (where the text's strokes are drawn fully).
+struct Ink {
+    QRgb back = 0;
+    QRgb ink = 0;
+    double ratio() const { return contrast(ink, back); }
+};
+
+// The commonest colour of a row of the area: what its text is drawn on (faces are shaded from
+// top to bottom, never across).
+QRgb rowBack(const QImage& image, const QRect& area, int y)
 {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            const int step = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                       std::abs(p.blue() - q.blue())});
-            if (step >= kVisibleStep) ++changed;
+    QHash<QRgb, int> counts;
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[line[x] | 0xFF000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) best = it.key(), most = it.value();
+    return best;
+}
+
+// The strongest pixel of the rows against their own backs, and how many pixels stand out at all.
+struct Strokes {
+    Ink strongest;
+    int pixels = 0;
+};
+
+Strokes strokesIn(const QImage& image, const QRect& area)
+{
+    Strokes found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb back = rowBack(image, area, y);
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Ink here{back, line[x] | 0xFF000000u};
+            if (here.ratio() >= 1.5) ++found.pixels;
+            if (here.ratio() > found.strongest.ratio() || found.strongest.back == 0) found.strongest = here;
         }
-    return changed;
+    }
+    return found;
 }
 
-QImage drawn(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// Fails for each visible button of the window whose disabled look does not differ from its
-// enabled one, or that reacts to the mouse while disabled. Leaves every button as it was.
-void expectDisabledLook(QWidget* window, const QString& context)
+// The lines of text in an area: bands of rows that hold anything but their back.
+std::vector<Ink> linesIn(const QImage& image, QRect area)
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->width() < 2 || button->height() < 2) continue;
+    area &= image.rect();
+    if (area.width() < 2 || area.height() < 2) return {};
+    std::vector<Ink> lines;
+    int top = -1;
+    auto close = [&](int bottom) {
+        if (top < 0) return;
+        lines.push_back(strokesIn(image, QRect(area.left(), top, area.width(), bottom - top + 1)).strongest);
+        top = -1;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb back = rowBack(image, area, y);
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bool marked = false;
+        for (int x = area.left(); x <= area.right() && !marked; ++x) marked = contrast(row[x], back) >= 1.1;
+        if (marked && top < 0) top = y;
+        if (!marked) close(y - 1);
+    }
+    close(area.bottom());
+    return lines;
+}
+
+// ---- Controls that show text, and where their text is drawn ----
+
+bool showsText(QWidget* c)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(c)) return !box->text().isEmpty();
+    if (auto* combo = qobject_cast<QComboBox*>(c)) return !combo->isEditable() && !combo->currentText().isEmpty();
+    if (auto* label = qobject_cast<QLabel*>(c)) return !label->text().trimmed().isEmpty() && label->pixmap().isNull();
+    if (auto* group = qobject_cast<QGroupBox*>(c)) return !group->title().trimmed().isEmpty();
+    if (auto* button = qobject_cast<QAbstractButton*>(c)) {
         // Qt's own parts of a compound control (a calendar's month button) are Qt's to draw.
-        if (button->objectName().startsWith(QLatin1String("qt_"))) continue;
-        // Inside a disabled frame a button cannot be drawn enabled.
-        if (button->parentWidget() && !button->parentWidget()->isEnabled()) continue;
-        const bool wasEnabled = button->isEnabled();
-        button->setEnabled(true);
-        const QImage enabled = drawn(button);
-        button->setEnabled(false);
-        const QImage disabled = drawn(button);
-        button->setAttribute(Qt::WA_UnderMouse, true);
-        const QImage hovered = drawn(button);
-        button->setAttribute(Qt::WA_UnderMouse, false);
-        button->setEnabled(wasEnabled);
-        const QString name = context + QLatin1Char('.') + button->objectName() + QLatin1String(" \"")
-                             + button->text() + QLatin1Char('"');
-        EXPECT_GE(changedPixels(enabled, disabled), kVisiblePixels) << name.toStdString() << " looks enabled when disabled";
-        EXPECT_EQ(changedPixels(disabled, hovered), 0) << name.toStdString() << " reacts to the mouse when disabled";
+        if (button->objectName().startsWith(QLatin1String("qt_"))) return false;
+        auto* tool = qobject_cast<QToolButton*>(c);
+        return !button->text().trimmed().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
     }
-    if (focus) focus->setFocus();
+    return false;
 }
 
-// ---- Contrast under a dark palette ----
-
-double luminance(const QColor& c)
+// Also the texts a painter draws: pictures with captions, and the text of boxes and lists that
+// hold more than a line.
+bool drawsText(QWidget* c)
 {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    if (auto* label = qobject_cast<QLabel*>(c)) return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+    return qobject_cast<QAbstractScrollArea*>(c) || showsText(c);
 }
 
-double contrast(const QColor& a, const QColor& b)
+// The part of the control (its own coordinates) where its text is drawn, its frame, the marks of
+// option buttons and check boxes and the arrow of drop-down lists left out.
+QRect textArea(QWidget* c)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A dark desktop's palette: light text on dark faces and boxes.
-QPalette darkPalette()
-{
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
-    dark.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0xFF));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    return dark;
-}
-
-// A light desktop's palette, the one the tools' colours were chosen on.
-QPalette lightPalette() { return QPalette(QColor(0xEF, 0xEF, 0xEF), QColor(0xEF, 0xEF, 0xEF)); }
-
-// The application runs with the palette while this lives.
-class ApplicationPalette {
-public:
-    explicit ApplicationPalette(const QPalette& palette) : m_saved(QApplication::palette()) { QApplication::setPalette(palette); }
-    ~ApplicationPalette() { QApplication::setPalette(m_saved); }
-    ApplicationPalette(const ApplicationPalette&) = delete;
-    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
-
-private:
-    QPalette m_saved;
-};
-
-QColor roleColour(const QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
-
-// The colour a control without a face of its own is drawn on.
-QColor colourBehind(const QWidget* control)
-{
-    for (const QWidget* w = control; w; w = w->parentWidget())
-        if (w->autoFillBackground()) return roleColour(w, w->backgroundRole());
-    return QApplication::palette().color(QPalette::Window);
-}
-
-struct TextOn {
-    QColor text;
-    QColor back;
-    QString shown;
-};
-
-// The text colour and what it is drawn on, for a control that shows text; nothing for the rest.
-std::optional<TextOn> textOf(QWidget* c)
-{
-    if (auto* box = qobject_cast<QLineEdit*>(c))
-        return TextOn{roleColour(box, QPalette::Text), roleColour(box, QPalette::Base), box->text()};
-    if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        if (combo->isEditable()) return std::nullopt;  // its line edit is checked
-        return TextOn{roleColour(combo, QPalette::ButtonText), roleColour(combo, QPalette::Button), combo->currentText()};
-    }
-    if (auto* view = qobject_cast<QAbstractScrollArea*>(c)) {
-        const QWidget* port = view->viewport();
-        return TextOn{roleColour(port, QPalette::Text), roleColour(port, QPalette::Base), view->objectName()};
-    }
-    if (auto* label = qobject_cast<QLabel*>(c)) {
-        if (label->text().trimmed().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
-        return TextOn{roleColour(label, label->foregroundRole()), colourBehind(label), label->text()};
-    }
     if (auto* group = qobject_cast<QGroupBox*>(c)) {
-        if (group->title().trimmed().isEmpty()) return std::nullopt;
-        // The style names the title's colour.
         QStyleOptionGroupBox option;
         option.initFrom(group);
-        const QColor title = QColor::fromRgba(QRgb(group->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, group)));
-        return TextOn{title, colourBehind(group), group->title()};
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(c)) {
-        auto* tool = qobject_cast<QToolButton*>(c);
-        if (button->text().trimmed().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
-            return std::nullopt;
-        auto* push = qobject_cast<QPushButton*>(c);
-        const bool ownFace = (push && !push->isFlat()) || (tool && !tool->autoRaise())
-                             || QLatin1String(c->metaObject()->className()) == QLatin1String("ElementButton");
-        if (ownFace) return TextOn{roleColour(c, QPalette::ButtonText), roleColour(c, QPalette::Button), button->text()};
-        return TextOn{roleColour(c, c->foregroundRole()), colourBehind(c), button->text()};
+    if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+        QStyleOptionButton option;
+        option.initFrom(c);
+        const auto element = qobject_cast<QRadioButton*>(c) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+        return c->style()->subElementRect(element, &option, c);
     }
-    return std::nullopt;
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(c))
+        return QRect(view->viewport()->mapTo(c, QPoint()), view->viewport()->size());
+    if (qobject_cast<QComboBox*>(c)) return c->rect().adjusted(3, 3, -c->height(), -3);
+    if (qobject_cast<QLabel*>(c)) return c->rect();
+    QRect area = c->rect().adjusted(3, 3, -3, -3);
+    // A button's picture stands left of its caption, the two centred together.
+    auto* button = qobject_cast<QAbstractButton*>(c);
+    if (button && !button->icon().isNull()) {
+        const int caption = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+        const int picture = button->iconSize().width();
+        area.setLeft(std::max(area.left(), (c->width() - picture - 4 - caption) / 2 + picture + 2));
+    }
+    return area;
 }
 
-using Texts = QMap<QString, TextOn>;
-
-// Every visible, enabled text of the window with its colours.
-Texts textsOf(QWidget* window)
+QString nameOf(QWidget* c, QWidget* window)
 {
-    Texts texts;
-    for (QWidget* c : window->findChildren<QWidget*>()) {
-        if (!c->isVisible() || !c->isEnabled()) continue;
-        if (const std::optional<TextOn> seen = textOf(c)) texts.insert(kit::controlKey(c, window), *seen);
-    }
-    return texts;
+    QString shown;
+    if (auto* box = qobject_cast<QLineEdit*>(c)) shown = box->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(c)) shown = combo->currentText();
+    else if (auto* label = qobject_cast<QLabel*>(c)) shown = label->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(c)) shown = group->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(c)) shown = button->text();
+    return kit::controlKey(c, window) + QLatin1String(" \"") + shown.left(40) + QLatin1Char('"');
 }
 
-// Each text under the dark palette reads at 4.5:1, or exactly as under the light one (a pair of
-// the tool's own colours, which no desktop changes).
-void expectReadable(const Texts& dark, const Texts& light, const QString& context)
+// The text cursor drawn steadily, so that two pictures of one window agree.
+class SteadyCursor {
+public:
+    SteadyCursor() : m_flash(QApplication::cursorFlashTime()) { QApplication::setCursorFlashTime(0); }
+    ~SteadyCursor() { QApplication::setCursorFlashTime(m_flash); }
+    SteadyCursor(const SteadyCursor&) = delete;
+    SteadyCursor& operator=(const SteadyCursor&) = delete;
+
+private:
+    int m_flash;
+};
+
+// ---- What the user does first ----
+
+struct Step {
+    const char* box;
+    const char* keys;
+};
+
+struct Calculation {
+    std::vector<Step> steps;
+    const char* button;
+};
+
+// Calculations of windows whose looks depend on what they show; the other windows are driven
+// with a 2 in each box and their main button.
+const std::map<QString, Calculation>& calculations()
 {
-    for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
-        const TextOn& seen = it.value();
-        const auto asOnLight = light.constFind(it.key());
-        if (asOnLight != light.cend() && asOnLight->text == seen.text && asOnLight->back == seen.back) continue;
-        EXPECT_GE(contrast(seen.text, seen.back), 4.5)
-            << (context + QLatin1Char('.') + it.key() + QLatin1String(" \"") + seen.shown + QLatin1String("\" ")
-                + seen.text.name() + QLatin1String(" on ") + seen.back.name())
-                   .toStdString();
-    }
+    static const std::map<QString, Calculation> table = {
+        {QStringLiteral("frmCTSq"), {{{"txtIn_0", "2"}, {"txtIn_1", "3"}, {"txtIn_2", "-2"}}, "cmdFactor"}},
+    };
+    return table;
 }
 
-// Types a number in each box and presses the window's main button, as the user first does.
 void drive(QPointer<ModuleWindow>& w)
 {
+    const auto own = calculations().find(w->objectName());
+    if (own != calculations().end()) {
+        for (const Step& step : own->second.steps) {
+            kit::retype(w, QLatin1String(step.box), QLatin1String(step.keys));
+            if (!w) return;
+        }
+        kit::click(w, QLatin1String(own->second.button));
+        kit::settle();
+        return;
+    }
     for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
         if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
         box->setText(QString());
@@ -236,17 +255,170 @@ void drive(QPointer<ModuleWindow>& w)
     }
 }
 
-// The window's texts under the palette, as opened and once driven.
-std::pair<Texts, Texts> textsUnder(const QPalette& palette, const QString& windowClass)
+// ---- A window's pictures ----
+
+struct Picture {
+    QImage image;
+    // Where each control that shows text draws it, in the picture's coordinates.
+    QHash<QString, QRect> texts;
+};
+
+Picture pictureOf(QWidget* window)
 {
-    const ApplicationPalette applied(palette);
+    Picture picture{drawn(window), {}};
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || !drawsText(c)) continue;
+        const QRect area = textArea(c);
+        picture.texts.insert(nameOf(c, window), QRect(c->mapTo(window, area.topLeft()), area.size()));
+    }
+    return picture;
+}
+
+// The window as drawn, then each of its drop-down lists open.
+std::vector<Picture> picturesOf(QWidget* window)
+{
+    std::vector<Picture> pictures{pictureOf(window)};
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() == 0) continue;
+        combo->showPopup();
+        kit::settle();
+        QWidget* popup = combo->view()->window();
+        if (popup->isVisible()) {
+            Picture list{drawn(popup), {}};
+            QWidget* port = combo->view()->viewport();
+            list.texts.insert(kit::controlKey(combo, window) + QLatin1String(" (open)"),
+                              QRect(port->mapTo(popup, QPoint()), port->size()));
+            pictures.push_back(list);
+        }
+        combo->hidePopup();
+        kit::settle();
+    }
+    return pictures;
+}
+
+// The random source while this lives.
+class SameRandom {
+public:
+    explicit SameRandom(rt::RandomSource* source) : m_previous(rt::setRandom(source)) {}
+    ~SameRandom() { rt::setRandom(m_previous); }
+    SameRandom(const SameRandom&) = delete;
+    SameRandom& operator=(const SameRandom&) = delete;
+
+private:
+    rt::RandomSource* m_previous;
+};
+
+struct WindowPictures {
+    std::vector<Picture> opened;
+    std::vector<Picture> driven;
+};
+
+WindowPictures picturesUnder(bool dark, const QString& windowClass)
+{
+    std::optional<kit::DarkDesktop> theme;
+    if (dark) theme.emplace();
+    // Each opening starts alike: no settings kept from the last, the same random numbers.
+    kit::clearSettings();
+    rt::SeededRandom random(1);
+    const SameRandom same(&random);
     kit::App app;
     QPointer<ModuleWindow> w = OpenWindow(windowClass);
     if (!w) return {};
+    // The drill draws its problems from a generator of its own, seeded from the clock.
+    if (auto* drill = dynamic_cast<frmMult*>(w.data())) drill->seedGenerator(1);
     kit::settle();
-    const Texts opened = textsOf(w);
+    WindowPictures pictures;
+    pictures.opened = picturesOf(w);
     drive(w);
-    return {opened, w ? textsOf(w) : Texts()};
+    if (w) pictures.driven = picturesOf(w);
+    return pictures;
+}
+
+// Each picture under the dark desktop is the one drawn under the default desktop, and each of
+// its lines of text reads at 4.5:1 unless drawn exactly as there.
+void expectSameLook(const std::vector<Picture>& dark, const std::vector<Picture>& usual, const QString& context)
+{
+    ASSERT_EQ(dark.size(), usual.size()) << context.toStdString() << ": drop-down lists differ";
+    for (size_t i = 0; i < dark.size(); ++i) {
+        const QString which = context + (i == 0 ? QString() : QStringLiteral(" list %1").arg(i));
+        const QImage& d = dark[i].image;
+        const QImage& u = usual[i].image;
+        EXPECT_EQ(d.size(), u.size()) << which.toStdString() << ": drawn at another size";
+        if (d.size() == u.size()) {
+            EXPECT_EQ(kit::changedPixels(d, u, 1), 0) << which.toStdString() << ": drawn in other colours";
+        }
+        for (auto it = dark[i].texts.cbegin(); it != dark[i].texts.cend(); ++it) {
+            const QRect area = it.value() & d.rect();
+            if (area.isEmpty()) continue;
+            const auto usualArea = usual[i].texts.constFind(it.key());
+            if (usualArea != usual[i].texts.cend() && *usualArea == it.value() && d.size() == u.size()
+                && d.copy(area) == u.copy(area))
+                continue;
+            for (const Ink& line : linesIn(d, area))
+                EXPECT_GE(line.ratio(), 4.5) << (which + QLatin1Char('.') + it.key() + QLatin1Char(' ') + hex(line.ink)
+                                                 + QLatin1String(" on ") + hex(line.back))
+                                                    .toStdString();
+        }
+    }
+}
+
+// ---- The disabled look ----
+
+// Disabled text reads at about 3:1 on what is drawn under it.
+constexpr double kDisabledLeast = 2.4;
+constexpr double kDisabledMost = 3.8;
+// Texts with fewer pixels than this that stand out (a degree sign, a comma) are not judged.
+constexpr int kLeastStrokes = 20;
+
+// Fails for each visible control of the window that shows text whose disabled look is not the
+// one grey, or that reacts to the mouse while disabled. Leaves every control as it was.
+void expectDisabledLook(QWidget* window, const QString& context)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        const bool pictureButton = button && !showsText(control) && !button->objectName().startsWith(QLatin1String("qt_"));
+        if (!control->isVisible() || control->width() < 2 || control->height() < 2) continue;
+        if (!showsText(control) && !pictureButton) continue;
+        // Inside a disabled frame a control cannot be drawn enabled.
+        if (control->parentWidget() && !control->parentWidget()->isEnabled()) continue;
+        const bool wasEnabled = control->isEnabled();
+        control->setEnabled(true);
+        const QImage enabled = drawn(control);
+        control->setEnabled(false);
+        const QImage disabled = drawn(control);
+        QImage hovered = disabled;
+        if (button) {
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            hovered = drawn(control);
+            button->setAttribute(Qt::WA_UnderMouse, false);
+        }
+        control->setEnabled(wasEnabled);
+        const std::string name = (context + QLatin1Char('.') + nameOf(control, window)).toStdString();
+        if (button) {
+            EXPECT_GE(kit::changedPixels(enabled, disabled, kVisibleStep), kVisiblePixels)
+                << name << " looks enabled when disabled";
+            EXPECT_EQ(kit::changedPixels(disabled, hovered, kVisibleStep), 0) << name << " reacts to the mouse when disabled";
+        }
+        if (pictureButton) continue;
+        const QRect area = textArea(control) & disabled.rect();
+        if (area.width() < 2 || area.height() < 2) continue;
+        // The strongest pixel of the text enabled and disabled, each on what is drawn under it.
+        const Strokes normal = strokesIn(enabled, area);
+        // A sign or a comma has no stroke drawn fully: there is no colour to read.
+        if (normal.pixels < kLeastStrokes) continue;
+        const Ink greyed = strokesIn(disabled, area).strongest;
+        const std::string colours = " (" + hex(greyed.ink).toStdString() + " on " + hex(greyed.back).toStdString()
+                                    + ", enabled " + hex(normal.strongest.ink).toStdString() + " on "
+                                    + hex(normal.strongest.back).toStdString() + ")";
+        EXPECT_GE(greyed.ratio(), kDisabledLeast) << name << " is too faint disabled" << colours;
+        EXPECT_LE(greyed.ratio(), kDisabledMost) << name << " is hardly greyed disabled" << colours;
+        if (normal.strongest.ratio() >= 4.5) {
+            EXPECT_LE(greyed.ratio(), 0.75 * normal.strongest.ratio())
+                << name << " reads nearly as enabled when disabled" << colours;
+        }
+    }
+    if (focus) focus->setFocus();
 }
 
 class ColourLook : public ::testing::TestWithParam<int> {
@@ -257,7 +429,7 @@ protected:
     }
 };
 
-TEST_P(ColourLook, DisabledButtonsLookDisabled)
+TEST_P(ColourLook, DisabledControlsGreyAlike)
 {
     for (const QString& windowClass : findModule(GetParam())->windows) {
         kit::App app;
@@ -268,14 +440,15 @@ TEST_P(ColourLook, DisabledButtonsLookDisabled)
     }
 }
 
-TEST_P(ColourLook, TextsReadUnderADarkPalette)
+TEST_P(ColourLook, LooksTheSameUnderADarkDesktop)
 {
+    const SteadyCursor steady;
     for (const QString& windowClass : findModule(GetParam())->windows) {
-        const auto [lightOpened, lightDriven] = textsUnder(lightPalette(), windowClass);
-        const auto [darkOpened, darkDriven] = textsUnder(darkPalette(), windowClass);
-        ASSERT_FALSE(darkOpened.isEmpty()) << windowClass.toStdString();
-        expectReadable(darkOpened, lightOpened, windowClass);
-        expectReadable(darkDriven, lightDriven, windowClass + QStringLiteral(" driven"));
+        const WindowPictures usual = picturesUnder(false, windowClass);
+        const WindowPictures dark = picturesUnder(true, windowClass);
+        ASSERT_FALSE(dark.opened.empty()) << windowClass.toStdString();
+        expectSameLook(dark.opened, usual.opened, windowClass);
+        expectSameLook(dark.driven, usual.driven, windowClass + QStringLiteral(" driven"));
     }
 }
 

@@ -223,7 +223,9 @@ TEST_F(ChemWindow, DisabledPrintCaptionStaysReadableOnTheGreenButton)
     for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
         for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
             strongest = std::max(strongest, contrast(image.pixelColor(x, y), face));
-    EXPECT_GE(strongest, 4.5);
+    // Greyed as every disabled control is: legible at about 3:1, fainter than enabled text.
+    EXPECT_GE(strongest, 3.0);
+    EXPECT_LT(strongest, 4.5);
 }
 
 TEST_F(ChemWindow, MwOpensTheMolecularWeightTool)

@@ -1,0 +1,85 @@
+#include "kit/Looks.h"
+
+#include "kit/Kit.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kit {
+namespace {
+
+// The kinds of control a theme gives palettes and fonts of their own.
+constexpr const char* kThemed[] = {"QMenu", "QMenuBar", "QAbstractItemView", "QMessageBox", "QPushButton"};
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v8) {
+        const double v = v8 / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+} // namespace
+
+QImage drawn(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int changedPixels(const QImage& a, const QImage& b, int step)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int moved = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                        std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            if (moved >= step) ++changed;
+        }
+    }
+    return changed;
+}
+
+QPalette DarkDesktop::palette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0xFF));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+QFont DarkDesktop::font() { return QFont(QStringLiteral("DejaVu Serif"), 11); }
+
+DarkDesktop::DarkDesktop() : m_palette(QApplication::palette()), m_font(QApplication::font())
+{
+    // As a theme does: palettes and fonts for single kinds of control, then the application's.
+    for (const char* kind : kThemed) {
+        QApplication::setPalette(palette(), kind);
+        QApplication::setFont(font(), kind);
+    }
+    QApplication::setFont(font());
+    QApplication::setPalette(palette());
+    settle();
+}
+
+DarkDesktop::~DarkDesktop()
+{
+    QApplication::setPalette(m_palette);
+    QApplication::setFont(m_font);
+    settle();
+}
+
+} // namespace kit
