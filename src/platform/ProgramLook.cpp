@@ -1,13 +1,14 @@
 #include "platform/ProgramLook.h"
 
+#include "platform/Colour.h"
 #include "platform/SharedIcons.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace rt {
 namespace {
@@ -23,20 +24,6 @@ constexpr const char* kThemedKinds[] = {
 
 // Disabled text reads at this ratio on what is drawn under it.
 constexpr double kGreyedContrast = 3.2;
-
-double luminance(const QColor& c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// Contrast ratio of two colours (1 to 21).
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool looksAsOwn()
 {
@@ -102,12 +89,12 @@ private:
 
 QColor greyedTextOn(const QColor& drawn)
 {
-    const bool darkText = contrast(Qt::black, drawn) >= contrast(Qt::white, drawn);
+    const bool darkText = contrastRatio(Qt::black, drawn) >= contrastRatio(Qt::white, drawn);
     // From the far end towards the colour, the last grey that still reads at the ratio.
     int level = darkText ? 0 : 0xFF;
     const int step = darkText ? 1 : -1;
     while (level + step >= 0 && level + step <= 0xFF
-           && contrast(QColor(level + step, level + step, level + step), drawn) >= kGreyedContrast)
+           && contrastRatio(QColor(level + step, level + step, level + step), drawn) >= kGreyedContrast)
         level += step;
     return QColor(level, level, level);
 }
@@ -153,7 +140,8 @@ QFont programFont()
 void useProgramLook()
 {
     if (!qApp) return;
-    static LookKeeper* keeper = nullptr;
+    // One keeper per application: it goes with the application, and a new one gets its own.
+    static QPointer<LookKeeper> keeper;
     if (!keeper) {
         keeper = new LookKeeper(qApp);
         qApp->installEventFilter(keeper);

@@ -1,6 +1,7 @@
 #include "kit/Looks.h"
 
 #include "kit/Kit.h"
+#include "platform/Colour.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,24 +15,11 @@ namespace {
 // The kinds of control a theme gives palettes and fonts of their own.
 constexpr const char* kThemed[] = {"QMenu", "QMenuBar", "QAbstractItemView", "QMessageBox", "QPushButton"};
 
-double luminance(QRgb c)
-{
-    auto channel = [](int v8) {
-        const double v = v8 / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
 } // namespace
 
 QImage drawn(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(QRgb a, QRgb b) { return rt::contrastRatio(QColor(a), QColor(b)); }
 
 int changedPixels(const QImage& a, const QImage& b, int step)
 {

@@ -1,6 +1,7 @@
 // The heat, Gibbs, concentration, colligative and half-life windows: relabels, verdicts,
 // the buttons that open another tool, their results' look and the saved choices.
 #include "SolverTestSupport.h"
+#include "platform/Colour.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
 #include "tools/solvers/ColligativeCalc.h"
@@ -200,16 +201,7 @@ TEST_F(ChemWindow, ConcentrationEquationsCaptionsAndTabOrder)
     EXPECT_EQ(lastShown(), kCount);
 }
 
-// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
-double contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using rt::contrastRatio;
 
 TEST_F(ChemWindow, DisabledPrintCaptionStaysReadableOnTheGreenButton)
 {
@@ -222,7 +214,7 @@ TEST_F(ChemWindow, DisabledPrintCaptionStaysReadableOnTheGreenButton)
     double strongest = 1;
     for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
         for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
-            strongest = std::max(strongest, contrast(image.pixelColor(x, y), face));
+            strongest = std::max(strongest, contrastRatio(image.pixelColor(x, y), face));
     // Greyed as every disabled control is: legible at about 3:1, fainter than enabled text.
     EXPECT_GE(strongest, 3.0);
     EXPECT_LT(strongest, 4.5);
