@@ -65,6 +65,15 @@ protected:
     DiceWindow() : ToolTest(45) {}
     frmDice* dice() { return static_cast<frmDice*>(w); }
     void rolls(const QString& n) { kit::find<QLineEdit>(w, "txtRolls")->setText(n); }
+    // Rolls n times with dice that fall as the seed makes them, then gives the dice back.
+    void rollSeeded(uint32_t seed, const QString& n)
+    {
+        rt::SeededRandom seeded(seed);
+        rt::RandomSource* previous = rt::setRandom(&seeded);
+        rolls(n);
+        kit::click(w, "cmdD1");
+        rt::setRandom(previous);
+    }
     QStringList row(const char* name)
     {
         QStringList out;
@@ -117,11 +126,7 @@ TEST_F(DiceWindow, TwelveRollsPredictTwoSevens)
 
 TEST_F(DiceWindow, SeededGeneratorSpreadsTheTotals)
 {
-    rt::SeededRandom seeded(20261212);
-    rt::RandomSource* previous = rt::setRandom(&seeded);
-    rolls("36000");
-    kit::click(w, "cmdD1");
-    rt::setRandom(previous);
+    rollSeeded(20261212, "36000");
     long long sum = 0;
     for (int s = 2; s <= 12; ++s) sum += kit::text(w, QStringLiteral("lblAct_%1").arg(s)).toLongLong();
     EXPECT_EQ(sum, 36000);
@@ -134,11 +139,7 @@ TEST_F(DiceWindow, SeededGeneratorSpreadsTheTotals)
 // On paper the chart reads as on screen, its legend's texts and colour keys included.
 TEST_F(DiceWindow, PrintsAsOnScreenOnEveryPaper)
 {
-    rt::SeededRandom seeded(45);
-    rt::RandomSource* previous = rt::setRandom(&seeded);
-    rolls("30");
-    kit::click(w, "cmdD1");
-    rt::setRandom(previous);
+    rollSeeded(45, "30");
     QTemporaryDir dir;
     dialogs().pdfFile = dir.filePath(QStringLiteral("dice.pdf"));
     for (const paper::Sheet& sheet : paper::kSheets) {
