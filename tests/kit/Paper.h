@@ -10,13 +10,14 @@
 //   for (const paper::Page& p : paper::words(pdf)) ... p.words[i].text, p.words[i].box
 //
 // The checks most printing tests need, over the papers of kSheets:
-//   for (const paper::Sheet& sheet : paper::kSheets) {
-//       paper::choose(dialogs(), sheet);
+//   paper::onEverySheet(dialogs(), [&] {
 //       kit::click(w, "cmdPrint");
 //       paper::expectWindowPrinted(dialogs().pdfFile, dialogs().printedImages.back());
-//   }
+//   });
 //   paper::expectReportPrinted(pdf, report.lines);
 #include "kit/Kit.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPageLayout>
@@ -77,6 +78,16 @@ inline constexpr Sheet kSheets[] = {{"A4", QPageSize::A4, QPageLayout::Portrait}
 
 // Makes the scripted printer dialog choose the sheet's paper.
 void choose(kit::ScriptedDialogs& dialogs, const Sheet& sheet);
+// Runs `print` once for each paper of kSheets, the scripted printer dialog choosing that paper.
+template <class Print>
+void onEverySheet(kit::ScriptedDialogs& dialogs, Print print)
+{
+    for (const Sheet& sheet : kSheets) {
+        SCOPED_TRACE(sheet.name);
+        choose(dialogs, sheet);
+        print();
+    }
+}
 
 // Checks a printed window against its image on screen: one page, nothing drawn outside the
 // margins, the window scaled to fit inside them from their top left corner, and every part of

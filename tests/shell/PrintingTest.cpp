@@ -165,9 +165,7 @@ TEST_F(PrintingTest, LongReportLinesGoOnInTheNextLines)
     ModuleWindow* w = app.open(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const paper::Sheet& sheet : paper::kSheets) {
-            SCOPED_TRACE(sheet.name);
-            paper::choose(app.dialogs(), sheet);
+        paper::onEverySheet(app.dialogs(), [&] {
             w->printReport(c.lines, c.pointSize);
             paper::expectReportPrinted(pdf(), c.lines);
             const pdftest::Document doc = pdftest::read(pdf());
@@ -185,7 +183,7 @@ TEST_F(PrintingTest, LongReportLinesGoOnInTheNextLines)
             } else {
                 EXPECT_GT(runs, size_t(c.lines.size() - c.lines.count(QString())));
             }
-        }
+        });
     }
 }
 

@@ -317,13 +317,11 @@ TEST_F(RootsWindow, ReportStaysWholeInsideTheMarginsOnEveryPaper)
     solve("0.0012345", "123456.789", false, "98765.4321", false);
     QTemporaryDir dir;
     dialogs().pdfFile = dir.filePath(QStringLiteral("roots.pdf"));
-    for (const paper::Sheet& sheet : paper::kSheets) {
-        SCOPED_TRACE(sheet.name);
-        paper::choose(dialogs(), sheet);
+    paper::onEverySheet(dialogs(), [&] {
         kit::click(w, "cmdPrtRep");
         ASSERT_FALSE(dialogs().printedReports.empty());
         paper::expectReportPrinted(dialogs().pdfFile, dialogs().printedReports.back().lines);
-    }
+    });
 }
 
 TEST_F(RootsWindow, GraphHandsTheSignedCoefficientsToTheParabola)

@@ -142,13 +142,11 @@ TEST_F(DiceWindow, PrintsAsOnScreenOnEveryPaper)
     rollSeeded(45, "30");
     QTemporaryDir dir;
     dialogs().pdfFile = dir.filePath(QStringLiteral("dice.pdf"));
-    for (const paper::Sheet& sheet : paper::kSheets) {
-        SCOPED_TRACE(sheet.name);
-        paper::choose(dialogs(), sheet);
+    paper::onEverySheet(dialogs(), [&] {
         kit::click(w, "cmdPrint");
         ASSERT_FALSE(dialogs().printedImages.empty());
         paper::expectWindowPrinted(dialogs().pdfFile, dialogs().printedImages.back());
-    }
+    });
 }
 
 TEST_F(DiceWindow, BatchOfNoRolls)

@@ -236,20 +236,13 @@ double unscaled(double y, int shift)
 Quadratic solveQuadratic(double c0, double c1, double c2)
 {
     if (c0 == 0) rt::raise(rt::ErrOverflow);
-    // The largest coefficient near 1 first: a power of two, so the roots keep every digit.
-    int top = INT_MIN;
-    for (double x : {c0, c1, c2})
-        if (x != 0) top = std::max(top, exponentOf(x));
-    c0 = std::ldexp(c0, -top);
-    c1 = std::ldexp(c1, -top);
-    c2 = std::ldexp(c2, -top);
     // c1^2 - 4 c0 c2 with the rounding of each product recovered by a fused multiply-add.
     const double square = c1 * c1, product = 4 * c0 * c2;
     const double squareError = std::fma(c1, c1, -square), productError = std::fma(4 * c0, c2, -product);
     const double discriminant = (square - product) + (squareError - productError);
 
     Quadratic q;
-    q.discriminant = std::ldexp(discriminant, 2 * top);
+    q.discriminant = discriminant;
     if (discriminant >= 0) {
         // -c1 and the square root added with one sign, so nothing cancels.
         const double root = std::sqrt(discriminant);

@@ -20,9 +20,10 @@ Scaled rescale(const double* coefficients, int degree);
 // y as a root of the typed polynomial: 2^shift y. One beyond a double raises Overflow.
 double unscaled(double y, int shift);
 
-// The roots of c0 y^2 + c1 y + c2 = 0 (c0 not 0). The discriminant is c1^2 - 4 c0 c2 worked out
-// with fused multiply-adds, so that it is that of the coefficients as they are, to a rounding
-// or two, and its sign tells real roots from a complex pair.
+// The roots of c0 y^2 + c1 y + c2 = 0 (c0 not 0), the largest coefficient near 1 as rescale and
+// the cubic's deflation leave them, so that no product under- or overflows. The discriminant is
+// c1^2 - 4 c0 c2 worked out with fused multiply-adds, so that it is that of the coefficients as
+// they are, to a rounding or two, and its sign tells real roots from a complex pair.
 struct Quadratic {
     double discriminant = 0;
     bool real = true;
