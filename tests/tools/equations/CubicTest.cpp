@@ -158,6 +158,29 @@ TEST_F(CubicWindow, RootsOfVeryDifferentSizes)
     }
 }
 
+// Textbook cubics: a double root beside a simple one, and cubes, shown whole; a cube moved by a
+// constant of 1 is not one.
+TEST_F(CubicWindow, WholeRootsShowWhole)
+{
+    struct Case {
+        QStringList abcd;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {{"1", "58", "1120", "7200"}, {"3 Real Roots", "X(1) =  -18", "X(2) =  -20", "X(3) =  -20"}},
+        {{"-3", "174", "-3363", "21660"}, {"3 Real Roots", "X(1) =  20", "X(2) =  19", "X(3) =  19"}},
+        {{"1", "-40", "533", "-2366"}, {"3 Real Roots", "X(1) =  14", "X(2) =  13", "X(3) =  13"}},
+        {{"1", "-0.3", "0.03", "-0.001"}, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
+        {{"1", "-300000", "30000000000", "-999999999999999"},
+         {"1 Real and 2 Complex roots", "X(1) =  99999", "X(2) =  ( 1.000005E+5 + 0.866025 i )",
+          "X(3) =  ( 1.000005E+5 - 0.866025 i )"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abcd.join(", ").toStdString());
+        expectSolved(c.abcd, c.shown);
+    }
+}
+
 TEST_F(CubicWindow, EmptyBoxesCountAsOne)
 {
     solve({"", "", "", ""});

@@ -14,10 +14,10 @@ struct CubicRoots {
 
 // a must not be 0. Each root is right relative to its own size for any coefficients a double
 // holds; a root beyond a double raises Overflow. The real root found first is polished by
-// Newton's method on the cubic itself and divided out; the kind follows the discriminant of the
-// quadratic left, taken as 0 within the rounding of its terms, so a double root gives ThreeReal.
-// Identical needs b^2 = 3ac, bc = 9ad and c^2 = 3bd to within rounding. With d = 0 one root is
-// exactly 0. ThreeReal: x1 the largest, x2 the smallest, x3 the middle one.
+// Newton's method on the cubic itself and divided out; the kind follows the quadratic left, a
+// pair that rounding of the typed coefficients could join being a double root (ThreeReal).
+// Identical where that rounding could make the cubic a cube. With d = 0 one root is exactly 0.
+// ThreeReal: x1 the largest, x2 the smallest, x3 the middle one.
 CubicRoots cubicRoots(double a, double b, double c, double d);
 
 // The arccosine in radians, 0 to pi, by the arctangent, as the trigonometric form takes it. An argument just outside [-1, 1] from

@@ -17,11 +17,10 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // A coefficient of the quotient that cancels to within this many roundings of its two terms is
 // 0: the root divided out carries a rounding of its own.
 constexpr double kCancelled = 4 * kEpsilon;
-// A complex pair that this many roundings of the cubic's coefficients could join into a double
-// real root is that double root.
-constexpr long double kPairWithin = 2 * kEpsilon;
-// The relations of a triple root hold to within this many roundings of their terms.
-constexpr long double kTripleWithin = 4 * kEpsilon;
+// The most by which rounding a typed number to a double changes it, relative to its size.
+constexpr double kTyped = kEpsilon / 2;
+// A pair that rounding of the typed coefficients could join into a double root is that root.
+constexpr double kPairWithin = kTyped;
 // Newton's steps this small beside y are near a root, where a step that stops shrinking
 // is rounding.
 constexpr double kNear = 0x1p-20;
@@ -46,6 +45,25 @@ struct Value {
     bool reversed = false;
 };
 
+// k0 x^3 + k1 x^2 + k2 x + k3 by Horner's rule with the rounding error of every product and sum
+// recovered exactly (a fused multiply-add and Knuth's two-sum) and carried along: as accurate as
+// Horner's rule in twice the precision. A root polished on plain Horner values stops where their
+// rounding hides p, which near a second root that close can be far from the root's own double.
+double compensatedHorner(const double k[4], double x)
+{
+    double sum = k[0], error = 0;
+    for (int i = 1; i < 4; ++i) {
+        const double product = sum * x;
+        const double productError = std::fma(sum, x, -product);
+        const double next = product + k[i];
+        const double back = next - product;
+        const double sumError = (product - (next - back)) + (k[i] - back);
+        sum = next;
+        error = error * x + (productError + sumError);
+    }
+    return sum + error;
+}
+
 Value evaluate(const double c[4], double y)
 {
     Value v;
@@ -59,7 +77,7 @@ Value evaluate(const double c[4], double y)
         std::copy(c, c + 4, k);
     }
     const double ax = std::fabs(x);
-    v.p = ((k[0] * x + k[1]) * x + k[2]) * x + k[3];
+    v.p = compensatedHorner(k, x);
     v.slope = (3 * k[0] * x + 2 * k[1]) * x + k[2];
     v.size = ((std::fabs(k[0]) * ax + std::fabs(k[1])) * ax + std::fabs(k[2])) * ax + std::fabs(k[3]);
     return v;
@@ -181,29 +199,80 @@ double formulaStart(const double c[4])
     return best;
 }
 
-// Whether the cubic is c0 (y - r)^3: b^2 = 3ac, bc = 9ad and c^2 = 3bd, each to within the
-// rounding of its terms (in extended precision, so no product under- or overflows).
-bool tripleRoot(const double c[4])
+// The quadratic's roots in the precision of F: double for the quadratic tool, extended for the
+// cubic's quotient, the part of whose discriminant that tells a close pair apart can lie below
+// a double's rounding of its coefficients.
+template <typename F>
+Quadratic quadraticIn(F c0, F c1, F c2)
 {
-    const long double a = c[0], b = c[1], k = c[2], d = c[3];
-    const auto holds = [](long double left, long double right) {
-        return std::fabs(left - right) <= kTripleWithin * (std::fabs(left) + std::fabs(right));
-    };
-    return holds(b * b, 3 * a * k) && holds(b * k, 9 * a * d) && holds(k * k, 3 * b * d);
+    if (c0 == 0) rt::raise(rt::ErrOverflow);
+    // c1^2 - 4 c0 c2 with the rounding of each product recovered by a fused multiply-add.
+    const F square = c1 * c1, product = 4 * c0 * c2;
+    const F squareError = std::fma(c1, c1, -square), productError = std::fma(4 * c0, c2, -product);
+    const F discriminant = (square - product) + (squareError - productError);
+
+    Quadratic q;
+    q.discriminant = double(discriminant);
+    if (discriminant >= 0) {
+        // -c1 and the square root added with one sign, so nothing cancels.
+        const F root = std::sqrt(discriminant);
+        const F half = -(c1 + (std::signbit(c1) ? -root : root)) / 2;
+        q.large = rt::checked(double(half / c0));
+        q.small = half == 0 ? 0 : rt::checked(double(c2 / half));
+        return q;
+    }
+    q.real = false;
+    q.re = rt::checked(double(-c1 / 2 / c0));
+    q.im = rt::checked(double(std::sqrt(-discriminant) / 2 / std::fabs(c0)));
+    if (q.re == 0) q.re = 0;
+    return q;
 }
 
-// Whether the pair m +- s i of the quotient is a double real root but for rounding. The cubic
-// is c0 (y - r)((y - m)^2 + s^2), so moving the pair together takes a change of about
-// c0 s^2 (|m - r| + s) in its value near m; rounding in the coefficients changes that value by
-// up to a few roundings of the sum of the terms' sizes there. A double root of the typed cubic
-// comes out of the division a rounding or two either way, and so as such a pair or as real.
-bool pairWithinRounding(const double c[4], double r, double m, double s)
+// Whether rounding of the typed coefficients could make the cubic a cube, c0 (y - m)^3: whether
+// one m makes c1 / c0, c2 / c0 and c3 / c0 -3m, 3m^2 and -m^3 to within two roundings each (the
+// coefficient's own and c0's). Each of the three confines |m| to an interval; the cubic is a
+// cube where the intervals meet. Worked out in extended precision, whose own rounding is far
+// below a double's.
+bool tripleRoot(const double c[4])
 {
-    const long double centre = m, split = s;
-    const long double size = std::fabs(centre);
-    const long double terms = ((std::fabs(c[0]) * size + std::fabs(c[1])) * size + std::fabs(c[2])) * size + std::fabs(c[3]);
-    const long double joining = std::fabs(c[0]) * split * split * (std::fabs(centre - r) + split);
-    return joining <= kPairWithin * terms;
+    if (c[1] == 0) return c[2] == 0 && c[3] == 0;
+    const long double m = -(long double)c[1] / c[0] / 3;
+    const long double square = (long double)c[2] / c[0] / 3, cube = -(long double)c[3] / c[0];
+    // m^2 is positive and m^3 has the sign of m.
+    if (!(square > 0) || cube == 0 || (cube > 0) != (m > 0)) return false;
+    constexpr long double within = 2 * kTyped;
+    const long double size = std::fabs(m);
+    const long double low = std::max({size * (1 - within), std::sqrt(square * (1 - within)), std::cbrt(std::fabs(cube) * (1 - within))});
+    const long double high = std::min({size * (1 + within), std::sqrt(square * (1 + within)), std::cbrt(std::fabs(cube) * (1 + within))});
+    return low <= high;
+}
+
+// Whether the pair found about m (a complex pair, or two real roots) is a double root but for
+// rounding. Rounding each typed coefficient by at most kTyped of its size changes p(y) by at most
+// kTyped times the terms' sizes at y. A polynomial has a double root where it and its slope are 0,
+// so the least change that makes one near m makes p 0 where its slope is already 0: at the
+// critical point of p nearest m (where p has none, at its inflection, whose slope must then be
+// within rounding of 0 too). p there is worked out as exactly as the arithmetic allows.
+bool pairWithinRounding(const double c[4], double m)
+{
+    // The critical points, roots of 3 c0 y^2 + 2 c1 y + c2, in extended precision, where no
+    // product over- or underflows.
+    const long double a = 3.0L * c[0], b = c[1], k = c[2];
+    const long double quarter = b * b - a * k;
+    long double y = -b / a;
+    if (quarter >= 0) {
+        const long double half = -(b + (std::signbit(b) ? -1 : 1) * std::sqrt(quarter));
+        y = half / a;
+        if (half != 0 && std::fabs(k / half - m) < std::fabs(y - m)) y = k / half;
+    } else {
+        const long double size = std::fabs(y);
+        const long double slope = (a * y + 2 * b) * y + k;
+        const long double slopeTerms = (std::fabs(a) * size + 2 * std::fabs(b)) * size + std::fabs(k);
+        if (std::fabs(slope) > kPairWithin * slopeTerms) return false;
+    }
+    if (!std::isfinite(double(y))) return false;
+    const Value v = evaluate(c, double(y));
+    return std::fabs(v.p) <= kPairWithin * v.size;
 }
 
 } // namespace
@@ -233,30 +302,7 @@ double unscaled(double y, int shift)
     return x == 0 ? 0 : x;
 }
 
-Quadratic solveQuadratic(double c0, double c1, double c2)
-{
-    if (c0 == 0) rt::raise(rt::ErrOverflow);
-    // c1^2 - 4 c0 c2 with the rounding of each product recovered by a fused multiply-add.
-    const double square = c1 * c1, product = 4 * c0 * c2;
-    const double squareError = std::fma(c1, c1, -square), productError = std::fma(4 * c0, c2, -product);
-    const double discriminant = (square - product) + (squareError - productError);
-
-    Quadratic q;
-    q.discriminant = discriminant;
-    if (discriminant >= 0) {
-        // -c1 and the square root added with one sign, so nothing cancels.
-        const double root = std::sqrt(discriminant);
-        const double half = -(c1 + (std::signbit(c1) ? -root : root)) / 2;
-        q.large = rt::checked(half / c0);
-        q.small = half == 0 ? 0 : rt::checked(c2 / half);
-        return q;
-    }
-    q.real = false;
-    q.re = rt::checked(-c1 / 2 / c0);
-    q.im = rt::checked(std::sqrt(-discriminant) / 2 / std::fabs(c0));
-    if (q.re == 0) q.re = 0;
-    return q;
-}
+Quadratic solveQuadratic(double c0, double c1, double c2) { return quadraticIn(c0, c1, c2); }
 
 Cubic solveCubic(const double c[4])
 {
@@ -268,10 +314,11 @@ Cubic solveCubic(const double c[4])
         return result;
     }
     // One real root r, polished on the cubic itself, then the quotient q of the cubic by (y - r),
-    // worked out in extended precision: its coefficients may lie beyond a double's range apart
-    // from their common scale (x^3 + 1E200 x^2 + x + 1 leaves x^2 + 1E-200 x + 1E-200).
+    // worked out and solved in extended precision: its coefficients may lie beyond a double's
+    // range apart from their common scale (x^3 + 1E200 x^2 + x + 1 leaves x^2 + 1E-200 x +
+    // 1E-200), and a close pair's discriminant below a double's rounding of them.
     double r = 0;
-    double q[3] = {c[0], c[1], c[2]};
+    long double q[3] = {c[0], c[1], c[2]};
     if (c[3] != 0) {
         r = formulaStart(c);
         if (std::isfinite(r)) r = polished(c, r);
@@ -296,12 +343,14 @@ Cubic solveCubic(const double c[4])
         int largest = INT_MIN;
         for (long double x : k)
             if (x != 0) largest = std::max(largest, std::ilogb(x));
-        for (int i = 0; i < 3; ++i) q[i] = double(std::ldexp(k[i], -largest));
+        for (int i = 0; i < 3; ++i) q[i] = std::ldexp(k[i], -largest);
     }
-    Quadratic pair = solveQuadratic(q[0], q[1], q[2]);
-    if (!pair.real && pairWithinRounding(c, r, pair.re, pair.im)) {
+    Quadratic pair = quadraticIn(q[0], q[1], q[2]);
+    // A pair that rounding of the coefficients could join is the double root it would be.
+    const double centre = pair.real ? pair.large / 2 + pair.small / 2 : pair.re;
+    if ((!pair.real || pair.large != pair.small) && pairWithinRounding(c, centre)) {
         pair.real = true;
-        pair.large = pair.small = pair.re;
+        pair.large = pair.small = centre;
     }
     if (!pair.real) {
         result.kind = Cubic::OneReal;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 
 namespace {
 
@@ -108,24 +109,52 @@ QStringList realRootsShown(const QStringList& shown)
     return roots;
 }
 
-// a (x - r1)(x - r2)(x - r3) for every r1 <= r2 <= r3 from -9 to 9: distinct, double and triple
-// roots, each shown as the whole number it is.
-TEST(CubicRoots, EveryCubicWithSmallWholeRootsShowsThemExactly)
+// a (x - r1)(x - r2)(x - r3) for every r1 <= r2 <= r3 from -20 to 20: distinct, double and
+// triple roots, each shown as the whole number it is. A double root of size 13 to 20 beside a
+// simple root 1 to 3 away is the hard case: the simple root must be divided out exactly.
+TEST(CubicRoots, EveryCubicWithWholeRootsShowsThemExactly)
 {
     for (double a : {1.0, 2.0, -3.0})
-        for (int r1 = -9; r1 <= 9; ++r1)
-            for (int r2 = r1; r2 <= 9; ++r2)
-                for (int r3 = r2; r3 <= 9; ++r3) {
+        for (int r1 = -20; r1 <= 20; ++r1)
+            for (int r2 = r1; r2 <= 20; ++r2)
+                for (int r3 = r2; r3 <= 20; ++r3) {
                     const double b = -a * (r1 + r2 + r3);
                     const double c = a * (r1 * r2 + r1 * r3 + r2 * r3);
                     const double d = -a * r1 * r2 * r3;
                     SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c << ", " << d);
                     const QStringList shown = shownFor(a, b, c, d);
                     const bool triple = r1 == r3;
-                    EXPECT_EQ(shown[0], triple ? "3 Identical Real Roots" : "3 Real Roots");
+                    ASSERT_EQ(shown[0], triple ? "3 Identical Real Roots" : "3 Real Roots");
                     QStringList roots{QString::number(r1), QString::number(r2), QString::number(r3)};
                     roots.sort();
-                    EXPECT_EQ(realRootsShown(shown), roots);
+                    ASSERT_EQ(realRootsShown(shown), roots);
+                }
+}
+
+// a (x - r)(x - m)^2 with r and m in tenths from -8 to 8 and in quarters from -5 to 5: the
+// coefficients are the typed decimals rounded, so the double root comes out split by rounding
+// and must be joined again, and shown as the short decimal it is.
+TEST(CubicRoots, DoubleRootsOfShortDecimalsShowExactly)
+{
+    const struct {
+        int denominator, largest;  // roots from -largest / denominator to largest / denominator
+    } grids[] = {{10, 80}, {4, 20}};
+    for (const auto& grid : grids)
+        for (double a : {1.0, -3.0})
+            for (int r = -grid.largest; r <= grid.largest; ++r)
+                for (int m = -grid.largest; m <= grid.largest; ++m) {
+                    // The coefficients as exact fractions over powers of the denominator, then
+                    // rounded once each, as typing them would.
+                    const double n = grid.denominator;
+                    const double b = -a * (r + 2 * m) / n;
+                    const double c = a * (2.0 * r * m + double(m) * m) / (n * n);
+                    const double d = -a * r * double(m) * m / (n * n * n);
+                    SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c << ", " << d);
+                    const QStringList shown = shownFor(a, b, c, d);
+                    ASSERT_EQ(shown[0], r == m ? "3 Identical Real Roots" : "3 Real Roots");
+                    QStringList roots{FormatNum(r / n, 6), FormatNum(m / n, 6), FormatNum(m / n, 6)};
+                    roots.sort();
+                    ASSERT_EQ(realRootsShown(shown), roots);
                 }
 }
 
@@ -177,6 +206,73 @@ TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
         {1, 0, 1E-6, 0, {"1 Real and 2 Complex roots", "X(1) =  0", "X(2) =  ( 0 + 0.001 i )", "X(3) =  ( 0 - 0.001 i )"}},
     };
     for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
+}
+
+// The kind of roots and the one root shown for (x - m)^3 with the constant moved by `steps`
+// roundings: "3 Identical Real Roots" only while rounding the typed coefficients could make the
+// cubic a cube, then a double root while rounding could still join two of the roots, then the
+// one real root and the complex pair that the coefficients as typed have.
+TEST(CubicRoots, IdenticalOnlyWhereRoundingCouldMakeACube)
+{
+    const auto shownAt = [](double m, double steps) {
+        // (x - m)^3 = x^3 - 3m x^2 + 3m^2 x - m^3, the constant moved toward 0 by its last places.
+        const double cube = m * m * m;
+        const double d = -cube + steps * (cube - std::nextafter(cube, 0.0));
+        SCOPED_TRACE(testing::Message() << "m " << m << ", constant " << std::setprecision(17) << d);
+        return shownFor(1, -3 * m, 3 * m * m, d);
+    };
+    for (double m : {1.0, 100000.0}) {
+        const int cubeUpTo = m == 1 ? 5 : 4;
+        for (int steps = 0; steps <= 12; ++steps) {
+            const QStringList shown = shownAt(m, steps);
+            if (steps <= cubeUpTo) {
+                EXPECT_EQ(shown, QStringList({"3 Identical Real Roots", "X(1) =  " + FormatNum(m, 6), "X(2) =  " + FormatNum(m, 6),
+                                              "X(3) =  " + FormatNum(m, 6)}))
+                    << steps;
+            } else {
+                EXPECT_NE(shown[0], "3 Identical Real Roots") << steps;
+            }
+            if (steps >= 8) {
+                EXPECT_EQ(shown[0], "1 Real and 2 Complex roots") << steps;
+            }
+        }
+    }
+    const struct {
+        double a, b, c, d;
+        QStringList shown;
+    } cases[] = {
+        // (x - 100000)^3 + 1 and (x - 1)^3 + 15 roundings of 1: not cubes.
+        {1, -300000, 30000000000, -999999999999999,
+         {"1 Real and 2 Complex roots", "X(1) =  99999", "X(2) =  ( 1.000005E+5 + 0.866025 i )",
+          "X(3) =  ( 1.000005E+5 - 0.866025 i )"}},
+        {1, -3, 3, -0.9999999999999983,
+         {"1 Real and 2 Complex roots", "X(1) =  0.999988", "X(2) =  ( 1.000006 + 1.026513E-5 i )",
+          "X(3) =  ( 1.000006 - 1.026513E-5 i )"}},
+        // Cubes of short decimals, whose typed coefficients are rounded.
+        {1, -0.3, 0.03, -0.001, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
+        {-3, 0.9, -0.09, 0.003, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
+        {1, -0.6, 0.12, -0.008, {"3 Identical Real Roots", "X(1) =  0.2", "X(2) =  0.2", "X(3) =  0.2"}},
+        {8, -36, 54, -27, {"3 Identical Real Roots", "X(1) =  1.5", "X(2) =  1.5", "X(3) =  1.5"}},
+        {1, 0, 0, 0, {"3 Identical Real Roots", "X(1) =  0", "X(2) =  0", "X(3) =  0"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
+}
+
+// (x + 18)(x + 20)^2, times 1 and -3, with the constant moved by `steps` roundings: the double
+// root stays whole, one way (a real pair) as the other (a complex pair), while rounding the
+// typed coefficients could join the pair; beyond that the pair as the coefficients have it.
+TEST(CubicRoots, APairIsJoinedOnlyWhereRoundingCouldJoinIt)
+{
+    const QStringList joined{"3 Real Roots", "X(1) =  -18", "X(2) =  -20", "X(3) =  -20"};
+    const QStringList real{"3 Real Roots", "X(1) =  -18", "X(2) =  -20.000002", "X(3) =  -19.999998"};
+    const QStringList complex{"1 Real and 2 Complex roots", "X(1) =  -18", "X(2) =  ( -20 + 1.907349E-6 i )",
+                              "X(3) =  ( -20 - 1.907349E-6 i )"};
+    for (double a : {1.0, -3.0})
+        for (int steps = -8; steps <= 8; ++steps) {
+            const double d = a * (7200 + steps * 0x1p-40);  // 2^-40: the last place of 7200
+            const QStringList shown = shownFor(a, 58 * a, 1120 * a, d);
+            EXPECT_EQ(shown, steps == 8 ? real : steps == -8 ? complex : joined) << a << ", " << steps;
+        }
 }
 
 TEST(CubicRoots, ARootBeyondADoubleRaisesOverflow)
