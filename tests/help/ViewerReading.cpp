@@ -144,7 +144,7 @@ ViewerSearch::ViewerSearch(const ChmFile& chm)
         m_index.clear();
 }
 
-std::vector<SearchHit> ViewerSearch::find(const QString& text) const
+std::vector<SearchHit> ViewerSearch::find(const QString& text, bool titlesOnly) const
 {
     const QByteArray word = text.toLower().toLatin1();
     const qsizetype nodeSize = u32(m_index, 0x2e);
@@ -167,13 +167,37 @@ std::vector<SearchHit> ViewerSearch::find(const QString& text) const
     for (qsizetype at = node + 8; at < end;) {
         entry = nodeWord(m_index, at, entry);
         at += 2 + u8(m_index, at);
+        const bool ofTitles = u8(m_index, at - 1) != 0;
         const uint32_t count = encInt(m_index, at);
         const qsizetype locations = u32(m_index, at);
         at += 6;
         const uint32_t size = encInt(m_index, at);
+        if (titlesOnly && !ofTitles) continue;
         if (word.compare(entry, Qt::CaseInsensitive) == 0) return hits(locations, size, count);
     }
     return {};
+}
+
+QStringList ViewerSearch::words() const
+{
+    const qsizetype nodeSize = u32(m_index, 0x2e);
+    qsizetype node = u32(m_index, 0x14);
+    for (int level = u16(m_index, 0x18); level > 1; --level) node = u32(m_index, node + 2 + u8(m_index, node + 2) + 1);
+    QStringList words;
+    for (int leaves = 0; node != 0 && node + nodeSize <= m_index.size() && leaves < 10000; ++leaves) {
+        const qsizetype end = node + nodeSize - u16(m_index, node + 6);
+        QByteArray entry;
+        for (qsizetype at = node + 8; at < end;) {
+            entry = nodeWord(m_index, at, entry);
+            at += 2 + u8(m_index, at);
+            encInt(m_index, at);
+            at += 6;
+            encInt(m_index, at);
+            if (words.isEmpty() || words.last() != QString::fromLatin1(entry)) words << QString::fromLatin1(entry);
+        }
+        node = u32(m_index, node);
+    }
+    return words;
 }
 
 std::vector<SearchHit> ViewerSearch::hits(qsizetype from, qsizetype size, uint32_t count) const

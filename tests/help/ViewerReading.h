@@ -22,8 +22,11 @@ class ViewerSearch {
 public:
     explicit ViewerSearch(const ChmFile& chm);
     bool isOpen() const { return !m_index.isEmpty(); }
-    // What a whole-word search of the Search tab lists for one word.
-    std::vector<SearchHit> find(const QString& word) const;
+    // What a whole-word search of the Search tab lists for one word (with "Search titles only":
+    // the pages whose title holds it).
+    std::vector<SearchHit> find(const QString& word, bool titlesOnly = false) const;
+    // Every word the index holds, leaf after leaf as a search for the start of a word reads them.
+    QStringList words() const;
 
 private:
     std::vector<SearchHit> hits(qsizetype from, qsizetype size, uint32_t count) const;
