@@ -1,6 +1,6 @@
-// The built help file: its pages, contents and index, each module page's menu path and window
-// captions, the worked example of each module replayed through the tool itself, and the Index
-// and Contents tabs as the viewer reads them (the Search tab: HelpSearchTest.cpp).
+// The built help file: its pages, contents and index, each module page's menu path, toolbar button
+// and window captions, the worked example of each module replayed through the tool itself, and the
+// Index and Contents tabs as the viewer reads them (the Search tab: HelpSearchTest.cpp).
 #include "HelpFile.h"
 #include "ViewerReading.h"
 #include "kit/Kit.h"
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -64,13 +65,20 @@ TEST_F(HelpFile, StartPageListsEveryToolUnderItsMenu)
     }
 }
 
-TEST_F(HelpFile, EachModulePageNamesItsMenuPathAndTheCaptionOfEachOfItsWindows)
+TEST_F(HelpFile, EachModulePageNamesItsMenuPathToolbarButtonAndTheCaptionOfEachOfItsWindows)
 {
+    kit::App app;
     for (const ModuleRow& row : ModuleTable()) {
         SCOPED_TRACE(row.number);
         const QString page = chm.text(pageOf(row.number));
         ASSERT_FALSE(page.isEmpty());
         EXPECT_TRUE(page.simplified().contains((shown(row.menu) + " > " + shown(row.item)).simplified())) << page.left(300).toStdString();
+        // The button by its tooltip as it reads: a tooltip has no access key, so "&&" is one ampersand.
+        const auto* button = kit::find<QToolButton>(app.main().toolbar(row.toolbar == "Toolbar1" ? 1 : 2), row.key);
+        ASSERT_NE(button, nullptr);
+        const QString tooltip = QString(button->toolTip()).replace("&&", "&").simplified();
+        EXPECT_TRUE(page.simplified().contains('"' + tooltip + "\", on the")) << tooltip.toStdString();
+        EXPECT_FALSE(page.contains("&&"));
         for (const QString& windowClass : row.windows) {
             std::unique_ptr<ModuleWindow> window(createWindow(windowClass));
             ASSERT_TRUE(window) << windowClass.toStdString();
@@ -237,11 +245,12 @@ TEST_F(HelpFile, ContentsAndIndexLabelsReadAsTheMenusShowThem)
         QStringList labels;
         for (const auto& entry : entries) {
             labels << entry.first;
-            for (const char* code : {"&amp;", "&gt;", "&lt;", "&&", "&quot;"})
-                EXPECT_FALSE(entry.first.contains(QLatin1String(code))) << entry.first.toStdString();
+            for (const char* code : {"&amp;", "&gt;", "&lt;", "&&", "&quot;", "  "})
+                EXPECT_FALSE(entry.first.contains(QLatin1String(code))) << '"' << entry.first.toStdString() << '"';
         }
         EXPECT_TRUE(labels.contains("Dec > Fract") || labels.contains("Dec > Fract (Fractions)")) << labels.join('|').toStdString();
         EXPECT_TRUE(labels.contains("Heat & Calorimetry") || labels.contains("Heat & Calorimetry (Chemistry)"));
+        EXPECT_TRUE(labels.contains("Half-Life / Decay") || labels.contains("Half-Life / Decay (Chemistry)"));
     }
 }
 
@@ -273,6 +282,29 @@ TEST_F(HelpFile, ContentsTabShowsEveryLabelAsTheContentsFileNamesIt)
     const QStringList shown = viewerContentsLabels(chm);
     EXPECT_EQ(shown.join(" | ").toStdString(), named.join(" | ").toStdString());
     EXPECT_TRUE(shown.contains("Heat & Calorimetry"));
+}
+
+// A viewer names a page after the contents entry that opens it (kchmviewer titles its tab so): a
+// menu's book opens no page, and no two entries open the same page, in the contents file and in
+// the binary contents the viewers read.
+TEST_F(HelpFile, EachPageHasOneContentsEntryAndBooksOpenNone)
+{
+    QStringList books;
+    for (const ToolMenu& menu : ToolMenus()) books << shown(QString::fromUtf8(menu.caption));
+    const auto sources = {std::make_pair("toc.hhc", sitemapEntries(chm.read(systemFileName(chm, 0)).value_or(QByteArray()))),
+                          std::make_pair("binary contents", viewerContentsEntries(chm))};
+    for (const auto& [source, entries] : sources) {
+        SCOPED_TRACE(source);
+        ASSERT_GT(entries.size(), 67u);
+        std::map<QString, QStringList> labelsOf;
+        for (const auto& [label, page] : entries) {
+            if (books.contains(label)) EXPECT_TRUE(page.isEmpty()) << label.toStdString() << " opens " << page.toStdString();
+            else labelsOf[page] << label;
+        }
+        for (const QString& page : allPages())
+            EXPECT_EQ(labelsOf[page].size(), 1) << page.toStdString() << ": " << labelsOf[page].join(" | ").toStdString();
+        EXPECT_EQ(labelsOf["index.html"], QStringList{"Tallyquad Help"});
+    }
 }
 
 // Titles are the help's own text: spelt right, brackets closed, and covering every window.
