@@ -1,7 +1,7 @@
 #include "BinaryLabels.h"
 #include "ByteFields.h"
+#include "CharacterReferences.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 #include <string>
 
@@ -42,7 +42,7 @@ QByteArray repairBlock(const QByteArray& block, qsizetype header, qsizetype tail
         QString name;
         const qsizetype end = entryEnd(block, at, tail, name);
         const qsizetype nameEnd = at + 2 * (name.size() + 1);
-        out += utf16(decodeReferences(name)) + block.mid(nameEnd, end - nameEnd);
+        out += utf16(references::decode(name)) + block.mid(nameEnd, end - nameEnd);
         at = end;
     }
     if (at > block.size()) fail("keyword index: entry past its block");
@@ -69,32 +69,12 @@ uint32_t appendString(QByteArray& strings, const QByteArray& text)
 int64_t decodedCopy(QByteArray& strings, uint32_t offset)
 {
     const QByteArray label = stringAt(strings, offset);
-    const QByteArray decoded = decodeReferences(QString::fromLatin1(label)).toLatin1();
+    const QByteArray decoded = references::decode(QString::fromLatin1(label)).toLatin1();
     if (decoded == label) return -1;
     return appendString(strings, decoded);
 }
 
 } // namespace
-
-QString decodeReferences(const QString& text)
-{
-    static const QRegularExpression reference(QStringLiteral("&(#[xX][0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);"));
-    QString out;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& m : reference.globalMatch(text)) {
-        out += text.mid(from, m.capturedStart() - from);
-        const QString code = m.captured(1);
-        if (code.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)) out += QChar(char16_t(code.mid(2).toUInt(nullptr, 16)));
-        else if (code.startsWith(u'#')) out += QChar(char16_t(code.mid(1).toUInt()));
-        else if (code == QLatin1String("amp")) out += u'&';
-        else if (code == QLatin1String("lt")) out += u'<';
-        else if (code == QLatin1String("gt")) out += u'>';
-        else if (code == QLatin1String("quot")) out += u'"';
-        else out += u'\'';
-        from = m.capturedEnd();
-    }
-    return out + text.mid(from);
-}
 
 QByteArray repairKeywordTree(const QByteArray& tree)
 {

@@ -5,12 +5,8 @@
 // and it links every listing block of the keyword index to itself, so a viewer that reads blocks
 // until one says it is the last reads on into the index blocks. These repair both.
 #include <QByteArray>
-#include <QString>
 
 namespace binarylabels {
-
-// A label as HTML reads an attribute value: &amp; &lt; &gt; &quot; &apos; and numeric references.
-QString decodeReferences(const QString& text);
 
 // The keyword index with its names decoded and its listing blocks linked in turn, the last to -1.
 QByteArray repairKeywordTree(const QByteArray& tree);

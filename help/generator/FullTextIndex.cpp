@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace fulltext {
@@ -320,32 +321,28 @@ QByteArray write(const Index& index)
     return out;
 }
 
-void completeIndex(Index& index)
+std::vector<Entry> entriesOf(const std::vector<PageWords>& pages)
 {
-    std::vector<Entry> result;
-    for (size_t i = 0; i < index.entries.size();) {
-        size_t end = i;
-        while (end < index.entries.size() && index.entries[end].word == index.entries[i].word) ++end;
-        Entry all{index.entries[i].word, false, {}};
-        std::vector<Entry> titles;
-        std::map<uint32_t, std::vector<uint32_t>> pages;
-        for (size_t k = i; k < end; ++k) {
-            for (const TopicHits& hits : index.entries[k].topics) {
-                std::vector<uint32_t>& at = pages[hits.topic];
-                at.insert(at.end(), hits.locations.begin(), hits.locations.end());
-            }
-            if (index.entries[k].title) titles.push_back(index.entries[k]);
+    using Places = std::map<uint32_t, std::set<uint32_t>>; // topic -> positions
+    std::map<std::string, Places> all, inTitles;
+    for (const PageWords& page : pages) {
+        for (const WordAt& w : page.title) {
+            all[w.word][page.topic].insert(w.position);
+            inTitles[w.word][page.topic].insert(w.position);
         }
-        for (auto& [topic, at] : pages) {
-            std::sort(at.begin(), at.end());
-            at.erase(std::unique(at.begin(), at.end()), at.end());
-            all.topics.push_back({topic, at});
-        }
-        result.push_back(std::move(all));
-        result.insert(result.end(), titles.begin(), titles.end());
-        i = end;
+        for (const WordAt& w : page.text) all[w.word][page.topic].insert(w.position);
     }
-    index.entries = std::move(result);
+    const auto entry = [](const std::string& word, bool title, const Places& places) {
+        Entry e{word, title, {}};
+        for (const auto& [topic, at] : places) e.topics.push_back({topic, {at.begin(), at.end()}});
+        return e;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [word, places] : all) {
+        entries.push_back(entry(word, false, places));
+        if (const auto titles = inTitles.find(word); titles != inTitles.end()) entries.push_back(entry(word, true, titles->second));
+    }
+    return entries;
 }
 
 } // namespace fulltext

@@ -94,7 +94,11 @@ QString plain(const QString& caption)
 
 QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
-QString menuPath(const ModuleRow& row) { return plain(row.menu) + QStringLiteral(" > ") + plain(row.item); }
+// A module's menu item as the help names it: one blank where the menu writes several
+// ("Half-Life /  Decay"), which a contents or index label would show as a gap.
+QString itemText(const ModuleRow& row) { return plain(row.item).simplified(); }
+
+QString menuPath(const ModuleRow& row) { return plain(row.menu) + QStringLiteral(" > ") + itemText(row); }
 
 QString pageName(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
 
@@ -145,7 +149,7 @@ Page modulePage(const ModuleRow& row, const ModuleText& text)
     for (const QString& caption : text.captions) windows << QStringLiteral("&quot;") + esc(caption) + QStringLiteral("&quot;");
     QString facts = QStringLiteral("<table class=\"facts\">\n");
     facts += QStringLiteral("<tr><th>Menu</th><td>%1</td></tr>\n").arg(esc(menuPath(row)));
-    facts += QStringLiteral("<tr><th>Toolbar button</th><td>&quot;%1&quot;, on the %2 toolbar</td></tr>\n").arg(esc(row.tooltip.simplified()), bar);
+    facts += QStringLiteral("<tr><th>Toolbar button</th><td>&quot;%1&quot;, on the %2 toolbar</td></tr>\n").arg(esc(tooltipText(row.tooltip)), bar);
     facts += QStringLiteral("<tr><th>Window</th><td>%1</td></tr>\n").arg(windows.join(QStringLiteral(" or ")));
     facts += QStringLiteral("<tr><th>Module</th><td>%1 (start it with <code>tallyquad /m %1</code>)</td></tr>\n</table>\n").arg(row.number);
     return page(titleOf(row, text), facts + text.body);
@@ -160,7 +164,7 @@ Page startPage(const QString& intro, const std::vector<ModuleText>& texts)
             if (number == 0) continue;
             const ModuleRow& row = *findModule(number);
             menus += QStringLiteral("<li><a href=\"%1\">%2</a> &ndash; %3</li>\n")
-                         .arg(pageName(number), esc(plain(row.item)), esc(titleOf(row, texts[size_t(number - 1)])));
+                         .arg(pageName(number), esc(itemText(row)), esc(titleOf(row, texts[size_t(number - 1)])));
         }
         menus += QStringLiteral("</ul>\n");
     }
@@ -169,11 +173,11 @@ Page startPage(const QString& intro, const std::vector<ModuleText>& texts)
 
 // The contents and the index hold labels as HTML attribute values, escaped: a bare "&" starts a
 // character reference for the viewers that read these files (xchm drops the rest of the label),
-// and the compiler ends a name at a bare ">".
-QString sitemapItem(const QString& name, const QString& local)
+// and the compiler ends a name at a bare ">". An item without a page is a book of the contents.
+QString sitemapItem(const QString& name, const QString& local = QString())
 {
-    return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\"><param name=\"Local\" value=\"%2\"></object>\n")
-        .arg(name.toHtmlEscaped(), local);
+    const QString page = local.isEmpty() ? QString() : QStringLiteral("<param name=\"Local\" value=\"%1\">").arg(local);
+    return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\">%2</object>\n").arg(name.toHtmlEscaped(), page);
 }
 
 const QString kSitemapHead = QStringLiteral("<html>\n<head>\n</head>\n<body>\n<ul>\n");
@@ -184,10 +188,12 @@ QString contents()
     QString toc = kSitemapHead;
     toc += sitemapItem(QStringLiteral("Tallyquad Help"), QStringLiteral("index.html"));
     toc += sitemapItem(QStringLiteral("The main window"), QStringLiteral("main.html"));
+    // A menu's book opens no page: a viewer that names a page after its contents entry (a tab's
+    // title) would otherwise name the start page after the last book.
     for (const ToolMenu& menu : ToolMenus()) {
-        toc += sitemapItem(plain(QString::fromUtf8(menu.caption)), QStringLiteral("index.html")) + QStringLiteral("<ul>\n");
+        toc += sitemapItem(plain(QString::fromUtf8(menu.caption))) + QStringLiteral("<ul>\n");
         for (int number : menu.modules)
-            if (number != 0) toc += sitemapItem(plain(findModule(number)->item), pageName(number));
+            if (number != 0) toc += sitemapItem(itemText(*findModule(number)), pageName(number));
         toc += QStringLiteral("</ul>\n");
     }
     return toc + kSitemapFoot;
@@ -217,9 +223,9 @@ QString index(const std::vector<ModuleText>& texts)
         const ModuleText& text = texts[size_t(row.number - 1)];
         // The menu item names the page briefly; two tools share "Factoring", told apart by their menus.
         int sameItem = 0;
-        for (const ModuleRow& other : ModuleTable()) sameItem += plain(other.item) == plain(row.item);
-        qualifierOfPage.insert(local, sameItem == 1 ? plain(row.item) : plain(row.item) + QStringLiteral(", ") + plain(row.menu));
-        add(plain(row.item) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local, false);
+        for (const ModuleRow& other : ModuleTable()) sameItem += itemText(other) == itemText(row);
+        qualifierOfPage.insert(local, sameItem == 1 ? itemText(row) : itemText(row) + QStringLiteral(", ") + plain(row.menu));
+        add(itemText(row) + QStringLiteral(" (") + plain(row.menu) + QLatin1Char(')'), local, false);
         add(titleOf(row, text), local, false);
         QStringList own = text.captions;
         own << tooltipText(row.tooltip);

@@ -1,5 +1,5 @@
-// The repair of the full-text index, on small indexes of its own: what it writes reads back, and a
-// word that titles and texts both hold comes first as one entry listing every page.
+// The full-text index the build writes, on small indexes of its own: what it writes reads back, and
+// a word comes first as one entry listing every page that holds it.
 #include "FullTextIndex.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +36,15 @@ std::vector<std::string> describe(const fulltext::Index& index)
     return out;
 }
 
-TEST(FullTextIndex, AWordOfTitlesAndTextsComesFirstAsOneEntryListingEveryPage)
+TEST(FullTextIndex, AWordComesFirstAsOneEntryListingEveryPageThenAsTheTitlesEntry)
 {
     fulltext::Index index = emptyIndex();
-    index.entries = {{"slope", true, {{3, {0}}, {9, {1}}}},
-                     {"slope", false, {{1, {7, 9}}, {3, {12}}, {5, {40000}}}},
-                     {"value", false, {{2, {1}}}}};
-    fulltext::completeIndex(index);
+    index.entries = fulltext::entriesOf({{3, {{"slope", 0}}, {{"the", 1}, {"slope", 2}}},
+                                         {1, {}, {{"slope", 7}, {"value", 8}, {"slope", 9}}},
+                                         {9, {{"line", 0}, {"slope", 1}}, {}}});
     EXPECT_EQ(describe(fulltext::read(fulltext::write(index))),
-              (std::vector<std::string>{"slope text: 1@7,9, 3@0,12, 5@40000, 9@1,", "slope title: 3@0, 9@1,",
-                                        "value text: 2@1,"}));
+              (std::vector<std::string>{"line text: 9@0,", "line title: 9@0,", "slope text: 1@7,9, 3@0,2, 9@1,",
+                                        "slope title: 3@0, 9@1,", "the text: 3@1,", "value text: 1@8,"}));
 }
 
 TEST(FullTextIndex, ManyWordsReadBackAcrossLeaves)

@@ -1,4 +1,5 @@
 #include "HelpFile.h"
+#include "shell/Catalogue.h"
 
 #include <QTextDocumentFragment>
 
@@ -23,6 +24,13 @@ QString ChmFile::text(const QString& name) const
 }
 
 QString pageOf(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
+
+QStringList allPages()
+{
+    QStringList pages = {QStringLiteral("index.html"), QStringLiteral("main.html")};
+    for (const ModuleRow& row : ModuleTable()) pages << pageOf(row.number);
+    return pages;
+}
 
 QString section(const QByteArray& html, const QString& heading)
 {

@@ -2,6 +2,7 @@
 // The built help file read back with chmlib, and a fixture that opens it.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <chm_lib.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,6 +24,8 @@ private:
 };
 
 QString pageOf(int module);
+// Every page of the file: the start page, the main window's page and one page per module.
+QStringList allPages();
 
 // The part of a page's markup under a heading, up to the next heading ("" when there is none).
 QString section(const QByteArray& html, const QString& heading);

@@ -1,6 +1,6 @@
-// The built help file: its pages, contents and index, each module page's menu path and window
-// captions, the worked example of each module replayed through the tool itself, and the Search,
-// Index and Contents tabs as the viewer reads them.
+// The built help file: its pages, contents and index, each module page's menu path, toolbar button
+// and window captions, the worked example of each module replayed through the tool itself, and the
+// Index and Contents tabs as the viewer reads them (the Search tab: HelpSearchTest.cpp).
 #include "HelpFile.h"
 #include "ViewerReading.h"
 #include "kit/Kit.h"
@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -65,13 +65,20 @@ TEST_F(HelpFile, StartPageListsEveryToolUnderItsMenu)
     }
 }
 
-TEST_F(HelpFile, EachModulePageNamesItsMenuPathAndTheCaptionOfEachOfItsWindows)
+TEST_F(HelpFile, EachModulePageNamesItsMenuPathToolbarButtonAndTheCaptionOfEachOfItsWindows)
 {
+    kit::App app;
     for (const ModuleRow& row : ModuleTable()) {
         SCOPED_TRACE(row.number);
         const QString page = chm.text(pageOf(row.number));
         ASSERT_FALSE(page.isEmpty());
         EXPECT_TRUE(page.simplified().contains((shown(row.menu) + " > " + shown(row.item)).simplified())) << page.left(300).toStdString();
+        // The button by its tooltip as it reads: a tooltip has no access key, so "&&" is one ampersand.
+        const auto* button = kit::find<QToolButton>(app.main().toolbar(row.toolbar == "Toolbar1" ? 1 : 2), row.key);
+        ASSERT_NE(button, nullptr);
+        const QString tooltip = QString(button->toolTip()).replace("&&", "&").simplified();
+        EXPECT_TRUE(page.simplified().contains('"' + tooltip + "\", on the")) << tooltip.toStdString();
+        EXPECT_FALSE(page.contains("&&"));
         for (const QString& windowClass : row.windows) {
             std::unique_ptr<ModuleWindow> window(createWindow(windowClass));
             ASSERT_TRUE(window) << windowClass.toStdString();
@@ -238,92 +245,13 @@ TEST_F(HelpFile, ContentsAndIndexLabelsReadAsTheMenusShowThem)
         QStringList labels;
         for (const auto& entry : entries) {
             labels << entry.first;
-            for (const char* code : {"&amp;", "&gt;", "&lt;", "&&", "&quot;"})
-                EXPECT_FALSE(entry.first.contains(QLatin1String(code))) << entry.first.toStdString();
+            for (const char* code : {"&amp;", "&gt;", "&lt;", "&&", "&quot;", "  "})
+                EXPECT_FALSE(entry.first.contains(QLatin1String(code))) << '"' << entry.first.toStdString() << '"';
         }
         EXPECT_TRUE(labels.contains("Dec > Fract") || labels.contains("Dec > Fract (Fractions)")) << labels.join('|').toStdString();
         EXPECT_TRUE(labels.contains("Heat & Calorimetry") || labels.contains("Heat & Calorimetry (Chemistry)"));
+        EXPECT_TRUE(labels.contains("Half-Life / Decay") || labels.contains("Half-Life / Decay (Chemistry)"));
     }
-}
-
-// Every page of the file: the start page, the main window's page and one page per module.
-QStringList allPages()
-{
-    QStringList pages = {QStringLiteral("index.html"), QStringLiteral("main.html")};
-    for (const ModuleRow& row : ModuleTable()) pages << pageOf(row.number);
-    return pages;
-}
-
-// The words of three or more letters a reader sees on a page, in lower case: runs of letters
-// standing alone (an apostrophe inside a word is dropped, as the search index drops it). A
-// subscript or superscript is no part of the word before it: log<sub>n</sub> reads "log".
-std::set<QString> pageWords(const QByteArray& html)
-{
-    static const QRegularExpression script(QStringLiteral("(</?su[bp]>)"));
-    static const QRegularExpression run(QStringLiteral("(?<![\\p{L}\\p{N}])[A-Za-z0-9]+(?:'[A-Za-z0-9]+)*(?![\\p{L}\\p{N}])"));
-    static const QRegularExpression letters(QStringLiteral("^[a-z]{3,}$"));
-    const QString text = QTextDocumentFragment::fromHtml(QString::fromLatin1(html).replace(script, QStringLiteral(" \\1 "))).toPlainText();
-    std::set<QString> words;
-    for (const QRegularExpressionMatch& m : run.globalMatch(text)) {
-        const QString word = m.captured().remove(u'\'').toLower();
-        if (letters.match(word).hasMatch()) words.insert(word);
-    }
-    return words;
-}
-
-// A page's title as a browser reads its <title>.
-QString pageTitle(const QByteArray& html)
-{
-    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
-    return QTextDocumentFragment::fromHtml(title.match(QString::fromLatin1(html)).captured(1)).toPlainText();
-}
-
-TEST_F(HelpFile, SearchForAnyWordListsEveryPageThatHoldsIt)
-{
-    const ViewerSearch search(chm);
-    ASSERT_TRUE(search.isOpen());
-    std::map<QString, QStringList> pagesOf;
-    for (const QString& page : allPages())
-        for (const QString& word : pageWords(chm.read(page).value_or(QByteArray()))) pagesOf[word] << page;
-    int pairs = 0;
-    QStringList missing;
-    for (const auto& [word, pages] : pagesOf) {
-        QStringList found;
-        for (const SearchHit& hit : search.find(word)) found << hit.page;
-        for (const QString& page : pages) {
-            ++pairs;
-            if (!found.contains(page)) missing << word + " (" + page + ")";
-        }
-    }
-    EXPECT_GT(pairs, 5000);
-    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << pairs << " word-page pairs not found, such as "
-                                   << missing.mid(0, 15).join(", ").toStdString();
-    QStringList slope;
-    for (const SearchHit& hit : search.find("slope")) slope << hit.page;
-    for (const char* page : {"index.html", "mod26.html", "mod29.html", "mod30.html", "mod31.html"})
-        EXPECT_TRUE(slope.contains(page)) << "slope: " << page;
-}
-
-TEST_F(HelpFile, SearchResultsShowEachPageTitleAsThePageWritesIt)
-{
-    const ViewerSearch search(chm);
-    ASSERT_TRUE(search.isOpen());
-    for (const QString& page : allPages()) {
-        SCOPED_TRACE(page.toStdString());
-        const QByteArray html = chm.read(page).value_or(QByteArray());
-        const QString title = pageTitle(html);
-        static const QRegularExpression heading(QStringLiteral("<h1>(.*)</h1>"));
-        EXPECT_EQ(title.toStdString(),
-                  QTextDocumentFragment::fromHtml(heading.match(QString::fromLatin1(html)).captured(1)).toPlainText().toStdString());
-        const std::set<QString> words = pageWords(html);
-        ASSERT_FALSE(words.empty());
-        QStringList shown;
-        for (const SearchHit& hit : search.find(*words.begin()))
-            if (hit.page == page) shown << hit.title;
-        EXPECT_EQ(shown.join(" | ").toStdString(), title.toStdString());
-    }
-    const QString lcm = pageTitle(chm.read(pageOf(10)).value_or(QByteArray()));
-    EXPECT_TRUE(lcm.contains("LCM & GCF")) << lcm.toStdString();
 }
 
 // Both trees show the labels exactly as the files name them, however the viewer reads them.
@@ -354,6 +282,29 @@ TEST_F(HelpFile, ContentsTabShowsEveryLabelAsTheContentsFileNamesIt)
     const QStringList shown = viewerContentsLabels(chm);
     EXPECT_EQ(shown.join(" | ").toStdString(), named.join(" | ").toStdString());
     EXPECT_TRUE(shown.contains("Heat & Calorimetry"));
+}
+
+// A viewer names a page after the contents entry that opens it (kchmviewer titles its tab so): a
+// menu's book opens no page, and no two entries open the same page, in the contents file and in
+// the binary contents the viewers read.
+TEST_F(HelpFile, EachPageHasOneContentsEntryAndBooksOpenNone)
+{
+    QStringList books;
+    for (const ToolMenu& menu : ToolMenus()) books << shown(QString::fromUtf8(menu.caption));
+    const auto sources = {std::make_pair("toc.hhc", sitemapEntries(chm.read(systemFileName(chm, 0)).value_or(QByteArray()))),
+                          std::make_pair("binary contents", viewerContentsEntries(chm))};
+    for (const auto& [source, entries] : sources) {
+        SCOPED_TRACE(source);
+        ASSERT_GT(entries.size(), 67u);
+        std::map<QString, QStringList> labelsOf;
+        for (const auto& [label, page] : entries) {
+            if (books.contains(label)) EXPECT_TRUE(page.isEmpty()) << label.toStdString() << " opens " << page.toStdString();
+            else labelsOf[page] << label;
+        }
+        for (const QString& page : allPages())
+            EXPECT_EQ(labelsOf[page].size(), 1) << page.toStdString() << ": " << labelsOf[page].join(" | ").toStdString();
+        EXPECT_EQ(labelsOf["index.html"], QStringList{"Tallyquad Help"});
+    }
 }
 
 // Titles are the help's own text: spelt right, brackets closed, and covering every window.

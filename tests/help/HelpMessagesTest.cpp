@@ -6,9 +6,11 @@
 #include "shell/Catalogue.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -72,15 +74,31 @@ TEST_F(HelpMessages, EveryQuotedMessageIsOneItsToolCanShow)
     }
 }
 
+// True for a box a label stands beside (touching it or a few pixels off): the student knows the
+// box by that caption, whatever name a screen reader gives it.
+bool captionedByALabel(const QWidget& window, const QWidget& box)
+{
+    if (!qobject_cast<const QLineEdit*>(&box) && !qobject_cast<const QAbstractSpinBox*>(&box)
+        && !qobject_cast<const QComboBox*>(&box) && !qobject_cast<const QAbstractScrollArea*>(&box))
+        return false;
+    const QRect near = QRect(box.mapTo(&window, QPoint(0, 0)), box.size()).adjusted(-8, -8, 8, 8);
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel* label) {
+        return !label->isHidden() && !label->text().trimmed().isEmpty()
+               && near.intersects(QRect(label->mapTo(&window, QPoint(0, 0)), label->size()));
+    });
+}
+
 // What a window writes for the student to read: the captions of its labels, buttons and frames,
 // the items of its lists and the names a screen reader reads, shown or not yet shown, without
-// access-key marks. Tooltips are hints about a control, not its name, so they do not count.
-// A caption written one letter a line ("T\nY\nP\nE") is also taken as one word.
+// access-key marks; a box with a caption beside it goes by that caption only ("MW", not the
+// "Molecular Mass" a screen reader reads). Tooltips are hints about a control, not its name, so
+// they do not count. A caption written one letter a line ("T\nY\nP\nE") is also taken as one word.
 QStringList writtenTexts(const QWidget& window)
 {
     QStringList texts = {window.windowTitle()};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        texts << widget->accessibleName();
+        if (!captionedByALabel(window, *widget)) texts << widget->accessibleName();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
         else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) texts << frame->title();
@@ -122,6 +140,11 @@ TEST(WrittenTexts, NameTheBoxesAndButtonsAsTheWindowShowsThem)
     EXPECT_TRUE(namedIn(line, QStringLiteral("X 1")));
     EXPECT_FALSE(namedIn(line, QStringLiteral("x1")));
     EXPECT_TRUE(namedIn(writtenTexts(*app.open(36)), QStringLiteral("TYPE")));
+    // A box goes by the caption beside it; one without a caption by its screen reader's name.
+    const QStringList formula = writtenTexts(*app.open(56));
+    EXPECT_TRUE(namedIn(formula, QStringLiteral("MW")));
+    EXPECT_FALSE(namedIn(formula, QStringLiteral("Molecular Mass")));
+    EXPECT_TRUE(namedIn(writtenTexts(*app.open(15)), QStringLiteral("Root (n)")));
 }
 
 // A page names each box and button as its windows write them ("Std Dev", not "SD"); a list of

@@ -144,7 +144,7 @@ ViewerSearch::ViewerSearch(const ChmFile& chm)
         m_index.clear();
 }
 
-std::vector<SearchHit> ViewerSearch::find(const QString& text) const
+std::vector<SearchHit> ViewerSearch::find(const QString& text, bool titlesOnly) const
 {
     const QByteArray word = text.toLower().toLatin1();
     const qsizetype nodeSize = u32(m_index, 0x2e);
@@ -167,13 +167,37 @@ std::vector<SearchHit> ViewerSearch::find(const QString& text) const
     for (qsizetype at = node + 8; at < end;) {
         entry = nodeWord(m_index, at, entry);
         at += 2 + u8(m_index, at);
+        const bool ofTitles = u8(m_index, at - 1) != 0;
         const uint32_t count = encInt(m_index, at);
         const qsizetype locations = u32(m_index, at);
         at += 6;
         const uint32_t size = encInt(m_index, at);
+        if (titlesOnly && !ofTitles) continue;
         if (word.compare(entry, Qt::CaseInsensitive) == 0) return hits(locations, size, count);
     }
     return {};
+}
+
+QStringList ViewerSearch::words() const
+{
+    const qsizetype nodeSize = u32(m_index, 0x2e);
+    qsizetype node = u32(m_index, 0x14);
+    for (int level = u16(m_index, 0x18); level > 1; --level) node = u32(m_index, node + 2 + u8(m_index, node + 2) + 1);
+    QStringList words;
+    for (int leaves = 0; node != 0 && node + nodeSize <= m_index.size() && leaves < 10000; ++leaves) {
+        const qsizetype end = node + nodeSize - u16(m_index, node + 6);
+        QByteArray entry;
+        for (qsizetype at = node + 8; at < end;) {
+            entry = nodeWord(m_index, at, entry);
+            at += 2 + u8(m_index, at);
+            encInt(m_index, at);
+            at += 6;
+            encInt(m_index, at);
+            if (words.isEmpty() || words.last() != QString::fromLatin1(entry)) words << QString::fromLatin1(entry);
+        }
+        node = u32(m_index, node);
+    }
+    return words;
 }
 
 std::vector<SearchHit> ViewerSearch::hits(qsizetype from, qsizetype size, uint32_t count) const
@@ -240,31 +264,45 @@ namespace {
 
 // The binary contents: entries of 20 bytes (28 for a book: then its first child at 20), flags at
 // 4 (4 a book, 8 an entry that opens a page), a topic or string at 8 and the next sibling at 16.
-void contentsLevel(const QByteArray& contents, const QByteArray& topics, const QByteArray& strings, uint32_t at,
-                   QStringList& labels, int depth)
+// A topic (#TOPICS, 16 bytes) holds its title at 4 and its #URLTBL entry at 8, which holds the
+// page's #URLSTR entry at 8, which holds the page's name at 8.
+struct ContentsParts {
+    QByteArray contents, topics, strings, urlTable, urlStrings;
+};
+
+void contentsLevel(const ContentsParts& p, uint32_t at, std::vector<std::pair<QString, QString>>& entries, int depth)
 {
-    for (int guard = 0; at != 0 && at + 20 <= contents.size() && depth < 16 && guard < 10000; ++guard) {
-        const uint32_t flags = u32(contents, at + 4);
-        const uint32_t index = u32(contents, at + 8);
+    for (int guard = 0; at != 0 && at + 20 <= p.contents.size() && depth < 16 && guard < 10000; ++guard) {
+        const uint32_t flags = u32(p.contents, at + 4);
+        const uint32_t index = u32(p.contents, at + 8);
         if (flags & 0xc) {
-            const uint32_t string = flags & 8 ? u32(topics, qsizetype(index) * 16 + 4) : index;
+            const qsizetype topic = qsizetype(index) * 16;
+            const uint32_t string = flags & 8 ? u32(p.topics, topic + 4) : index;
             if (string == 0xffffffff) return;
-            labels << stringAt(strings, string);
+            const QString page = flags & 8 ? stringAt(p.urlStrings, u32(p.urlTable, u32(p.topics, topic + 8) + 8) + 8) : QString();
+            entries.emplace_back(stringAt(p.strings, string), page);
         }
-        if (flags & 4) contentsLevel(contents, topics, strings, u32(contents, at + 20), labels, depth + 1);
-        at = u32(contents, at + 16);
+        if (flags & 4) contentsLevel(p, u32(p.contents, at + 20), entries, depth + 1);
+        at = u32(p.contents, at + 16);
     }
 }
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> viewerContentsEntries(const ChmFile& chm)
+{
+    const auto part = [&chm](const char* name) { return chm.read(QString::fromLatin1(name)).value_or(QByteArray()); };
+    const ContentsParts parts{part("#TOCIDX"), part("#TOPICS"), part("#STRINGS"), part("#URLTBL"), part("#URLSTR")};
+    std::vector<std::pair<QString, QString>> entries;
+    if (parts.contents.size() >= 4) contentsLevel(parts, u32(parts.contents, 0), entries, 0);
+    return entries;
+}
+
 QStringList viewerContentsLabels(const ChmFile& chm)
 {
-    const QByteArray contents = chm.read(QStringLiteral("#TOCIDX")).value_or(QByteArray());
-    if (contents.size() >= 4) {
+    if (const auto entries = viewerContentsEntries(chm); !entries.empty()) {
         QStringList labels;
-        contentsLevel(contents, chm.read(QStringLiteral("#TOPICS")).value_or(QByteArray()),
-                      chm.read(QStringLiteral("#STRINGS")).value_or(QByteArray()), u32(contents, 0), labels, 0);
+        for (const auto& entry : entries) labels << entry.first;
         return labels;
     }
     const QString hhc = systemFileName(chm, 0);
@@ -312,7 +350,7 @@ QStringList viewerSitemapLabels(const QByteArray& sitemap)
 std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap)
 {
     static const QRegularExpression item(
-        QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\">\\s*<param name=\"Local\" value=\"([^\"]*)\">"));
+        QStringLiteral("<param name=\"Name\" value=\"([^\"]*)\">(?:\\s*<param name=\"Local\" value=\"([^\"]*)\">)?"));
     static const QRegularExpression reference(QStringLiteral("&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);"));
     const auto decode = [](QString value) {
         for (QRegularExpressionMatch m = reference.match(value); m.hasMatch(); m = reference.match(value, m.capturedStart() + 1)) {

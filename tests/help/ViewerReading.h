@@ -22,8 +22,11 @@ class ViewerSearch {
 public:
     explicit ViewerSearch(const ChmFile& chm);
     bool isOpen() const { return !m_index.isEmpty(); }
-    // What a whole-word search of the Search tab lists for one word.
-    std::vector<SearchHit> find(const QString& word) const;
+    // What a whole-word search of the Search tab lists for one word (with "Search titles only":
+    // the pages whose title holds it).
+    std::vector<SearchHit> find(const QString& word, bool titlesOnly = false) const;
+    // Every word the index holds, leaf after leaf as a search for the start of a word reads them.
+    QStringList words() const;
 
 private:
     std::vector<SearchHit> hits(qsizetype from, qsizetype size, uint32_t count) const;
@@ -32,6 +35,9 @@ private:
 
 // The labels of the Index tab, one per page an entry leads to.
 QStringList viewerIndexLabels(const ChmFile& chm);
+// The entries of the binary contents in the tree's order: each label with the page it opens
+// ("" for a book without a page of its own).
+std::vector<std::pair<QString, QString>> viewerContentsEntries(const ChmFile& chm);
 // The labels of the Contents tab, in the tree's order: from the binary contents when the file
 // holds them, else from the contents file.
 QStringList viewerContentsLabels(const ChmFile& chm);
@@ -41,7 +47,7 @@ QStringList viewerSitemapLabels(const QByteArray& sitemap);
 QString systemFileName(const ChmFile& chm, int code);
 
 // The entries of a contents or index file, each label (decoded as HTML decodes an attribute
-// value) with the page it opens.
+// value) with the page it opens ("" for a book without a page).
 std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap);
 
 } // namespace helpfile
