@@ -77,6 +77,18 @@ void greyAlike(QWidget* control, QPalette::ColorRole role, QPalette::ColorRole f
     control->setPalette(palette);
 }
 
+// The grey of the control's disabled text: boxes and buttons with a face draw their own back;
+// anything else is drawn on the nearest control around it that paints its back. Read from the
+// control that paints, as one made moments ago has not yet taken in the colours around it.
+QColor greyedTextUnder(const QWidget* control)
+{
+    if (isEntry(control)) return control->palette().color(QPalette::Disabled, QPalette::Text);
+    if (hasFace(control)) return control->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QWidget* under = control;
+    while (!under->autoFillBackground() && under->parentWidget()) under = under->parentWidget();
+    return under->palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
 } // namespace
 
 void setBackColor(QWidget* control, const QColor& colour)
@@ -109,6 +121,11 @@ void setForeColor(QWidget* control, const QColor& colour)
         palette.setColor(QPalette::Inactive, role, colour);
     }
     control->setPalette(palette);
+}
+
+void setGreyedForeColor(QWidget* control)
+{
+    setForeColor(control, greyedTextUnder(control));
 }
 
 void setBackColor(QWidget* control, uint32_t bgr) { setBackColor(control, fromBgr(bgr)); }

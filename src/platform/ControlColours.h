@@ -19,6 +19,9 @@ void setForeColor(QWidget* control, const QColor& colour);
 // Colours written &HBBGGRR.
 void setBackColor(QWidget* control, uint32_t bgr);
 void setForeColor(QWidget* control, uint32_t bgr);
+// A control that stays usable but shows its text greyed (a choice not taken, there to be
+// clicked): its text takes the grey it would show disabled, that of what it is drawn on.
+void setGreyedForeColor(QWidget* control);
 // The colours a control shows enabled (disabled, its text is greyed).
 QColor backColor(const QWidget* control);
 QColor foreColor(const QWidget* control);

@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,33 @@ int changedPixels(const QImage& a, const QImage& b, int step)
         }
     }
     return changed;
+}
+
+QRgb rowBack(const QImage& image, const QRect& area, int y)
+{
+    QHash<QRgb, int> counts;
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[line[x] | 0xFF000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) best = it.key(), most = it.value();
+    return best;
+}
+
+Strokes strokesIn(const QImage& image, const QRect& area)
+{
+    Strokes found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb back = rowBack(image, area, y);
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Ink here{back, line[x] | 0xFF000000u};
+            if (here.ratio() >= 1.5) ++found.pixels;
+            if (here.ratio() > found.strongest.ratio() || found.strongest.back == 0) found.strongest = here;
+        }
+    }
+    return found;
 }
 
 QPalette DarkDesktop::palette()

@@ -52,6 +52,10 @@ namespace {
 
 using kit::contrast;
 using kit::drawn;
+using kit::Ink;
+using kit::rowBack;
+using kit::Strokes;
+using kit::strokesIn;
 
 QString hex(QRgb c) { return QColor(c).name(); }
 
@@ -59,49 +63,6 @@ QString hex(QRgb c) { return QColor(c).name(); }
 constexpr int kVisibleStep = 48;
 // And this many of them make a visible difference (a greyed caption changes hundreds).
 constexpr int kVisiblePixels = 12;
-
-// A line of text as drawn: the colour around it and the pixel that stands out most from it
-// (where the text's strokes are drawn fully).
-struct Ink {
-    QRgb back = 0;
-    QRgb ink = 0;
-    double ratio() const { return contrast(ink, back); }
-};
-
-// The commonest colour of a row of the area: what its text is drawn on (faces are shaded from
-// top to bottom, never across).
-QRgb rowBack(const QImage& image, const QRect& area, int y)
-{
-    QHash<QRgb, int> counts;
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[line[x] | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) best = it.key(), most = it.value();
-    return best;
-}
-
-// The strongest pixel of the rows against their own backs, and how many pixels stand out at all.
-struct Strokes {
-    Ink strongest;
-    int pixels = 0;
-};
-
-Strokes strokesIn(const QImage& image, const QRect& area)
-{
-    Strokes found;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb back = rowBack(image, area, y);
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const Ink here{back, line[x] | 0xFF000000u};
-            if (here.ratio() >= 1.5) ++found.pixels;
-            if (here.ratio() > found.strongest.ratio() || found.strongest.back == 0) found.strongest = here;
-        }
-    }
-    return found;
-}
 
 // The lines of text in an area: bands of rows that hold anything but their back.
 std::vector<Ink> linesIn(const QImage& image, QRect area)
@@ -364,9 +325,6 @@ void expectSameLook(const std::vector<Picture>& dark, const std::vector<Picture>
 
 // ---- The disabled look ----
 
-// Disabled text reads at about 3:1 on what is drawn under it.
-constexpr double kDisabledLeast = 2.4;
-constexpr double kDisabledMost = 3.8;
 // Texts with fewer pixels than this that stand out (a degree sign, a comma) are not judged.
 constexpr int kLeastStrokes = 20;
 
@@ -411,8 +369,8 @@ void expectDisabledLook(QWidget* window, const QString& context)
         const std::string colours = " (" + hex(greyed.ink).toStdString() + " on " + hex(greyed.back).toStdString()
                                     + ", enabled " + hex(normal.strongest.ink).toStdString() + " on "
                                     + hex(normal.strongest.back).toStdString() + ")";
-        EXPECT_GE(greyed.ratio(), kDisabledLeast) << name << " is too faint disabled" << colours;
-        EXPECT_LE(greyed.ratio(), kDisabledMost) << name << " is hardly greyed disabled" << colours;
+        EXPECT_GE(greyed.ratio(), kit::kGreyedLeast) << name << " is too faint disabled" << colours;
+        EXPECT_LE(greyed.ratio(), kit::kGreyedMost) << name << " is hardly greyed disabled" << colours;
         if (normal.strongest.ratio() >= 4.5) {
             EXPECT_LE(greyed.ratio(), 0.75 * normal.strongest.ratio())
                 << name << " reads nearly as enabled when disabled" << colours;

@@ -17,7 +17,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Percent");
 constexpr uint32_t kActiveText = 0xC00000;
-constexpr uint32_t kGrey = 0xC0C0C0;
+constexpr uint32_t kIdleBox = 0xC0C0C0;
 constexpr uint32_t kActiveBox = 0xFFFFC0;
 
 struct Word {
@@ -144,9 +144,15 @@ void frmPercent::optSF_Click(int index)
 {
     PerType = arith::percentLetter(index);
     for (int k = 0; k < 4; ++k) {
-        for (QLabel* label : sentence[k]) rt::setForeColor(label, k == index ? kActiveText : kGrey);
+        // The other kinds' words read as greyed text does, yet stay there to be clicked.
+        for (QLabel* label : sentence[k]) {
+            if (k == index)
+                rt::setForeColor(label, kActiveText);
+            else
+                rt::setGreyedForeColor(label);
+        }
         for (int b = 2 * k; b < 2 * k + 2; ++b) {
-            rt::setBackColor(txtN[b], k == index ? kActiveBox : kGrey);
+            rt::setBackColor(txtN[b], k == index ? kActiveBox : kIdleBox);
             txtN[b]->setEnabled(k == index);
         }
     }

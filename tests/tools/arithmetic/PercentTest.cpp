@@ -1,6 +1,7 @@
-// Percents (module 24): the four questions from tables, then the window's kinds, the currency
-// toggle, the resets and the stored choices.
+// Percents (module 24): the four questions from tables, then the window's kinds and their look,
+// the currency toggle, the resets and the stored choices.
 #include "kit/Checks.h"
+#include "kit/Looks.h"
 #include "kit/ToolTest.h"
 
 #include "platform/NumberText.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -67,9 +69,46 @@ TEST_F(PercentWindow, OpensWithThePartKindActive)
     EXPECT_EQ(kit::background(w, "txtN_1"), kit::bgr(0xFFFFC0));
     EXPECT_EQ(kit::background(w, "txtN_7"), kit::bgr(0xC0C0C0));
     EXPECT_EQ(kit::foreground(w, "lblPart_1"), kit::bgr(0xC00000));
-    EXPECT_EQ(kit::foreground(w, "lblPerInc_0"), kit::bgr(0xC0C0C0));
+    EXPECT_NE(kit::foreground(w, "lblPerInc_0"), kit::bgr(0xC00000));
     EXPECT_EQ(kit::tooltip(w, "lblPerInc_0"), " + for increase, - for decrease ");
     EXPECT_EQ(kit::text(w, "lblwhole_1"), "percent of what ?");
+}
+
+// The captions of the kinds not being solved read as greyed text does everywhere, at about 3:1 on
+// the face as drawn; those of the kind being solved read fully. Under any desktop theme, from the
+// window as opened (the Part kind chosen) through each kind chosen in turn.
+TEST_F(PercentWindow, CaptionsOfOtherKindsAreGreyedAsDisabledText)
+{
+    const char* const arrays[] = {"lblPart", "lblwhole", "lblPer", "lblPerInc"};
+    for (bool dark : {false, true}) {
+        std::optional<kit::DarkDesktop> theme;
+        if (dark) theme.emplace();
+        for (int chosen = 0; chosen < 4; ++chosen) {
+            kit::click(w, QStringLiteral("optSF_%1").arg(chosen));
+            const QImage picture = kit::drawn(w);
+            for (int kind = 0; kind < 4; ++kind) {
+                for (int i = 0; i < 3; ++i) {
+                    QWidget* caption = kit::find(w, QStringLiteral("%1_%2").arg(QLatin1String(arrays[kind])).arg(i));
+                    // The placeholders completing the arrays show nothing.
+                    if (kit::text(w, caption->objectName()).isEmpty()) continue;
+                    const kit::Ink ink =
+                        kit::strokesIn(picture, QRect(caption->mapTo(w, QPoint()), caption->size())).strongest;
+                    SCOPED_TRACE(QStringLiteral("%1 chosen %2, %3: %4 on %5 %6:1")
+                                     .arg(dark ? "dark desktop" : "usual desktop")
+                                     .arg(chosen)
+                                     .arg(caption->objectName(), QColor(ink.ink).name(), QColor(ink.back).name())
+                                     .arg(ink.ratio(), 0, 'f', 2)
+                                     .toStdString());
+                    if (kind == chosen) {
+                        EXPECT_GE(ink.ratio(), 4.5);
+                    } else {
+                        EXPECT_GE(ink.ratio(), kit::kGreyedLeast);
+                        EXPECT_LE(ink.ratio(), kit::kGreyedMost);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PercentWindow, CalculatesWithEnterAndRefusesSignsAndSecondPoints)
