@@ -83,11 +83,14 @@ QToolBar* makeToolbar(QWidget* parent, const QString& name, const std::vector<co
         }
         QAction* button = bar->addAction(toolbarIcon(picture), tooltip.trimmed());
         button->setObjectName(key);
-        button->setToolTip(tooltip);
+        // The catalogue doubles a literal "&" as menu texts do ("Heat && Calorimetry"); a tooltip
+        // and a screen reader's name show it once.
+        const QString shown = QString(tooltip).replace(QLatin1String("&&"), QLatin1String("&"));
+        button->setToolTip(shown);
         if (QWidget* widget = bar->widgetForAction(button)) {
             widget->setObjectName(key);
             // Screen readers name a picture button by its tooltip.
-            widget->setAccessibleName(tooltip.trimmed());
+            widget->setAccessibleName(shown.trimmed());
         }
     }
     return bar;

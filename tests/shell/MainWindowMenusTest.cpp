@@ -199,6 +199,8 @@ TEST_F(MainWindowMenus, ButtonsHaveTooltipsNamesAndPictures)
     QMap<QString, QString> tooltips;
     for (const Command& c : commands) tooltips[c.key] = c.tooltip;
     for (const ModuleRow& row : ModuleTable()) tooltips[row.key] = row.tooltip;
+    // A doubled "&" in the catalogue is one "&" on screen: " Heat & Calorimetry ".
+    for (QString& tooltip : tooltips) tooltip.replace(QLatin1String("&&"), QLatin1String("&"));
 
     kit::App app;
     QMap<QString, QImage> pictures;
