@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <gtest/gtest.h>
@@ -193,6 +194,41 @@ TEST(DateText, EnglishNamesWhateverTheLocale)
     EXPECT_EQ(stampText(QDateTime({2024, 3, 5}, {14, 5, 9})), "03/05/2024 @ 14:05:09");
     QLocale::setDefault(saved);
     EXPECT_EQ(longTimeText({15, 4, 5}), "3:04:05 PM");
+}
+
+// The locale's long time without its zone, and nothing that only framed or led to the zone; its
+// digits 0-9 as every other number the program writes, its words (AM/PM) the locale's own.
+TEST(DateText, LongTimeInEveryLocale)
+{
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", "3:04:05 PM"},     {"de_DE", "15:04:05"},         {"fa_IR", "15:04:05"},   // "H:mm:ss (t)"
+        {"es_ES", "15:04:05"},       {"ca_ES", "15:04:05"},         {"hr_HR", "15:04:05"},   // "(t)" too
+        {"ar_EG", "3:04:05 \u0645"}, {"ur_IN", "3:04:05 PM"},       {"bn_BD", "3:04:05 PM"}, // digits of other scripts
+        {"mr_IN", "3:04:05 PM"},     {"my_MM", "15:04:05"},         {"zh_CN", "15:04:05"},   // zone first
+        {"zh_HK", "\u4E0B\u53483:04:05"}, {"be_BY", "15:04:05"},   {"sq_AL", "3:04:05 E PASDITES"},  // "[t]", ", t"
+        {"nds_DE", "Klock 15.04:05"}, {"fr_CA", "15 h 04 min 05 s"}, {"C", "15:04:05"},       // quoted words kept
+    };
+    for (const Case& c : cases) {
+        const InLocale locale(c.locale);
+        EXPECT_EQ(longTimeText({15, 4, 5}), QString::fromUtf8(c.text)) << c.locale;
+    }
+    // Every locale Qt knows: no empty brackets, no dangling separator, only the digits 0-9.
+    for (const QLocale& each : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QLocale::setDefault(each);
+        const QString text = longTimeText({15, 4, 5});
+        const bool clean = !text.contains(QLatin1String("()")) && !text.contains(QLatin1String("[]")) &&
+                           !text.endsWith(QLatin1Char(',')) && text == text.trimmed() &&
+                           std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+                               return ch.category() != QChar::Number_DecimalDigit || (ch >= u'0' && ch <= u'9');
+                           });
+        EXPECT_TRUE(clean) << each.name().toStdString() << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(u'4') && text.contains(u'5')) << each.name().toStdString() << ": " << text.toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 TEST(DateText, TypedDates)
