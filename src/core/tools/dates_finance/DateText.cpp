@@ -152,6 +152,12 @@ QDate firstDate() { return QDate(100, 1, 1); }
 QDate lastDate() { return QDate(9999, 12, 31); }
 bool inRange(const QDate& date) { return date.isValid() && date >= firstDate() && date <= lastDate(); }
 
+QString typedDateHint()
+{
+    return QStringLiteral("Type the date as mm/dd/yyyy (month/day/year), from %1 through %2.")
+        .arg(shortText(firstDate()), shortText(lastDate()));
+}
+
 QDateTime now() { return clock() ? clock()() : QDateTime::currentDateTime(); }
 void setClock(std::function<QDateTime()> c) { clock() = std::move(c); }
 

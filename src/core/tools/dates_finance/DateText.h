@@ -13,6 +13,9 @@ namespace dates {
 QDate firstDate();
 QDate lastDate();
 bool inRange(const QDate& date);
+// What a typed date must be, said when one is refused: "Type the date as mm/dd/yyyy
+// (month/day/year), from 01/01/0100 through 12/31/9999."
+QString typedDateHint();
 
 // The current date and time; tests may set a clock of their own (an empty one restores the
 // system clock).
