@@ -126,21 +126,25 @@ void frmDates::lblD_Click(int which)
     lblOut->clear();
     const std::optional<QString> answer =
         rt::dialogs().inputBox(QStringLiteral("Enter Date Directly (mm/dd/yyyy)"), QStringLiteral("Enter Date"), QString());
-    // A text that is no date, or a cancel, is reported; the calendar keeps its date.
+    // A cancel changes nothing; a text that is no date, or a date outside the calendars' years,
+    // is refused with the form and range the tool takes, and the calendar keeps its date.
+    if (!answer) return;
     try {
-        setValue(which == 1 ? calDate1 : calDate2, dates::parseTyped(answer.value_or(QString())));
-    } catch (const rt::RuntimeError& error) {
-        reportError(error);
+        setValue(which == 1 ? calDate1 : calDate2, dates::parseTyped(*answer));
+    } catch (const rt::RuntimeError&) {
+        rt::dialogs().msgBox(dates::typedDateHint(), rt::vbExclamation, QStringLiteral("Enter Date"));
     }
 }
 
 void frmDates::cmdCalc_Click()
 {
+    const QDate date1 = calDate1->selectedDate();
+    const QDate date2 = calDate2->selectedDate();
     try {
-        lblOut->setText(dates::differenceText(dates::difference(calDate1->selectedDate(), calDate2->selectedDate())));
-    } catch (const rt::RuntimeError& error) {
-        // Spans beyond 32767 days do not fit the counts.
-        reportError(error);
+        lblOut->setText(dates::differenceText(dates::difference(date1, date2)));
+    } catch (const rt::RuntimeError&) {
+        // Only a span beyond the 16-bit count of days fails; say how far the tool counts.
+        rt::dialogs().msgBox(dates::tooFarApartText(date1, date2), rt::vbExclamation, QString());
     }
 }
 

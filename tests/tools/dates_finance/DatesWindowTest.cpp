@@ -83,27 +83,44 @@ TEST_F(DatesWindow, TypedDatesInEitherOrder)
     EXPECT_EQ(kit::text(w, "lblOut"), text);
 }
 
-TEST_F(DatesWindow, BadTypedDatesAndCancelAreReported)
+const QString kTypedDateHint = "Type the date as mm/dd/yyyy (month/day/year), from 01/01/0100 through 12/31/9999.";
+
+TEST_F(DatesWindow, TypedDatesOutOfFormOrRangeAreRefusedSayingWhatIsTaken)
 {
-    for (std::optional<QString> answer : {std::optional<QString>("31/31/2021"), std::optional<QString>("soon"),
-                                          std::optional<QString>()}) {
+    for (const char* typed : {"31/31/2021", "soon", "", "1/1/0050", "12/24/025", "12/31/0099", "1/1/10000"}) {
+        SCOPED_TRACE(typed);
         dialogs().clear();
-        dialogs().inputAnswers.push_back(answer);
-        kit::click(w, "lblD2");
-        kit::expectMessage(dialogs(), "Type mismatch");
+        typeDate("lblD2", typed);
+        kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
         EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(2024, 3, 5));
     }
-    typeDate("lblD2", "1/1/0050");
-    kit::expectMessage(dialogs(), "Overflow");
+    // The range's own ends are taken.
+    typeDate("lblD1", "01/01/0100");
+    typeDate("lblD2", "12/31/9999");
+    EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(100, 1, 1));
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(9999, 12, 31));
+    // A cancel changes nothing and says nothing.
+    dialogs().clear();
+    dialogs().inputAnswers.push_back(std::nullopt);
+    kit::click(w, "lblD2");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(calendar("calDate2")->selectedDate(), QDate(9999, 12, 31));
 }
 
-TEST_F(DatesWindow, SpansBeyondTheCountAreReported)
+// The count of days is 16-bit: dates further apart are named with the longest span counted.
+TEST_F(DatesWindow, SpansBeyondTheCountSayHowFarTheToolCounts)
 {
     typeDate("lblD1", "1/1/1900");
+    typeDate("lblD2", "9/18/1989");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblOut"), "There are 32767 days between these dates\r\n\r\n89 Years, 8 Months, 17 Days");
     typeDate("lblD2", "12/31/2000");
     dialogs().clear();
     kit::click(w, "cmdCalc");
-    kit::expectMessage(dialogs(), "Overflow");
+    kit::expectOnlyMessage(dialogs(),
+                           "01/01/1900 and 12/31/2000 are more than 32767 days apart.\r\n\r\n"
+                           "Calculate Difference counts up to 32767 days (about 89 years and 8 months) between two dates.",
+                           rt::vbExclamation);
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
 
@@ -228,11 +245,39 @@ TEST_P(DatesInEveryLocale, DatesThatDoNotFitAreRefused)
         dialogs().clear();
         dialogs().inputAnswers.push_back(QString::fromUtf8(row.typed));
         kit::click(w, "lblD1");
-        kit::expectMessage(dialogs(), "Type mismatch");
+        kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
+        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
+    }
+}
+
+// Typed dates outside the form or the years, and dates too far apart to count, say what the tool
+// takes in every locale; in Persian a year-first date is the Gregorian one it spells.
+TEST_P(DatesInEveryLocale, NoBareOverflowForDatesOutOfRange)
+{
+    for (const char* typed : {"12/24/025", "1/1/0050"}) {
+        dialogs().clear();
+        typeDate("lblD1", typed);
+        kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
+        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
+    }
+    dialogs().clear();
+    typeDate("lblD1", "1404/10/03");
+    if (in("fa_IR")) {
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(1404, 10, 3));
+        kit::click(w, "cmdCalc");
+        kit::expectOnlyMessage(dialogs(),
+                               "10/03/1404 and 03/05/2024 are more than 32767 days apart.\r\n\r\n"
+                               "Calculate Difference counts up to 32767 days (about 89 years and 8 months) between two dates.",
+                               rt::vbExclamation);
+        EXPECT_EQ(kit::text(w, "lblOut"), "");
+    } else {
+        kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
         EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DatesInEveryLocale, testing::ValuesIn(kit::kLocales));
+INSTANTIATE_TEST_SUITE_P(Persian, DatesInEveryLocale, testing::Values("fa_IR"));
 
 } // namespace

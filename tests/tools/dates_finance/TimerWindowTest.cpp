@@ -7,6 +7,7 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
+#include "platform/NumberText.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "tools/dates_finance/DateText.h"
@@ -332,5 +333,51 @@ TEST_F(TimerWindow, ClosingStopsBothTimers)
         }
     EXPECT_TRUE(dialogs().messages.empty());
 }
+
+// The end message and every reading, lap and report line of the timer in locales whose long time
+// holds a zone in brackets or digits of another script: one digit system (0-9) in each sentence,
+// and no empty brackets.
+class TimerInLocales : public TimerWindow, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override
+    {
+        kit::setLocale(QString::fromLatin1(GetParam().first));
+        TimerWindow::SetUp();
+    }
+};
+
+TEST_P(TimerInLocales, EndMessageReadingsAndReportInZeroToNine)
+{
+    countdown("00", "00", "03");
+    tick2();
+    EXPECT_EQ(kit::text(w, "lblCDOut"), "00:00:02");
+    EXPECT_EQ(kit::text(w, "lblPer"), QString("66") + rt::decimalPoint() + "7% Left");
+    tick2(2);
+    setNow(QDateTime(QDate(2024, 3, 5), QTime(15, 4, 5)));
+    tick2();
+    kit::expectOnlyMessage(dialogs(), QStringLiteral("Your Timing of 00:00:03 has ended as of ") + QString::fromUtf8(GetParam().second),
+                           "Countdown", rt::vbInformation);
+
+    kit::click(w, "optSW");
+    kit::click(w, "cmdSWStart");
+    tick1(675);
+    kit::click(w, "cmdLap");
+    kit::click(w, "cmdSWStop");
+    EXPECT_EQ(kit::text(w, "lblSWOut"), "00:01:07.5");
+    EXPECT_EQ(kit::text(w, "cmbLap"), "Lap 01     00:01:07.5");
+    kit::click(w, "cmdPrint");
+    ASSERT_EQ(dialogs().printedReports.size(), 1u);
+    EXPECT_EQ(dialogs().printedReports[0].lines.mid(2, 4),
+              QStringList({"Started on 03/05/2024 @ 15:04:05", "Stopped on 03/05/2024 @ 15:04:05", "",
+                           "Total elapsed time =  00:01:07.5"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TimerInLocales,
+                         testing::Values(std::pair{"en_US", "3:04:05 PM"}, std::pair{"fa_IR", "15:04:05"},
+                                         std::pair{"ar_EG", "3:04:05 \u0645"}, std::pair{"es_ES", "15:04:05"},
+                                         std::pair{"de_DE", "15:04:05"}),
+                         [](const testing::TestParamInfo<std::pair<const char*, const char*>>& param) {
+                             return std::string(param.param.first);
+                         });
 
 } // namespace

@@ -33,6 +33,16 @@ Difference difference(const QDate& a, const QDate& b)
     return d;
 }
 
+QString tooFarApartText(const QDate& a, const QDate& b)
+{
+    const QDate& s = a <= b ? a : b;
+    const QDate& e = a <= b ? b : a;
+    return QStringLiteral("%1 and %2 are more than %3 days apart.\r\n\r\n"
+                          "Calculate Difference counts up to %3 days (about 89 years and 8 months) between two dates.")
+        .arg(shortText(s), shortText(e))
+        .arg(longestSpan);
+}
+
 QString differenceText(const Difference& d)
 {
     return QStringLiteral("There are %1 days between these dates\r\n\r\n%2 Years, %3 Months, %4 Days")

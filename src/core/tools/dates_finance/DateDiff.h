@@ -14,8 +14,15 @@ struct Difference {
     int16_t days = 0;
 };
 
-// The order of the two dates does not matter. Spans beyond 32767 days raise Overflow (6).
+// The most days between two dates that difference() counts: its counts are 16-bit.
+inline constexpr int longestSpan = 32767;
+
+// The order of the two dates does not matter. Spans beyond longestSpan days raise Overflow (6).
 Difference difference(const QDate& a, const QDate& b);
+
+// Why two dates further apart than that have no difference: "01/01/1900 and 12/31/2000 are more
+// than 32767 days apart. ..." with the longest span counted.
+QString tooFarApartText(const QDate& a, const QDate& b);
 
 // "There are 420 days between these dates", a blank line, "1 Years, 1 Months, 26 Days".
 QString differenceText(const Difference& d);

@@ -105,11 +105,58 @@ QString withoutFormatMarks(const QString& text)
     return plain;
 }
 
+// A time format without its time-zone field ("t", "tttt"), and without what only framed or
+// separated it: "H:mm:ss (t)" and "h:mm:ss AP, t" leave "H:mm:ss" and "h:mm:ss AP", never an
+// empty "()" or a dangling ",". Quoted literal text is kept as it is.
+QString withoutZone(QString format)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == u'\'') quoted = !quoted;
+        if (quoted || format[i] != u't') continue;
+        qsizetype from = i, to = i;
+        while (to < format.size() && format[to] == u't') ++to;
+        auto at = [&](qsizetype k, char16_t c) { return k >= 0 && k < format.size() && format[k] == c; };
+        if ((at(from - 1, u'(') && at(to, u')')) || (at(from - 1, u'[') && at(to, u']'))) {
+            --from;
+            ++to;
+        }
+        while (from > 0 && format[from - 1].isSpace()) --from;
+        if (at(from - 1, u',')) --from;
+        while (from > 0 && format[from - 1].isSpace()) --from;
+        // A zone at the start takes the blanks after it instead.
+        if (from == 0)
+            while (to < format.size() && format[to].isSpace()) ++to;
+        format.remove(from, to - from);
+        i = from - 1;
+    }
+    return format.trimmed();
+}
+
+// Text with every decimal digit of another script (Arabic-Indic, Persian, Devanagari, and those
+// beyond 16 bits such as Adlam) written as 0-9, the digits of every other text the program writes.
+QString latinDigits(const QString& text)
+{
+    QString latin;
+    for (const uint point : text.toUcs4()) {
+        const auto c = char32_t(point);
+        if (QChar::category(c) == QChar::Number_DecimalDigit) latin += QChar(u'0' + QChar::digitValue(c));
+        else latin += QChar::fromUcs4(c);
+    }
+    return latin;
+}
+
 } // namespace
 
 QDate firstDate() { return QDate(100, 1, 1); }
 QDate lastDate() { return QDate(9999, 12, 31); }
 bool inRange(const QDate& date) { return date.isValid() && date >= firstDate() && date <= lastDate(); }
+
+QString typedDateHint()
+{
+    return QStringLiteral("Type the date as mm/dd/yyyy (month/day/year), from %1 through %2.")
+        .arg(shortText(firstDate()), shortText(lastDate()));
+}
 
 QDateTime now() { return clock() ? clock()() : QDateTime::currentDateTime(); }
 void setClock(std::function<QDateTime()> c) { clock() = std::move(c); }
@@ -125,11 +172,8 @@ QString stampText(const QDateTime& when)
 
 QString longTimeText(const QTime& time)
 {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    // The runtime's long time has no zone; drop "t"/"tttt" and the blanks before them.
-    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
-    format.remove(zone);
-    return QLocale().toString(time, format.trimmed());
+    const QLocale locale;
+    return latinDigits(locale.toString(time, withoutZone(locale.timeFormat(QLocale::LongFormat))));
 }
 
 QDate parseTyped(const QString& typed)

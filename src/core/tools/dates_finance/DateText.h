@@ -13,6 +13,9 @@ namespace dates {
 QDate firstDate();
 QDate lastDate();
 bool inRange(const QDate& date);
+// What a typed date must be, said when one is refused: "Type the date as mm/dd/yyyy
+// (month/day/year), from 01/01/0100 through 12/31/9999."
+QString typedDateHint();
 
 // The current date and time; tests may set a clock of their own (an empty one restores the
 // system clock).
@@ -25,7 +28,8 @@ QString shortText(const QDate& date);
 QString longText(const QDate& date);
 // "01/31/2024 @ 14:05:09"
 QString stampText(const QDateTime& when);
-// The locale's long time format without a time-zone name: "2:05:09 PM" in the US.
+// The locale's long time format without a time-zone name, written with the digits 0-9 as every
+// other number: "2:05:09 PM" in the US, "14:05:09" in Iran, "2:05:09 م" in Egypt.
 QString longTimeText(const QTime& time);
 
 // A typed date. Three numbers with "/" between them are month/day/year, as the tools ask for

@@ -6,6 +6,8 @@
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <gtest/gtest.h>
@@ -151,11 +153,37 @@ TEST(DateDifference, SweepAgreesWithTheDefinition)
     }
 }
 
+// The day count is 16-bit: spans up to 32767 days are counted, longer ones are refused with a
+// text that names both dates and the longest span (never a bare error description).
 TEST(DateDifference, SpansBeyondTheCountAreRefused)
 {
-    EXPECT_EQ(errorOf([] { difference({1900, 1, 1}, {1989, 9, 18}); }), 0);  // 32767 days
-    EXPECT_EQ(errorOf([] { difference({1900, 1, 1}, {1989, 9, 19}); }), rt::ErrOverflow);
-    EXPECT_EQ(errorOf([] { difference({100, 1, 1}, {9999, 12, 31}); }), rt::ErrOverflow);
+    struct Case {
+        QDate a, b;
+        bool counted;
+    };
+    const Case cases[] = {
+        {{1900, 1, 1}, {1989, 9, 18}, true},  // 32767 days: 89 years, 8 months, 17 days
+        {{1900, 1, 1}, {1989, 9, 19}, false},
+        {{9910, 4, 15}, {9999, 12, 31}, true},
+        {{9910, 4, 14}, {9999, 12, 31}, false},
+        {{100, 1, 1}, {189, 9, 18}, true},
+        {{100, 1, 1}, {189, 9, 19}, false},
+        {{100, 1, 1}, {9999, 12, 31}, false},
+        // A Persian date read as the Gregorian one it spells, against the week it was typed in.
+        {{1404, 10, 3}, {2025, 12, 24}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(iso(c.a) + " " + iso(c.b));
+        EXPECT_EQ(std::abs(c.a.daysTo(c.b)) <= longestSpan, c.counted);
+        for (bool swapped : {false, true})
+            EXPECT_EQ(errorOf([&] { swapped ? difference(c.b, c.a) : difference(c.a, c.b); }), c.counted ? 0 : rt::ErrOverflow);
+    }
+    EXPECT_EQ(difference({1900, 1, 1}, {1989, 9, 18}).years, 89);
+    EXPECT_EQ(difference({1900, 1, 1}, {1989, 9, 18}).months, 8);
+    const QString expected = "10/03/1404 and 12/24/2025 are more than 32767 days apart.\r\n\r\n"
+                             "Calculate Difference counts up to 32767 days (about 89 years and 8 months) between two dates.";
+    EXPECT_EQ(tooFarApartText({2025, 12, 24}, {1404, 10, 3}), expected);
+    EXPECT_EQ(tooFarApartText({1404, 10, 3}, {2025, 12, 24}), expected);
 }
 
 TEST(DateArithmetic, AddAndSubtractDays)
@@ -195,6 +223,41 @@ TEST(DateText, EnglishNamesWhateverTheLocale)
     EXPECT_EQ(longTimeText({15, 4, 5}), "3:04:05 PM");
 }
 
+// The locale's long time without its zone, and nothing that only framed or led to the zone; its
+// digits 0-9 as every other number the program writes, its words (AM/PM) the locale's own.
+TEST(DateText, LongTimeInEveryLocale)
+{
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", "3:04:05 PM"},     {"de_DE", "15:04:05"},         {"fa_IR", "15:04:05"},   // "H:mm:ss (t)"
+        {"es_ES", "15:04:05"},       {"ca_ES", "15:04:05"},         {"hr_HR", "15:04:05"},   // "(t)" too
+        {"ar_EG", "3:04:05 \u0645"}, {"ur_IN", "3:04:05 PM"},       {"bn_BD", "3:04:05 PM"}, // digits of other scripts
+        {"mr_IN", "3:04:05 PM"},     {"my_MM", "15:04:05"},         {"zh_CN", "15:04:05"},   // zone first
+        {"zh_HK", "\u4E0B\u53483:04:05"}, {"be_BY", "15:04:05"},   {"sq_AL", "3:04:05 E PASDITES"},  // "[t]", ", t"
+        {"nds_DE", "Klock 15.04:05"}, {"fr_CA", "15 h 04 min 05 s"}, {"C", "15:04:05"},       // quoted words kept
+    };
+    for (const Case& c : cases) {
+        const InLocale locale(c.locale);
+        EXPECT_EQ(longTimeText({15, 4, 5}), QString::fromUtf8(c.text)) << c.locale;
+    }
+    // Every locale Qt knows: no empty brackets, no dangling separator, only the digits 0-9.
+    for (const QLocale& each : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QLocale::setDefault(each);
+        const QString text = longTimeText({15, 4, 5});
+        const bool clean = !text.contains(QLatin1String("()")) && !text.contains(QLatin1String("[]")) &&
+                           !text.endsWith(QLatin1Char(',')) && text == text.trimmed() &&
+                           std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+                               return ch.category() != QChar::Number_DecimalDigit || (ch >= u'0' && ch <= u'9');
+                           });
+        EXPECT_TRUE(clean) << each.name().toStdString() << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(u'4') && text.contains(u'5')) << each.name().toStdString() << ": " << text.toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 TEST(DateText, TypedDates)
 {
     struct Case {
@@ -213,6 +276,34 @@ TEST(DateText, TypedDates)
         EXPECT_EQ(readAs(bad), "error 13") << bad;
     EXPECT_EQ(readAs("1/1/99"), "1999-01-01");
     EXPECT_EQ(readAs("12/31/0099"), "error 6");
+}
+
+// The dates the tools take run from 01/01/0100 to 12/31/9999; a date outside them is refused with
+// Overflow (6), a text that is no date with Type mismatch (13), and the window then says which
+// form and range it takes.
+TEST(DateText, RangeOfTypedDates)
+{
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* read;  // the ISO date, or the error
+    };
+    const Case cases[] = {
+        {"en_US", "01/01/0100", "0100-01-01"}, {"en_US", "12/31/0099", "error 6"},   {"en_US", "12/31/9999", "9999-12-31"},
+        {"en_US", "1/1/10000", "error 13"},    {"en_US", "12/24/025", "error 6"},    {"en_US", "12/24/25", "2025-12-24"},
+        {"en_US", "0099-12-31", "error 6"},    {"en_US", "1404/10/03", "error 13"},  {"de_DE", "31.12.99", "1999-12-31"},
+        {"de_DE", "31.12.099", "error 6"},     {"fa_IR", "12/24/025", "error 6"},    {"fa_IR", "12/24/2025", "2025-12-24"},
+        // Year first where the locale writes it so; the Gregorian calendar, whatever the locale's custom.
+        {"fa_IR", "1404/10/03", "1404-10-03"}, {"fa_IR", "0099/10/03", "error 6"},
+    };
+    for (const Case& c : cases) {
+        const InLocale locale(c.locale);
+        EXPECT_EQ(readAs(c.text), c.read) << c.locale << " " << c.text;
+    }
+    EXPECT_EQ(iso(firstDate()), "0100-01-01");
+    EXPECT_EQ(iso(lastDate()), "9999-12-31");
+    const InLocale persian("fa_IR");
+    EXPECT_EQ(typedDateHint(), "Type the date as mm/dd/yyyy (month/day/year), from 01/01/0100 through 12/31/9999.");
 }
 
 // Month/day/year with "/" first; a "/" date that is no month/day/year, and every "." or "-"
