@@ -1,5 +1,6 @@
 #include "platform/Chart.h"
 
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QCategoryAxis>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPolarChart>
 #include <QValueAxis>
@@ -56,11 +58,23 @@ QImage markerImage(const ChartControl::SeriesStyle& style)
     return image;
 }
 
+// The locale Qt Charts writes the tick numbers in: one that writes them as the rest of the
+// program does, with digits 0-9, "-", no group separator and decimalPoint(). Qt's C locale writes
+// "." so, its German locale ",".
+QLocale axisLocale()
+{
+    QLocale locale = decimalPoint() == u',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 } // namespace
 
 ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
 {
     m_chart = kind == Kind::Polar ? new QPolarChart : new QChart;
+    m_chart->setLocalizeNumbers(true);
+    m_chart->setLocale(axisLocale());
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_x.axis = m_valueX = new QValueAxis(m_chart);
@@ -87,6 +101,14 @@ ChartControl::~ChartControl() = default;
 void ChartControl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Qt Charts measures an axis's labels for its width only while the chart has a size: labels
+    // that changed before the chart was first shown would be cut to the width of the old ones
+    // ("0.1..."). A change of their visibility has them measured again.
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        if (!axis->labelsVisible()) continue;
+        axis->setLabelsVisible(false);
+        axis->setLabelsVisible(true);
+    }
     // Labels laid out while hidden are fitted to the room the chart has now.
     fitAxisLabels();
 }
@@ -179,6 +201,15 @@ double ChartControl::axisMax(Axis axis) const
 {
     const AxisState& a = state(axis);
     return a.automatic ? a.axis->max() : a.max;
+}
+
+void ChartControl::setAxisNumbers(Axis axis, Numbers numbers)
+{
+    AxisState& a = state(axis);
+    a.numbers = numbers;
+    a.whole = false;
+    applyNumberForm(a);
+    fitAxisLabels();
 }
 
 void ChartControl::setAxisLabels(Axis axis, int pointSize, const QColor& colour)
@@ -339,6 +370,9 @@ void ChartControl::applyStyle(int series)
 
 void ChartControl::rescale()
 {
+    // The locale may have changed since the last drawing.
+    const QLocale locale = axisLocale();
+    if (m_chart->locale() != locale) m_chart->setLocale(locale);
     double lo[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     double hi[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
     for (int i = 0; i < m_series.size(); ++i) {
@@ -380,6 +414,26 @@ constexpr qreal kTextMargin = 2;
 // Category labels are made no smaller than this.
 constexpr qreal kSmallestCategorySize = 8;
 
+// How an axis writes its numbers, as QLocale::toString's format and precision. Qt Charts gets it
+// as a label format ("%.0f"; with localized numbers it reads only a precision and one of
+// "defgiEG"); an empty format leaves the decimals to it: one more than the tick interval needs.
+struct NumberForm {
+    char format = 'f';
+    int precision = -1;  // -1: as Qt Charts chooses
+};
+
+NumberForm numberForm(ChartControl::Numbers numbers, bool whole)
+{
+    if (numbers == ChartControl::Numbers::Shortest) return {'g', 6};
+    if (numbers == ChartControl::Numbers::Whole || whole) return {'f', 0};
+    return {};
+}
+
+QString labelFormat(NumberForm form)
+{
+    return form.precision < 0 ? QString() : QStringLiteral("%.%1%2").arg(form.precision).arg(QLatin1Char(form.format));
+}
+
 QVector<double> tickValues(const QValueAxis* axis, int ticks)
 {
     QVector<double> values;
@@ -389,17 +443,23 @@ QVector<double> tickValues(const QValueAxis* axis, int ticks)
     return values;
 }
 
-// As Qt Charts writes a label: without a format, one decimal more than the tick interval needs.
-QString labelText(const QValueAxis* axis, double value, double interval)
-{
-    if (!axis->labelFormat().isEmpty()) return QString::asprintf(axis->labelFormat().toLatin1().constData(), value);
-    const int decimals = interval > 0 ? std::max(int(-std::floor(std::log10(interval))), 0) + 1 : 1;
-    return QString::number(value, 'f', decimals);
-}
-
 double tickInterval(const QValueAxis* axis, int ticks) { return (axis->max() - axis->min()) / std::max(1, ticks - 1); }
 
 } // namespace
+
+void ChartControl::applyNumberForm(AxisState& a)
+{
+    const QString format = labelFormat(numberForm(a.numbers, a.whole));
+    if (a.axis->labelFormat() != format) a.axis->setLabelFormat(format);
+}
+
+// As Qt Charts writes a label in the chart's locale.
+QString ChartControl::labelText(const AxisState& a, double value, double interval) const
+{
+    NumberForm form = numberForm(a.numbers, a.whole);
+    if (form.precision < 0) form.precision = interval > 0 ? std::max(int(-std::floor(std::log10(interval))), 0) + 1 : 1;
+    return m_chart->locale().toString(value, form.format, form.precision);
+}
 
 QStringList ChartControl::axisLabels(Axis axis) const
 {
@@ -408,9 +468,10 @@ QStringList ChartControl::axisLabels(Axis axis) const
         for (int i = 0; i < m_categories.size(); i += m_categoryLayout.step) shown << m_categories[i];
         return shown;
     }
-    const QValueAxis* a = state(axis).axis;
+    const AxisState& s = state(axis);
+    const QValueAxis* a = s.axis;
     QStringList labels;
-    for (double value : tickValues(a, a->tickCount())) labels << labelText(a, value, tickInterval(a, a->tickCount()));
+    for (double value : tickValues(a, a->tickCount())) labels << labelText(s, value, tickInterval(a, a->tickCount()));
     return labels;
 }
 
@@ -422,7 +483,7 @@ bool ChartControl::labelsFit(Axis axis, int ticks) const
     const qreal room = m_chart->plotArea().width() / ticks - 2 * kLabelPadding;
     const QFontMetricsF metrics(a->labelsFont());
     for (double value : tickValues(a, ticks))
-        if (metrics.horizontalAdvance(labelText(a, value, tickInterval(a, ticks))) > room) return false;
+        if (metrics.horizontalAdvance(labelText(state(axis), value, tickInterval(a, ticks))) > room) return false;
     return true;
 }
 
@@ -449,12 +510,11 @@ void ChartControl::fitAxisLabels()
     if (m_fittingLabels || m_kind == Kind::Polar) return;
     m_fittingLabels = true;
     for (AxisState* a : {&m_x, &m_y}) {
-        QValueAxis* axis = a->axis;
-        if (!axis->labelFormat().isEmpty() && axis->labelFormat() != a->ownFormat) continue;
+        const QValueAxis* axis = a->axis;
         const int ticks = a->fewerTicks ? a->ticks : axis->tickCount();
-        const bool large = std::max(std::fabs(axis->min()), std::fabs(axis->max())) >= 1000 && tickInterval(axis, ticks) >= 1;
-        a->ownFormat = large ? QStringLiteral("%.0f") : QString();
-        if (axis->labelFormat() != a->ownFormat) axis->setLabelFormat(a->ownFormat);
+        a->whole = a->numbers == Numbers::Automatic && std::max(std::fabs(axis->min()), std::fabs(axis->max())) >= 1000
+                   && tickInterval(axis, ticks) >= 1;
+        applyNumberForm(*a);
     }
     // Fewer ticks give each label of the horizontal axis more room; the window's own count
     // returns as soon as its labels fit again. An odd count keeps the middle tick (0 on an
@@ -482,8 +542,7 @@ void ChartControl::fitAxisLabels()
     }
     const int asked = m_x.fewerTicks ? m_x.ticks : x->tickCount();
     int ticks = asked;
-    if (!m_x.automatic && !m_x.ownFormat.isEmpty() && x->labelFormat() == m_x.ownFormat
-        && !m_chart->plotArea().isEmpty())
+    if (!m_x.automatic && m_x.whole && !m_chart->plotArea().isEmpty())
         while (ticks > 2 && !labelsFit(Axis::X, ticks)) ticks = ticks == 3 ? 2 : ticks % 2 == 0 ? ticks - 1 : ticks - 2;
     m_x.ticks = asked;
     m_x.fewerTicks = ticks != asked;

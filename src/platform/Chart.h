@@ -23,6 +23,11 @@
 // scales itself to the data until setAxisRange fixes it (setAxisAuto returns to scaling). A fixed
 // range whose maximum is not above its minimum (e.g. 0 to 0) is reported as set by axisMin/Max
 // but drawn one unit either side, so the chart stays readable.
+//
+// Tick labels are written as every other number of the program: digits 0-9, "-", no group
+// separator, and the decimal sign of rt::decimalPoint() ("2.5" or "2,5") as the locale is when
+// the labels are laid out. Their form is set with setAxisNumbers, never with a label format on
+// the QValueAxis itself.
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -80,6 +85,11 @@ public:
     // The range as set (or, when scaling itself, as shown).
     double axisMin(Axis axis) const;
     double axisMax(Axis axis) const;
+    // How an axis writes its tick numbers: with one decimal more than the tick interval needs
+    // (whole numbers from 1000 on where the ticks are at least 1 apart), as whole numbers, or in
+    // the shortest form of up to six significant digits ("-5", "2.5", "0.125").
+    enum class Numbers { Automatic, Whole, Shortest };
+    void setAxisNumbers(Axis axis, Numbers numbers);
     void setAxisLabels(Axis axis, int pointSize, const QColor& colour);
     void setAxisLabelsVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
@@ -104,10 +114,9 @@ public:
     void setLegendVisible(bool visible);
     void setBackgroundColour(const QColor& colour);
 
-    // The texts the axis shows at its ticks (or its categories), and whether each shows whole. Unless the window set
-    // a label format of its own, labels of values of 1000 and more with ticks at least 1 apart
-    // are whole numbers, and when those of a fixed horizontal axis still do not fit between its
-    // ticks, the axis shows fewer ticks.
+    // The texts the axis shows at its ticks (or its categories), and whether each shows whole.
+    // When the Automatic labels of a fixed horizontal axis do not fit between its ticks, the axis
+    // shows fewer ticks.
     QStringList axisLabels(Axis axis) const;
     bool axisLabelsFit(Axis axis) const;
 
@@ -126,7 +135,8 @@ private:
         double max = 0;
         int ticks = 5;       // as the window asked, while fitting the labels shows fewer
         bool fewerTicks = false;
-        QString ownFormat;   // the label format the fitting set; a window's own format stays
+        Numbers numbers = Numbers::Automatic;
+        bool whole = false;  // Automatic numbers written whole, as their size asks
     };
     AxisState& state(Axis axis) { return axis == Axis::X ? m_x : m_y; }
     const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
@@ -134,6 +144,8 @@ private:
     void applyStyle(int series);
     void useXAxis(QValueAxis* axis);
     void rescale();
+    void applyNumberForm(AxisState& a);
+    QString labelText(const AxisState& a, double value, double interval) const;
     void fitAxisLabels();
     bool labelsFit(Axis axis, int ticks) const;
     // How the category labels are drawn: every step-th one, upright or turned, at a size.

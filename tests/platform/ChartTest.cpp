@@ -114,11 +114,44 @@ TEST(Chart, AxisNumbersShowWholeAndFitBetweenTheTicks)
         EXPECT_EQ(chart.axisLabels(Axis::X), c.xLabels);
         EXPECT_TRUE(chart.axisLabelsFit(Axis::X));
     }
-    // A format the window chose stays.
-    auto* x = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
-    x->setLabelFormat(QStringLiteral("%g"));
-    chart.setAxisRange(Axis::X, -98944.9, 98944.9);
-    EXPECT_EQ(x->labelFormat(), "%g");
+    // A form the window chose stays.
+    chart.setAxisNumbers(Axis::X, Chart::Numbers::Shortest);
+    chart.setAxisRange(Axis::X, -98944.9, 98944.9, 4);
+    EXPECT_EQ(chart.axisLabels(Axis::X), (QStringList{"-98944.9", "-49472.4", "0", "49472.4", "98944.9"}));
+    chart.setAxisNumbers(Axis::X, Chart::Numbers::Whole);
+    chart.setAxisRange(Axis::X, -2, 2, 4);
+    EXPECT_EQ(chart.axisLabels(Axis::X), (QStringList{"-2", "-1", "0", "1", "2"}));
+}
+
+TEST(Chart, AxisNumbersInTheProgramsForm)
+{
+    // The decimal sign the locale writes, digits 0-9, "-" and no group separator, as every box
+    // and result of the program writes numbers; the locale is read when the chart is drawn.
+    struct Case {
+        const char* locale;
+        QStringList automatic;  // ticks of -1.5 to 1.5 in three steps
+        QStringList shortest;   // ticks of -1250.5 to 1250.5 in two steps
+    };
+    const Case cases[] = {
+        {"en_US", {"-1.5", "-0.5", "0.5", "1.5"}, {"-1250.5", "0", "1250.5"}},
+        {"de_DE", {"-1,5", "-0,5", "0,5", "1,5"}, {"-1250,5", "0", "1250,5"}},
+        {"fr_FR", {"-1,5", "-0,5", "0,5", "1,5"}, {"-1250,5", "0", "1250,5"}},
+        {"sv_SE", {"-1,5", "-0,5", "0,5", "1,5"}, {"-1250,5", "0", "1250,5"}},
+        {"ar_EG", {"-1.5", "-0.5", "0.5", "1.5"}, {"-1250.5", "0", "1250.5"}},
+        {"fa_IR", {"-1.5", "-0.5", "0.5", "1.5"}, {"-1250.5", "0", "1250.5"}},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        Chart chart;
+        chart.setAxisRange(Axis::X, -1.5, 1.5, 3);
+        chart.setAxisNumbers(Axis::Y, Chart::Numbers::Shortest);
+        chart.setAxisRange(Axis::Y, -1250.5, 1250.5, 2);
+        EXPECT_EQ(chart.axisLabels(Axis::X), c.automatic);
+        EXPECT_EQ(chart.axisLabels(Axis::Y), c.shortest);
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(Chart, PolarChartTakesTheSameGrid)

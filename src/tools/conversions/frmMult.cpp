@@ -13,7 +13,6 @@
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
 
-#include <QChart>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
@@ -23,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
 
 namespace {
 
@@ -251,8 +249,8 @@ void frmMult::buildChart()
     chtOut->setSeriesMarker(1, rt::ChartControl::Marker::Square, 6);
     chtOut->setSeriesName(1, QStringLiteral("Correct"));
     chtOut->setAxisRange(rt::ChartControl::Axis::X, 0, 13, 13);
-    for (QAbstractAxis* axis : chtOut->chart()->axes())
-        if (auto* value = qobject_cast<QValueAxis*>(axis)) value->setLabelFormat(QStringLiteral("%d"));
+    chtOut->setAxisNumbers(rt::ChartControl::Axis::X, rt::ChartControl::Numbers::Whole);
+    chtOut->setAxisNumbers(rt::ChartControl::Axis::Y, rt::ChartControl::Numbers::Whole);
 }
 
 void frmMult::NumOnly(int& key) { KeepOnly(key, keys::kWhole); }

@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 
 #include <QChart>
-#include <QValueAxis>
 
 using graphing::InequalityKind;
 
@@ -45,8 +44,8 @@ GraphChart::GraphChart(QWidget* parent, SecondSeries second) : rt::ChartControl(
     // Major grid lines at the ten divisions, no minor grid.
     setGridVisible(true);
     // Whole-number bounds read best without a trailing ".0".
-    for (QAbstractAxis* axis : chart()->axes())
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setLabelFormat(QStringLiteral("%g"));
+    setAxisNumbers(Axis::X, Numbers::Shortest);
+    setAxisNumbers(Axis::Y, Numbers::Shortest);
 }
 
 void GraphChart::draw(const graphing::ChartGrid& data, const graphing::AxisRange& axes, Show when)

@@ -1,6 +1,7 @@
 #include "tools/statistics/StatPictures.h"
 
 #include "platform/Colour.h"
+#include "platform/NumberText.h"
 #include "platform/SharedPicture.h"
 
 #include <QFontMetricsF>
@@ -175,8 +176,11 @@ BellLayout bellLayout(QSizeF size, double textHeight)
     return l;
 }
 
-const QString kBands[6] = {QStringLiteral("2.15 %"), QStringLiteral("13.6 %"), QStringLiteral("34.1 %"),
-                           QStringLiteral("34.1 %"), QStringLiteral("13.6 %"), QStringLiteral("2.15 %")};
+// The share of each band between whole deviations, and of the spans of one, two and three
+// deviations either side, in percent; written with the locale's decimal sign.
+constexpr double kBandShares[6] = {2.15, 13.6, 34.1, 34.1, 13.6, 2.15};
+constexpr double kSpanShares[3] = {68.2, 95.4, 99.7};
+QString percent(double share) { return rt::str(share) + QStringLiteral(" %"); }
 
 } // namespace
 
@@ -191,7 +195,7 @@ QFont BellCurvePicture::captionFont() const
     const double room = bellLayout(size(), 0).sigmaWidth() - 2;
     for (; pixels > 9; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(kBands[2]) <= room) break;
+        if (QFontMetricsF(font).horizontalAdvance(percent(kBandShares[2])) <= room) break;
     }
     font.setPixelSize(pixels);
     return font;
@@ -215,17 +219,18 @@ QVector<BellCurvePicture::Caption> BellCurvePicture::captions() const
         double cy = (l.yOf(z) + l.axis) / 2;
         if (i == 1 || i == 4) cy = l.axis - th * 0.9;
         if (i == 0 || i == 5) cy = l.yOf(z) - th * 1.9;
-        out.append({kBands[i], boxAt(l.xOf(z), cy, kBands[i])});
+        const QString share = percent(kBandShares[i]);
+        out.append({share, boxAt(l.xOf(z), cy, share)});
     }
     const QString marks[7] = {kMu + QStringLiteral("-3") + kSigma, kMu + QStringLiteral("-2") + kSigma,
                               kMu + QStringLiteral("-") + kSigma,  QString(kMu),
                               kMu + QStringLiteral("+") + kSigma, kMu + QStringLiteral("+2") + kSigma,
                               kMu + QStringLiteral("+3") + kSigma};
     for (int i = 0; i < 7; ++i) out.append({marks[i], boxAt(l.xOf(i - 3), l.axis + kTickLength + th / 2, marks[i])});
-    const QString spans[3] = {QStringLiteral("68.2 %"), QStringLiteral("95.4 %"), QStringLiteral("99.7 %")};
     for (int k = 1; k <= 3; ++k) {
         const double cy = l.axis + kTickLength + th + k * (th + kRowGap) - th / 2;
-        out.append({spans[k - 1], boxAt(l.xOf(0), cy, spans[k - 1])});
+        const QString share = percent(kSpanShares[k - 1]);
+        out.append({share, boxAt(l.xOf(0), cy, share)});
     }
     return out;
 }

@@ -11,9 +11,7 @@
 #include "shell/Module1.h"
 #include "tools/statistics/StatPictures.h"
 
-#include <QChart>
 #include <QLabel>
-#include <QValueAxis>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,8 +88,7 @@ frmDice::frmDice() : ModuleWindow(45, QStringLiteral("Simulate rolling of 2 dice
     chtOut->setSeriesName(1, QStringLiteral("Predicted"));
     chtOut->setLegendVisible(true);
     chtOut->setAxisRange(rt::ChartControl::Axis::X, kFirstSum - 1, kLastSum + 1, 12);
-    if (auto* axis = qobject_cast<QValueAxis*>(chtOut->chart()->axes(Qt::Horizontal).value(0)))
-        axis->setLabelFormat(QStringLiteral("%d"));
+    chtOut->setAxisNumbers(rt::ChartControl::Axis::X, rt::ChartControl::Numbers::Whole);
     chtOut->setAccessibleName(QStringLiteral("Actual and predicted count of each total"));
     place(chtOut, 120, 3960, 9360, 3240);
 

@@ -177,6 +177,42 @@ TEST_F(PeriodWindow, ResetKeepsTheChosenElementAndBothHeats)
     EXPECT_TRUE(text.contains("\nAlt Name =  n/a \n"));
 }
 
+TEST_F(PeriodWindow, NumbersInTheLocalesForm)
+{
+    // The table keeps its numbers with "."; the panel, the full text and the lists show them as
+    // every other number of the program, and a missing value stays " n/a ".
+    struct Case {
+        const char* locale;
+        QStringList panel;
+        QString fullText;
+        QString listed;
+    };
+    const Case cases[] = {
+        {"en_US",
+         {"Atomic Mass = 55.847 amu", "759.34 (7.870)  kJ/mol (eV)", "7.87 = Density (g/cc)", "0.449 = Cp (J/g" + kDeg + "C)",
+          "1.25 = A-Radius (" + kAngstrom + ")", "1535 = Melting Pt (" + kDeg + "C)", "Ox States = +2, +3"},
+         "\nFirst Ionization Energy = 759.34 (7.870) (kJ/mol, eV)\nYear of Discovery = Ancient\n", "\r\nIron (Fe)  =   0.449\r\n"},
+        {"de_DE",
+         {"Atomic Mass = 55,847 amu", "759,34 (7,870)  kJ/mol (eV)", "7,87 = Density (g/cc)", "0,449 = Cp (J/g" + kDeg + "C)",
+          "1,25 = A-Radius (" + kAngstrom + ")", "1535 = Melting Pt (" + kDeg + "C)", "Ox States = +2, +3"},
+         "\nFirst Ionization Energy = 759,34 (7,870) (kJ/mol, eV)\nYear of Discovery = Ancient\n", "\r\nIron (Fe)  =   0,449\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        kit::setLocale(QString::fromLatin1(c.locale));
+        element(26);
+        QStringList panel;
+        for (const char* label : {"lblAM", "lblFIE", "lblDensity", "lblCp", "lblAR", "lblMP", "lblOx"}) panel << kit::text(w, label);
+        EXPECT_EQ(panel.join('|').toStdString(), c.panel.join('|').toStdString());
+        EXPECT_TRUE(shownBy("lblSymbol").contains(c.fullText));
+        shownBy("lblCp");
+        EXPECT_TRUE(w->moreInfo().contains(c.listed));
+        element(118);
+        EXPECT_EQ(kit::text(w, "lblFIE"), "( n/a )  kJ/mol (eV)");
+        EXPECT_EQ(kit::text(w, "lblDensity"), " n/a  = Density (g/cc)");
+    }
+}
+
 TEST_F(PeriodWindow, FullTextOfTheChosenElement)
 {
     EXPECT_EQ(shownBy("lblSymbol"), "");

@@ -215,6 +215,21 @@ TEST_F(NormWindow, ScaleAndPictureTextsShowWhole)
     }
 }
 
+TEST_F(NormWindow, PictureWritesItsSharesInTheLocalesForm)
+{
+    auto* picture = kit::find<stats::BellCurvePicture>(w, "imgNorm");
+    ASSERT_TRUE(picture);
+    const auto shares = [picture] {
+        QStringList texts;
+        for (const auto& c : picture->captions())
+            if (c.text.endsWith('%')) texts << c.text;
+        return texts;
+    };
+    EXPECT_EQ(shares(), (QStringList{"2.15 %", "13.6 %", "34.1 %", "34.1 %", "13.6 %", "2.15 %", "68.2 %", "95.4 %", "99.7 %"}));
+    kit::setLocale("de_DE");
+    EXPECT_EQ(shares(), (QStringList{"2,15 %", "13,6 %", "34,1 %", "34,1 %", "13,6 %", "2,15 %", "68,2 %", "95,4 %", "99,7 %"}));
+}
+
 TEST_F(NormWindow, MessagesAndDefaults)
 {
     kit::find<QLineEdit>(w, "txtV2")->clear();

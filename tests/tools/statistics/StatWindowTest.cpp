@@ -3,6 +3,8 @@
 // print prompt.
 #include "StatTestSupport.h"
 
+#include "kit/ChartLabels.h"
+
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "tools/statistics/StatChart.h"
@@ -12,10 +14,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 namespace {
 
@@ -210,32 +210,13 @@ TEST_F(StatWindow1, ChartShowsEnlargesAndPrints)
     EXPECT_EQ(kit::text(w, "chkGrph"), "&Show Graph");
 }
 
-// The labels under the bars as drawn: the text of each shown label, checked to stand whole
-// inside the chart and clear of its neighbours.
+// The labels under the bars as drawn, each standing whole inside the chart and clear of its
+// neighbours.
 QStringList drawnAxisLabels(StatChart* chart)
 {
-    QList<QPair<qreal, QString>> shown;
-    QList<QRectF> boxes;
-    const QRectF plot = chart->chart()->plotArea();
-    const QRectF view = chart->view()->mapToScene(chart->view()->viewport()->rect()).boundingRect();
-    for (QGraphicsItem* item : chart->view()->scene()->items()) {
-        auto* label = dynamic_cast<QGraphicsTextItem*>(item);
-        if (!label || !label->isVisible() || label->toPlainText().isEmpty()) continue;
-        const QRectF box = label->sceneBoundingRect();
-        if (box.top() < plot.bottom() - 1) continue;  // not under the plot: a label of the value axis
-        const QString text = label->toPlainText();
-        EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString() << " is cut";
-        EXPECT_TRUE(view.contains(box)) << text.toStdString() << " reaches outside the chart";
-        // The text's own margin may touch a neighbour's.
-        const QRectF ink = box.adjusted(2, 2, -2, -2);
-        for (const QRectF& other : boxes) EXPECT_FALSE(ink.intersects(other)) << text.toStdString() << " overlaps a neighbour";
-        boxes << ink;
-        shown.append({box.center().x(), text.trimmed()});
-    }
-    std::sort(shown.begin(), shown.end());
-    QStringList texts;
-    for (const auto& s : shown) texts << s.second;
-    return texts;
+    const kit::DrawnLabels drawn = kit::drawnLabels(chart, rt::ChartControl::Axis::X);
+    EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join("; ").toStdString();
+    return drawn.texts;
 }
 
 TEST_F(StatWindow1, ChartLabelsReadAtTheNormalSize)

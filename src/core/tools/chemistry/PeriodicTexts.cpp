@@ -1,5 +1,7 @@
 #include "tools/chemistry/PeriodicTexts.h"
 
+#include "platform/NumberText.h"
+
 #include <QStringList>
 
 namespace chem {
@@ -11,6 +13,18 @@ const QString kAngstrom = QString(QChar(0xC5));
 const QString kCrLf = QStringLiteral("\r\n");
 
 bool isGas(const PropRow& row) { return row[colState] == u"Gas"; }
+
+// A cell as shown: the table writes its numbers with ".", the window with the decimal sign of
+// the locale. Only a "." between digits is a decimal point; every other character stays.
+QString shown(const QString& cell)
+{
+    const QChar point = rt::decimalPoint();
+    if (point == u'.') return cell;
+    QString text = cell;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == u'.' && text[i - 1].isDigit() && text[i + 1].isDigit()) text[i] = point;
+    return text;
+}
 
 } // namespace
 
@@ -57,20 +71,20 @@ std::vector<std::pair<QString, QString>> panelTexts(const PropRow& row, int z)
         {QStringLiteral("lblANum"), QStringLiteral("Z = ") + row[colNumber]},
         {QStringLiteral("lblEName"), row[colName]},
         {QStringLiteral("lblLatin"), latinName(z)},
-        {QStringLiteral("lblAM"), QStringLiteral("Atomic Mass = ") + row[colMass] + QStringLiteral(" amu")},
+        {QStringLiteral("lblAM"), QStringLiteral("Atomic Mass = ") + shown(row[colMass]) + QStringLiteral(" amu")},
         {QStringLiteral("lblOx"), (ox.size() == 2 ? QStringLiteral("Ox State = ") : QStringLiteral("Ox States = ")) + ox},
-        {QStringLiteral("lblFIE"), row[colIonization] + QStringLiteral("  kJ/mol (eV)")},
+        {QStringLiteral("lblFIE"), shown(row[colIonization]) + QStringLiteral("  kJ/mol (eV)")},
         {QStringLiteral("lblYD"), QStringLiteral("Year of Discovery = ") + row[colYear]},
         {QStringLiteral("lblCS"), row[colCrystal]},
-        {QStringLiteral("lblMP"), row[colMelting] + QStringLiteral(" = Melting Pt (") + kDeg + QStringLiteral("C)")},
-        {QStringLiteral("lblBP"), row[colBoiling] + QStringLiteral(" = Boiling Pt (") + kDeg + QStringLiteral("C)")},
+        {QStringLiteral("lblMP"), shown(row[colMelting]) + QStringLiteral(" = Melting Pt (") + kDeg + QStringLiteral("C)")},
+        {QStringLiteral("lblBP"), shown(row[colBoiling]) + QStringLiteral(" = Boiling Pt (") + kDeg + QStringLiteral("C)")},
         {QStringLiteral("lblDensity"),
-         row[colDensity] + (isGas(row) ? QStringLiteral(" = Density (g/L)") : QStringLiteral(" = Density (g/cc)"))},
-        {QStringLiteral("lblCp"), row[colSpecificHeat] + QStringLiteral(" = Cp (J/g") + kDeg + QStringLiteral("C)")},
-        {QStringLiteral("lblHF"), row[colHeatFusion] + QStringLiteral(" = Hf  (kJ/mol)")},
-        {QStringLiteral("lblHV"), row[colHeatVaporization] + QStringLiteral(" = Hv  (kJ/mol)")},
-        {QStringLiteral("lblEN"), row[colElectronegativity] + QStringLiteral(" = E-negativity")},
-        {QStringLiteral("lblAR"), row[colRadius] + QStringLiteral(" = A-Radius (") + kAngstrom + QStringLiteral(")")},
+         shown(row[colDensity]) + (isGas(row) ? QStringLiteral(" = Density (g/L)") : QStringLiteral(" = Density (g/cc)"))},
+        {QStringLiteral("lblCp"), shown(row[colSpecificHeat]) + QStringLiteral(" = Cp (J/g") + kDeg + QStringLiteral("C)")},
+        {QStringLiteral("lblHF"), shown(row[colHeatFusion]) + QStringLiteral(" = Hf  (kJ/mol)")},
+        {QStringLiteral("lblHV"), shown(row[colHeatVaporization]) + QStringLiteral(" = Hv  (kJ/mol)")},
+        {QStringLiteral("lblEN"), shown(row[colElectronegativity]) + QStringLiteral(" = E-negativity")},
+        {QStringLiteral("lblAR"), shown(row[colRadius]) + QStringLiteral(" = A-Radius (") + kAngstrom + QStringLiteral(")")},
         {QStringLiteral("lblKind"), row[colState]},
         {QStringLiteral("lblEConfig"), row[colConfiguration]},
     };
@@ -111,17 +125,17 @@ QString fullText(const PropRow& row, const QString& altName)
         QStringLiteral("Name = ") + row[colName],
         QStringLiteral("Alt Name = ") + (altName.isEmpty() ? QString::fromLatin1(kMissing) : altName),
         QStringLiteral("Atomic Number = ") + row[colNumber],
-        QStringLiteral("Atomic Mass = ") + row[colMass] + QStringLiteral(" amu"),
+        QStringLiteral("Atomic Mass = ") + shown(row[colMass]) + QStringLiteral(" amu"),
         QStringLiteral("Oxidation states = ") + row[colOxidation],
-        QStringLiteral("First Ionization Energy = ") + row[colIonization] + QStringLiteral(" (kJ/mol, eV)"),
+        QStringLiteral("First Ionization Energy = ") + shown(row[colIonization]) + QStringLiteral(" (kJ/mol, eV)"),
         QStringLiteral("Year of Discovery = ") + row[colYear],
         QStringLiteral("Crystal Structure = ") + row[colCrystal],
-        QStringLiteral("Melting Point = ") + row[colMelting] + QStringLiteral(" ") + kDeg + QStringLiteral("C"),
-        QStringLiteral("Boiling Point = ") + row[colBoiling] + QStringLiteral(" ") + kDeg + QStringLiteral("C"),
-        QStringLiteral("Density = ") + row[colDensity] + densityUnit,
-        QStringLiteral("Heat Capacity = ") + row[colSpecificHeat] + QStringLiteral(" J/g") + kDeg + QStringLiteral("C"),
-        QStringLiteral("Electronegativity = ") + row[colElectronegativity],
-        QStringLiteral("Atomic Radius = ") + row[colRadius] + kAngstrom,
+        QStringLiteral("Melting Point = ") + shown(row[colMelting]) + QStringLiteral(" ") + kDeg + QStringLiteral("C"),
+        QStringLiteral("Boiling Point = ") + shown(row[colBoiling]) + QStringLiteral(" ") + kDeg + QStringLiteral("C"),
+        QStringLiteral("Density = ") + shown(row[colDensity]) + densityUnit,
+        QStringLiteral("Heat Capacity = ") + shown(row[colSpecificHeat]) + QStringLiteral(" J/g") + kDeg + QStringLiteral("C"),
+        QStringLiteral("Electronegativity = ") + shown(row[colElectronegativity]),
+        QStringLiteral("Atomic Radius = ") + shown(row[colRadius]) + kAngstrom,
         QStringLiteral("Physical State = ") + row[colState],
         QStringLiteral("Electronic Configuration = ") + row[colConfiguration],
     };
@@ -158,7 +172,7 @@ QString listText(const PropTable& table, const PropertyList& list)
     QString text = list.title + kCrLf + kCrLf;
     for (const PropRow& row : table) {
         text += row[colName] + QStringLiteral(" (") + row[colSymbol] + QStringLiteral(")");
-        if (list.column >= 0) text += QStringLiteral("  =   ") + row[list.column] + list.suffix;
+        if (list.column >= 0) text += QStringLiteral("  =   ") + shown(row[list.column]) + list.suffix;
         text += kCrLf;
     }
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 // What the periodic table writes: the property panel of an element, the full text of an
 // element, the lists of one property for every element, and the class colour of each element.
+// The table's numbers are written with the locale's decimal sign ("55,847" under de_DE).
 #include "tools/chemistry/ElementTable.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "tools/graphing/EslCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -72,8 +73,9 @@ EslResult eslFromPoints(float x1, float y1, float x2, float y2)
     r.slope = fdiv(dy, dx);
     r.yint = rt::sub(y1, rt::mul(x1, r.slope));
     const double dist = rt::pow(rt::add(rt::mul(dy, dy), rt::mul(dx, dx)), 0.5);
-    const QString midPt = QStringLiteral("(") + d3(fdiv(fadd(x2, x1), 2)) + QStringLiteral(" , ")
-                          + d3(fdiv(fadd(y1, y2), 2)) + QStringLiteral(")");
+    const QString midPt = QStringLiteral("(")
+                          + rt::numberList({d3(fdiv(fadd(x2, x1), 2)), d3(fdiv(fadd(y1, y2), 2))}, rt::ListSpacing::Around)
+                          + QStringLiteral(")");
     r.moreInfo = QStringLiteral("Distance between points = ") + d3(dist) + kBreak + kBreak
                  + QStringLiteral("Midpoint between points = ") + midPt + kBreak + kBreak;
     finish(r);

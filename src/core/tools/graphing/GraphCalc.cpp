@@ -1,6 +1,7 @@
 #include "tools/graphing/GraphCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ QString crossingText(const Line& first, const Line& second)
 {
     const std::optional<Point> p = crossing(first, second);
     if (!p) return QStringLiteral("Slopes are identical. Lines do not cross");
-    return QStringLiteral("Cross at the pt: ( ") + round3(p->x) + QStringLiteral(" , ") + round3(p->y)
+    return QStringLiteral("Cross at the pt: ( ") + rt::numberList({round3(p->x), round3(p->y)}, rt::ListSpacing::Around)
            + QStringLiteral(" )");
 }
 
@@ -137,7 +138,7 @@ bool dottedCurve(InequalityKind kind) { return kind == InequalityKind::LT || kin
 
 QString inequalityVerdict(InequalityKind kind, double x, double y, bool shaded)
 {
-    return QStringLiteral("The test point ( ") + rt::str(x) + QStringLiteral(" , ") + rt::str(y)
+    return QStringLiteral("The test point ( ") + rt::numberList({rt::str(x), rt::str(y)}, rt::ListSpacing::Around)
            + (shaded ? QStringLiteral(" ) DOES lie in the shaded area.") : QStringLiteral(" ) DOES NOT lie in the shaded area."))
            + QStringLiteral("\r\n\r\n") + inequalityRule(kind);
 }

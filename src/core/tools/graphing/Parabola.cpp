@@ -1,6 +1,7 @@
 #include "tools/graphing/Parabola.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
 namespace parabola {
@@ -39,8 +40,8 @@ Vertex vertex(double a, double b, double c)
     Vertex v;
     v.x = div(-b, mul(2, a));
     v.y = valueAt(a, b, c, v.x);
-    v.text = QStringLiteral("( ") + str(rt::round(v.x, 3)) + QStringLiteral(" , ")
-        + str(rt::round(v.y, 3)) + QStringLiteral(" )");
+    v.text = QStringLiteral("( ") + rt::numberList({str(rt::round(v.x, 3)), str(rt::round(v.y, 3))}, rt::ListSpacing::Around)
+             + QStringLiteral(" )");
     return v;
 }
 

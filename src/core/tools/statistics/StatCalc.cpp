@@ -1,6 +1,7 @@
 #include "tools/statistics/StatCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ QString modeText(const QVector<QPair<double, int>>& table)
         if (row.second == highest) modes << rt::str(row.first);
     if (modes.size() == table.size()) return QStringLiteral("No mode, all values have same freq");
     if (modes.size() == 1) return QStringLiteral("Mode = ") + modes.first();
-    if (modes.size() <= 3) return QStringLiteral("Modes = ") + modes.join(QStringLiteral(", "));
+    if (modes.size() <= 3) return QStringLiteral("Modes = ") + rt::numberList(modes);
     return QStringLiteral("More than 3 different modes");
 }
 

@@ -1,6 +1,7 @@
 #include "tools/triangles_geometry/Vectors.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/NumberList.h"
 #include "platform/NumberText.h"
 #include "platform/NumberRoutines.h"
 
@@ -20,12 +21,13 @@ QString ang(double x) { return rt::str(rt::round(x, 3)); }
 
 QString xyLine(const QString& name, double x, double y)
 {
-    return name + QStringLiteral(" (x,y) = ( ") + len(x) + QStringLiteral(" , ") + len(y) + QStringLiteral(" )");
+    return name + QStringLiteral(" (x,y) = ( ") + rt::numberList({len(x), len(y)}, rt::ListSpacing::Around)
+           + QStringLiteral(" )");
 }
 
 QString polarLine(const QString& name, double r, double a)
 {
-    return name + QStringLiteral(" (r,<) = ( ") + len(r) + QStringLiteral(" , ") + ang(a) + kDegree
+    return name + QStringLiteral(" (r,<) = ( ") + rt::numberList({len(r), ang(a) + kDegree}, rt::ListSpacing::Around)
            + QStringLiteral(" )");
 }
 
