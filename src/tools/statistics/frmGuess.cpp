@@ -23,17 +23,11 @@
 
 namespace {
 
-struct MaxChoice {
-    int16_t max;
-    const char* caption;
-    const char* range;
-};
-const MaxChoice kChoices[4] = {
-    {10, "10", "(0 - 10)"},
-    {100, "100", "(0 - 100)"},
-    {1000, "1,000", "(0 - 1,000)"},
-    {10000, "10,000", "(0 - 10,000)"},
-};
+// The largest numbers a game can pick, written with the locale's group separator wherever they
+// show ("1,000", "(0 - 1,000)"; "1.000" in German), as the messages write them.
+const int16_t kMaxima[4] = {10, 100, 1000, 10000};
+QString maxText(int max) { return rt::format(max, QStringLiteral("#,###")); }
+QString rangeText(int max) { return QStringLiteral("(0 - ") + maxText(max) + QLatin1Char(')'); }
 const QString kSection = QStringLiteral("Guess");
 
 } // namespace
@@ -102,7 +96,7 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     fraMaxVal->setObjectName(QStringLiteral("fraMaxVal"));
     place(fraMaxVal, 3090, 4260, 3615, 615);
     for (int i = 0; i < 4; ++i) {
-        optMax[i] = new QRadioButton(QString::fromLatin1(kChoices[i].caption), fraMaxVal);
+        optMax[i] = new QRadioButton(maxText(kMaxima[i]), fraMaxVal);
         optMax[i]->setObjectName(QStringLiteral("optMax_%1").arg(i));
         const int lefts[4] = {90, 720, 1560, 2520};
         const int widths[4] = {630, 840, 960, 1060};
@@ -127,12 +121,12 @@ frmGuess::frmGuess() : ModuleWindow(38, QStringLiteral("Guess a random number in
     const QString stored = rt::GetSetting(kSection, QStringLiteral("Max"), QStringLiteral("100"));
     int choice = 1;
     for (int i = 0; i < 4; ++i)
-        if (stored == QString::number(kChoices[i].max)) choice = i;
+        if (stored == QString::number(kMaxima[i])) choice = i;
     for (QRadioButton* option : optMax) option->blockSignals(true);
     optMax[choice]->setChecked(true);
     for (QRadioButton* option : optMax) option->blockSignals(false);
-    intMax = kChoices[choice].max;
-    lblCnt->setText(QString::fromLatin1(kChoices[choice].range));
+    intMax = kMaxima[choice];
+    lblCnt->setText(rangeText(intMax));
     drawNumber();
     intcnt = 0;
 }
@@ -161,13 +155,13 @@ void frmGuess::cmdNew_Click()
 {
     newGame();
     txtGss->setFocus();
-    lblCnt->setText(QStringLiteral("(0 - ") + rt::format(intMax, QStringLiteral("##,###")) + QLatin1Char(')'));
+    lblCnt->setText(rangeText(intMax));
 }
 
 void frmGuess::optMax_Click(int index)
 {
-    intMax = kChoices[index].max;
-    lblCnt->setText(QString::fromLatin1(kChoices[index].range));
+    intMax = kMaxima[index];
+    lblCnt->setText(rangeText(intMax));
     newGame();
 }
 
@@ -182,8 +176,7 @@ void frmGuess::cmdGss_Click()
         }
         const int16_t guess = rt::toInt16(txtGss->text());
         if (guess > intMax) {
-            rt::dialogs().msgBox(QStringLiteral("Number must be between 0 and ")
-                                     + rt::format(intMax, QStringLiteral("#,###")),
+            rt::dialogs().msgBox(QStringLiteral("Number must be between 0 and ") + maxText(intMax),
                                  rt::vbCritical, QStringLiteral("Out of Range"));
             txtGss->setFocus();
             return;

@@ -142,6 +142,28 @@ TEST_F(GuessWindow, NewGameAndOtherMaximum)
     EXPECT_TRUE(items("lstLast").isEmpty());
 }
 
+// The maximum reads the same in its option, the range and the message, in the locale's form.
+TEST_F(GuessWindow, TheMaximumIsWrittenInTheLocalesForm)
+{
+    const struct {
+        const char* locale;
+        const char* caption;
+    } cases[] = {{"en_US", "1,000"}, {"de_DE", "1.000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        kit::setLocale(QString::fromLatin1(c.locale));
+        openWith({0.5, 0.5, 0.5});
+        const QString range = QStringLiteral("(0 - %1)").arg(QLatin1String(c.caption));
+        EXPECT_EQ(kit::find<QRadioButton>(w, "optMax_2")->text(), c.caption);
+        kit::click(w, "optMax_2");
+        EXPECT_EQ(kit::text(w, "lblCnt"), range);
+        kit::click(w, "cmdNew");
+        EXPECT_EQ(kit::text(w, "lblCnt"), range);
+        guess("1001");
+        kit::expectMessage(app->dialogs(), QStringLiteral("Number must be between 0 and ") + QLatin1String(c.caption));
+    }
+}
+
 TEST_F(GuessWindow, StoredMaximum)
 {
     openWith({0.5});
