@@ -1,5 +1,6 @@
 #include "shell/KeyFilteredBox.h"
 
+#include "platform/NumberText.h"
 #include "shell/Module1.h"
 
 #include <QApplication>
@@ -62,9 +63,12 @@ std::vector<KeyFilteredBox::Step> KeyFilteredBox::standardPipeline(Step filter)
 
 bool KeyFilteredBox::pasting() { return pastingNow; }
 
-int KeyFilteredBox::typedKey(int key, const QString& text, bool keypad) const
+int KeyFilteredBox::typedKey(int key, const QString& text, bool keypad, Step* droppedBy) const
 {
-    if (m_numbers) DecimalKeyIn(key, keypad);
+    if (m_numbers) {
+        if (key > 0 && key <= 0xFFFF) key = rt::asciiNumberChar(QChar(key)).unicode();
+        DecimalKeyIn(key, keypad);
+    }
     for (Step step : m_steps) {
         if (key == 0) break;
         switch (step) {
@@ -87,22 +91,32 @@ int KeyFilteredBox::typedKey(int key, const QString& text, bool keypad) const
             if (m_filter) m_filter(key);
             break;
         }
+        if (key == 0 && droppedBy) *droppedBy = step;
     }
     if (m_numbers) DecimalKeyOut(key);
     return key;
 }
 
-QString KeyFilteredBox::pastedText(const QString& text, const QString& before, const QString& after) const
+KeyFilteredBox::Pasted KeyFilteredBox::pastedText(const QString& text, const QString& before, const QString& after) const
 {
-    if (m_steps.empty()) return text;
-    const PasteScope scope;
-    QString kept;
-    for (const QChar c : text) {
-        if (!c.isPrint()) continue;
-        const int key = typedKey(c.unicode(), before + kept + after);
-        if (key > 0 && key <= 0xFFFF) kept += QChar(key);
+    Pasted out;
+    if (!filtersKeys()) {
+        out.kept = text;
+        return out;
     }
-    return kept;
+    const PasteScope scope;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        Step step = Filter;
+        const int key = c.isPrint() ? typedKey(c.unicode(), before + out.kept + after, false, &step) : 0;
+        if (key > 0 && key <= 0xFFFF) {
+            out.kept += QChar(key);
+        } else if (out.dropped < 0) {
+            out.dropped = i;
+            out.droppedBy = step;
+        }
+    }
+    return out;
 }
 
 KeyPressScope::KeyPressScope(QWidget* receiver)

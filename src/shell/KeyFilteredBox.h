@@ -10,8 +10,9 @@ class QWidget;
 class KeyFilteredBox {
 public:
     // The steps a window may ask for, run in the order it lists them. In a box that takes
-    // numbers the decimal key reaches them as "." and is typed as the locale's decimal
-    // separator (DecimalKeyIn/Out).
+    // numbers, digits of the Arabic script reach them as 0-9 (rt::asciiNumberChar), and the
+    // decimal key reaches them as "." and is typed as the locale's decimal separator
+    // (DecimalKeyIn/Out); a box with no steps does just that.
     enum Step {
         UpperE,       // "e" becomes "E"
         StarTypesE,   // "*" sends the keystroke "E" (filtered again when it arrives)
@@ -44,12 +45,22 @@ protected:
     bool hasPipeline() const { return !m_steps.empty(); }
     // Whether the box takes numbers (its decimal key types the locale's separator) rather than text.
     void setTakesNumbers(bool on) { m_numbers = on; }
+    // Whether typed keys go through typedKey: a box with steps, or one that takes numbers.
+    bool filtersKeys() const { return !m_steps.empty() || m_numbers; }
     // One typed character through the steps; `text` is the box's text as a step reads it, and
-    // `keypad` tells a key of the numeric keypad. Returns the key to type, 0 when a step dropped it.
-    int typedKey(int key, const QString& text, bool keypad = false) const;
-    // What of the pasted text the steps keep, typed between `before` and `after`. A tab or a
-    // line break is a key, not a character, where it is typed: a box with steps drops them.
-    QString pastedText(const QString& text, const QString& before, const QString& after) const;
+    // `keypad` tells a key of the numeric keypad. Returns the key to type, 0 when a step dropped
+    // it (`droppedBy`, when given, then names the step).
+    int typedKey(int key, const QString& text, bool keypad = false, Step* droppedBy = nullptr) const;
+
+    // What a paste keeps of its text, and the first character the steps dropped.
+    struct Pasted {
+        QString kept;
+        qsizetype dropped = -1;  // where that character stands in the pasted text; -1 when none
+        Step droppedBy = Filter; // the step that dropped it
+    };
+    // The pasted text as typed between `before` and `after`. A tab or a line break is a key, not
+    // a character, where it is typed: a box with steps drops them.
+    Pasted pastedText(const QString& text, const QString& before, const QString& after) const;
 
 private:
     std::vector<Step> m_steps;

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/GroupSeparators.h"
+#include "platform/NumberText.h"
 #include "shell/Module1.h"
 
 #include <QAction>
@@ -13,6 +14,48 @@
 #include <QMimeData>
 #include <QTimer>
 
+namespace {
+
+// The character at `at` of the text as a message names it: in quotes where it can be seen.
+QString characterName(const QString& text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c == u'\t') return QStringLiteral("a tab");
+    if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029') return QStringLiteral("a line break");
+    if (c.isSpace()) return QStringLiteral("a space");
+    char32_t code = c.unicode();
+    QString shown(c);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(c, text.at(at + 1));
+        shown = text.mid(at, 2);
+    }
+    if (!QChar::isPrint(code))
+        return QStringLiteral("the invisible character U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+    return u'"' + shown + u'"';
+}
+
+QString groupedWith(const QString& separator)
+{
+    const bool blank = separator.size() == 1 && separator.at(0).isSpace();
+    return QStringLiteral("digits grouped with %1").arg(blank ? QStringLiteral("a space") : u'"' + separator + u'"');
+}
+
+// Whether the character is the group separator of the locale's own number text where the program
+// writes another ("٬" in Arabic).
+bool ownGroupSeparator(QChar c)
+{
+    const QString own = rt::numberLocale().groupSeparator();
+    return own.size() == 1 && own.at(0) == c;
+}
+
+void refusePaste(const QString& reason)
+{
+    rt::dialogs().msgBox(QStringLiteral("This box does not take %1. Nothing was pasted.").arg(reason), rt::vbInformation,
+                         QStringLiteral("Paste Error"));
+}
+
+} // namespace
+
 NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) { setTakesNumbers(true); }
 
 void NumericBox::pasteText(const QString& text)
@@ -22,16 +65,23 @@ void NumericBox::pasteText(const QString& text)
     const QString current = this->text();
     // Blanks and line breaks around the text (a copied line's end) are no part of it.
     const QString pasted = text.trimmed();
-    const QString kept = pastedText(pasted, current.left(start), current.mid(end));
+    const Pasted result = pastedText(pasted, current.left(start), current.mid(end));
     // A paste must not change the number silently: text the steps would drop characters from,
     // or with a group separator that "." typing the decimal separator would turn into one, is
-    // refused whole. Characters the steps only change ("e" typing "E") are pasted as typed.
-    if (hasPipeline() && (kept.size() != pasted.size() || rt::holdsGroupSeparator(pasted))) {
-        rt::dialogs().msgBox(QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted."),
-                             rt::vbInformation, QStringLiteral("Paste Error"));
-        return;
+    // refused whole, and the message says what the box does not take. Characters the steps only
+    // change ("e" typing "E", "٦" typing "6") are pasted as typed.
+    if (!hasPipeline()) {
+        insert(result.kept);
+    } else if (rt::holdsGroupSeparator(pasted)) {
+        refusePaste(groupedWith(rt::groupSeparator()));
+    } else if (result.dropped >= 0) {
+        const QChar dropped = pasted.at(result.dropped);
+        if (result.droppedBy == OneDecPoint) refusePaste(QStringLiteral("a second decimal point"));
+        else if (ownGroupSeparator(dropped)) refusePaste(groupedWith(QString(dropped)));
+        else refusePaste(characterName(pasted, result.dropped));
+    } else {
+        insert(result.kept);
     }
-    insert(kept);
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event)
@@ -57,7 +107,7 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
     }
     // Keys without a character (arrows, Home, Delete) and shortcuts go their usual way.
     const bool shortcut = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (typed.size() != 1 || shortcut || !hasPipeline()) {
+    if (typed.size() != 1 || shortcut || !filtersKeys()) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -174,6 +174,42 @@ TEST_P(NumberLocale, SettingsReadBackInAnyLocale)
     EXPECT_EQ(rt::shownNumber(QStringLiteral("1,2,3")), QStringLiteral("1,2,3"));
 }
 
+TEST_P(NumberLocale, ArabicScriptDigitsReadAsTheirDigits)
+{
+    // Arabic-Indic and Persian digits as 0-9, the Arabic decimal separator as the locale's own;
+    // every other character, the Arabic group separator and other scripts' digits among them, as it is.
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_EQ(rt::asciiNumberChar(QChar(0x0660 + d)), QChar(u'0' + d)) << d;
+        EXPECT_EQ(rt::asciiNumberChar(QChar(0x06F0 + d)), QChar(u'0' + d)) << d;
+    }
+    EXPECT_EQ(rt::asciiNumberChar(QChar(0x066B)), rt::decimalPoint());
+    for (char16_t other : {u'0', u'9', u'.', u',', u'\u065f', u'\u066a', u'\u066c', u'\u06ef', u'\u06fa', u'\u0966', u'\uff11', u'a'})
+        EXPECT_EQ(rt::asciiNumberChar(QChar(other)), QChar(other)) << int(other);
+
+    // Read by both readers as the same text in 0-9 is.
+    struct Case { const char* text; double value; };
+    const Case numbers[] = {
+        {"٦٫٥", 6.5}, {"۶٫۵", 6.5}, {"٦.٥", 6.5}, {"-٠٫٢٥", -0.25}, {"١٢٣٤٥٦٧٨٩٠", 1234567890},
+        {"۱۲۳۴۵۶۷۸۹۰", 1234567890}, {"۱E۳", 1000}, {" ٧ ", 7}, {"1٢", 12},
+    };
+    for (const Case& c : numbers) {
+        EXPECT_EQ(read(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(rt::val(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+    // Refused as the same text in 0-9 is, or as a character of no number.
+    for (const char* text : {"٦٫٥٫١", "٫", "١٬٢٣٤", "०१", "１２", "٦%"})
+        EXPECT_EQ(read(QString::fromUtf8(text)), std::nullopt) << text;
+    const QString grouped = local("1,234").replace(u'1', u'\u0661').replace(u'2', u'\u06f2');
+    EXPECT_EQ(read(grouped), std::nullopt) << grouped.toStdString();
+    EXPECT_TRUE(rt::holdsGroupSeparator(grouped)) << grouped.toStdString();
+
+    // Kept in the settings file in 0-9.
+    EXPECT_EQ(rt::storedNumber(QString::fromUtf8("٦٫٥")), QStringLiteral("6.5"));
+    EXPECT_EQ(rt::storedNumber(QString::fromUtf8("-۱۴")), QStringLiteral("-14"));
+    EXPECT_EQ(rt::shownNumber(QString::fromUtf8("٦٫٥")), local("6.5"));
+    EXPECT_EQ(rt::shownNumber(QString::fromUtf8("۱۴")), QStringLiteral("14"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, testing::ValuesIn(kLocales),
                          [](const testing::TestParamInfo<LocaleCase>& param) { return std::string(param.param.name); });
 

@@ -171,32 +171,32 @@ TEST_F(ModuleWindowTest, PlusAndStarWorkWhileTheWindowIsInactive)
     EXPECT_EQ(exponent->text(), "2E3");
 }
 
-const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
-
 // Pasted text goes through the same key steps as typing, whichever way it is pasted; a keystroke
 // a step would send (a "+" moving on, a "*" typing "E") is not sent. Text the steps would drop
-// characters from is refused whole, the box unchanged. A free-text box takes all.
+// characters from is refused whole, the box unchanged, with a message naming the first such
+// character. Digits of the Arabic script are pasted as 0-9. A free-text box takes all.
 TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
 {
     struct Case {
         const char* box;
         QString pasted;
-        const char* text;  // empty where the paste is refused
+        const char* text;     // empty where the paste is refused
+        const char* refused;  // what the message names then
     };
     const Case cases[] = {
-        {"txtFirst", "12.5", "12.5"},
-        {"txtFirst", " 12.5\n", "12.5"},
-        {"txtFirst", "1.2.3", ""},
-        {"txtFirst", "1e999", ""},
-        {"txtFirst", "-0", ""},
-        {"txtFirst", "4*2+7", ""},
-        {"txtFirst", "NaN inf", ""},
-        {"txtFirst", "1\t2\n3", ""},
-        {"txtFirst", QString::fromUtf8("١٢٣"), ""},
-        {"txtExp", "2e-4", "2E-4"},
-        {"txtExp", "2e-4x", ""},
-        {"txtExp", "1.5*3", ""},
-        {"txtFree", "abc*+\t1", "abc*+\t1"},
+        {"txtFirst", "12.5", "12.5", ""},
+        {"txtFirst", " 12.5\n", "12.5", ""},
+        {"txtFirst", "1.2.3", "", "a second decimal point"},
+        {"txtFirst", "1e999", "", "\"e\""},
+        {"txtFirst", "-0", "", "\"-\""},
+        {"txtFirst", "4*2+7", "", "\"*\""},
+        {"txtFirst", "NaN inf", "", "\"N\""},
+        {"txtFirst", "1\t2\n3", "", "a tab"},
+        {"txtFirst", QString::fromUtf8("١٢٣"), "123", ""},
+        {"txtExp", "2e-4", "2E-4", ""},
+        {"txtExp", "2e-4x", "", "\"x\""},
+        {"txtExp", "1.5*3", "", "\"*\""},
+        {"txtFree", "abc*+\t1", "abc*+\t1", ""},
     };
     // The user's paste paths: Ctrl+V, the main window's Edit > Paste, the box's context menu.
     const std::function<void(kit::App&, ModuleWindow*, const char*)> paths[] = {
@@ -238,7 +238,8 @@ TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
             paths[path](app, w, c.box);
             EXPECT_EQ(kit::text(w, c.box), c.text);
             if (QString(c.text).isEmpty())
-                kit::expectOnlyMessage(app.dialogs(), kPasteRefused, "Paste Error");
+                kit::expectOnlyMessage(app.dialogs(), QStringLiteral("This box does not take %1. Nothing was pasted.").arg(c.refused),
+                                       "Paste Error");
             else
                 EXPECT_TRUE(app.dialogs().messages.empty());
             // Nothing moved on (a closed context menu gives the focus back later).

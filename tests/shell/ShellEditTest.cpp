@@ -9,7 +9,8 @@ using namespace shelltest;
 
 namespace {
 
-const QString kPasteRefused = "This box cannot take the pasted text as it is. Nothing was pasted.";
+// The paste below is refused at its first letter.
+const QString kPasteRefused = "This box does not take \"a\". Nothing was pasted.";
 
 class ShellEdit : public ShellTest {
 protected:

@@ -37,6 +37,22 @@ QString groupSeparator()
     return ownSeparators(locale) ? locale.groupSeparator() : QStringLiteral(",");
 }
 
+QChar asciiNumberChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'\u0660' && u <= u'\u0669') return QChar(u'0' + (u - u'\u0660'));
+    if (u >= u'\u06f0' && u <= u'\u06f9') return QChar(u'0' + (u - u'\u06f0'));
+    if (u == u'\u066b') return decimalPoint();
+    return c;
+}
+
+QString asciiNumberText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) c = asciiNumberChar(c);
+    return out;
+}
+
 namespace {
 
 // Exponents beyond this overflow or underflow whatever the digits; the cap keeps the sum in range.
@@ -213,7 +229,7 @@ QString withLocalePoint(std::string text)
 
 double toDouble(const QString& text)
 {
-    const QString s = text.trimmed();
+    const QString s = asciiNumberText(text).trimmed();
     if (s.isEmpty()) raise(ErrTypeMismatch);
     qsizetype pos = 0;
     if (s[0] == u'&') {
@@ -234,8 +250,9 @@ double toDouble(const QString& text)
     return decimalValue(negative, intDigits, fracDigits, exponent);
 }
 
-bool holdsGroupSeparator(const QString& text)
+bool holdsGroupSeparator(const QString& written)
 {
+    const QString text = asciiNumberText(written);
     const Separators sep = localeSeparators();
     for (qsizetype pos = 0; pos < text.size();) {
         const qsizetype run = digitRun(text, pos);
@@ -269,7 +286,7 @@ bool isNumeric(const QString& text)
 double val(const QString& text)
 {
     // Blanks, tabs and line feeds are ignored wherever they stand, so " 1 2 3" reads 123.
-    QString s = text;
+    QString s = asciiNumberText(text);
     s.remove(u' ').remove(u'\t').remove(u'\n');
     qsizetype pos = 0;
     if (s.startsWith(u'&')) {
@@ -353,9 +370,9 @@ bool isStoredForm(const QString& text)
 
 QString storedNumber(const QString& text)
 {
-    if (decimalPoint() == u'.') return text;
-    const QString s = text.trimmed();
+    const QString s = asciiNumberText(text).trimmed();
     if (s.startsWith(u'&') || !isNumeric(s)) return text;
+    if (decimalPoint() == u'.') return s;
     qsizetype pos = 0;
     const bool negative = readSign(s, pos);
     std::string intDigits, fracDigits;
@@ -370,10 +387,9 @@ QString storedNumber(const QString& text)
 
 QString shownNumber(const QString& stored)
 {
-    QString text = stored.trimmed();
-    // The older form: the one decimal separator its locale wrote, "," or the Arabic one.
-    const qsizetype commas = text.count(u',') + text.count(u'\u066b');
-    if (commas == 1 && !text.contains(u'.')) text.replace(u',', u'.').replace(u'\u066b', u'.');
+    QString text = asciiNumberText(stored).trimmed();
+    // The older form: the one decimal separator its locale wrote, ",".
+    if (text.count(u',') == 1 && !text.contains(u'.')) text.replace(u',', u'.');
     if (!isStoredForm(text)) return stored;
     return text.replace(u'.', decimalPoint());
 }

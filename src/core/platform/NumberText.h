@@ -16,6 +16,13 @@ QLocale numberLocale();
 QChar decimalPoint();
 QString groupSeparator();
 
+// Number text in the digits of the Arabic script, as the program writes it: Arabic-Indic
+// (U+0660..0669) and Persian (U+06F0..06F9) digits as 0-9, and the Arabic decimal separator
+// (U+066B) as decimalPoint(). Any other character is left as it is. Every reading below does
+// this first, and number boxes do it to each key typed or pasted.
+QChar asciiNumberChar(QChar c);
+QString asciiNumberText(const QString& text);
+
 // How every box and prompt is read. The decimal point is decimalPoint() or "." (the key that
 // types it). A group separator is never read inside a number: text with one between digits
 // raises Type mismatch (13), so "1,5" is neither 15 nor 1.5. Where the group separator is "."
@@ -57,8 +64,8 @@ double round(double x, int places = 0);
 // negative form: "1.234,50 €", "($1,234.50)".
 QString format(double x, const QString& pattern);
 
-// Number text as a settings file keeps it, the same whatever the locale: "." as decimal point.
-// Text that is not a number is kept as it is.
+// Number text as a settings file keeps it, the same whatever the locale: digits 0-9 and "." as
+// decimal point. Text that is not a number is kept as it is.
 QString storedNumber(const QString& text);
 // Stored number text as a box shows it in this locale. Reads the stored form and the older one
 // written with the separator of the locale of its day ("2,5" from a German run).

@@ -17,7 +17,7 @@ void FilteredTextEdit::pasteText(const QString& text)
 {
     QTextCursor cursor = textCursor();
     const QString all = toPlainText();
-    const QString kept = pastedText(text, all.left(cursor.selectionStart()), all.mid(cursor.selectionEnd()));
+    const QString kept = pastedText(text, all.left(cursor.selectionStart()), all.mid(cursor.selectionEnd())).kept;
     cursor.insertText(kept);
     setTextCursor(cursor);
 }

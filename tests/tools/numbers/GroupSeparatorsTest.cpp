@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -41,7 +42,6 @@ struct Row {
 };
 
 const QString kNotANumber = QStringLiteral("Type mismatch");
-const QString kPasteRefused = QStringLiteral("This box cannot take the pasted text as it is. Nothing was pasted.");
 
 TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
 {
@@ -123,35 +123,37 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
     struct PasteRow {
         const char* locale;
         const char* pasted;
-        const char* kept;  // the box's text after the paste; empty when the paste is refused
+        const char* kept;     // the box's text after the paste; empty when the paste is refused
+        const char* refused;  // what the message says the box does not take
     };
     const PasteRow rows[] = {
-        // Characters the keys would drop: a group separator, a second decimal separator, a sign
-        // or a letter the box does not take, a tab or line break inside the number.
-        {"de_DE", "1.234,5", ""},
-        {"en_US", "1,5", ""},
-        {"en_US", "1,000.5", ""},
-        {"hi_IN", "1,00,000", ""},
-        {"fr_FR", "1\u202f234", ""},
-        {"ru_RU", "1\u00a0234,5", ""},
-        {"en_US", "2.5.1", ""},
-        {"en_US", "-5", ""},
-        {"en_US", "2.5e3", ""},
-        {"en_US", "1\t2", ""},
-        {"en_US", "1\n2", ""},
-        {"en_US", "abc", ""},
+        // A group separator between digits, a second decimal separator, a sign or a letter the box
+        // does not take, a tab or line break inside the number.
+        {"de_DE", "1.234,5", "", "digits grouped with \".\""},
+        {"en_US", "1,5", "", "digits grouped with \",\""},
+        {"en_US", "1,000.5", "", "digits grouped with \",\""},
+        {"hi_IN", "1,00,000", "", "digits grouped with \",\""},
+        {"fr_FR", "1\u202f234", "", "digits grouped with a space"},
+        {"ru_RU", "1\u00a0234,5", "", "digits grouped with a space"},
+        {"en_US", "2.5.1", "", "a second decimal point"},
+        {"de_DE", "2,5.1", "", "a second decimal point"},
+        {"en_US", "-5", "", "\"-\""},
+        {"en_US", "2.5e3", "", "\"e\""},
+        {"en_US", "1\t2", "", "a tab"},
+        {"en_US", "1\n2", "", "a line break"},
+        {"en_US", "abc", "", "\"a\""},
         // "." types the locale's separator, but "1.234" is a thousand to a German reader.
-        {"de_DE", "1.234", ""},
-        {"es_ES", "12.345", ""},
+        {"de_DE", "1.234", "", "digits grouped with \".\""},
+        {"es_ES", "12.345", "", "digits grouped with \".\""},
         // Pasted as the keys would type them: the value is the one pasted.
-        {"en_US", "2.5", "2.5"},
-        {"de_DE", "2,5", "2,5"},
-        {"de_DE", "2.5", "2,5"},
-        {"de_DE", "1.2345", "1,2345"},
-        {"fr_FR", "2.5", "2,5"},
-        {"ar_EG", "2\u066b5", "2.5"},
-        {"en_US", " 2.5\r\n", "2.5"},
-        {"en_US", "1234", "1234"},
+        {"en_US", "2.5", "2.5", ""},
+        {"de_DE", "2,5", "2,5", ""},
+        {"de_DE", "2.5", "2,5", ""},
+        {"de_DE", "1.2345", "1,2345", ""},
+        {"fr_FR", "2.5", "2,5", ""},
+        {"ar_EG", "2\u066b5", "2.5", ""},
+        {"en_US", " 2.5\r\n", "2.5", ""},
+        {"en_US", "1234", "1234", ""},
     };
     for (const PasteRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.pasted + "\"");
@@ -164,8 +166,8 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
         kit::paste(w, "txtA", QString::fromUtf8(row.pasted));
         const QString kept = QString::fromUtf8(row.kept);
         if (kept.isEmpty()) {
-            kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error",
-                                   rt::vbInformation);
+            kit::expectOnlyMessage(app->dialogs(), "This box does not take " + QString::fromUtf8(row.refused) + ". Nothing was pasted.",
+                                   "Paste Error", rt::vbInformation);
             EXPECT_EQ(kit::text(w, "txtA"), "7");
         } else {
             EXPECT_TRUE(app->dialogs().messages.empty());
@@ -180,13 +182,16 @@ TEST(GroupSeparators, EditPasteIsRefusedAsCtrlVIs)
     ModuleWindow* w = app->open(20);
     kit::retype(w, "txtInt", "3");
     // The decimal-to-fraction boxes take digits only.
-    for (const char* pasted : {"1.234", "12,5", "-4"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"1.234", "digits grouped with \".\""}, {"12,5", "\",\""}, {"-4", "\"-\""}};
+    for (const auto& [pasted, reason] : refused) {
         SCOPED_TRACE(pasted);
         app->dialogs().clear();
         QApplication::clipboard()->setText(QString::fromLatin1(pasted));
         app->main().mnuEditPaste_Click();
         kit::settle();
-        kit::expectOnlyMessage(app->dialogs(), kPasteRefused, "Paste Error");
+        kit::expectOnlyMessage(app->dialogs(), "This box does not take " + QString::fromLatin1(reason) + ". Nothing was pasted.",
+                               "Paste Error");
         EXPECT_EQ(kit::text(w, "txtInt"), "3");
     }
     app->dialogs().clear();
