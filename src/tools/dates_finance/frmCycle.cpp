@@ -30,7 +30,7 @@ QFont boldFont() { return sizedFont(QStringLiteral("MS Sans Serif"), 9.75, true)
 // A stored box text that is no number reads as the default.
 QString storedCount(const QString& key, const QString& defaultValue)
 {
-    const QString stored = rt::GetSetting(kSection, key, defaultValue);
+    const QString stored = rt::GetNumberSetting(kSection, key, defaultValue);
     return rt::isNumeric(stored) ? stored : defaultValue;
 }
 
@@ -178,7 +178,7 @@ void frmCycle::cmdPrint_Click()
 
 void frmCycle::saveSettings()
 {
-    rt::SaveSetting(kSection, QStringLiteral("numdays"), txtDays->text());
-    rt::SaveSetting(kSection, QStringLiteral("numcycles"), txtNCycles->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("numdays"), txtDays->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("numcycles"), txtNCycles->text());
     rt::SaveSetting(QStringLiteral("CycleDirection"), QStringLiteral("F"), optDir[0]->isChecked() ? QStringLiteral("F") : QStringLiteral("R"));
 }

@@ -117,8 +117,8 @@ frmCrypto::frmCrypto() : ModuleWindow(39, QStringLiteral("Cryptography"))
             connect(static_cast<QLineEdit*>(box), &QLineEdit::textChanged, txtOut, &QPlainTextEdit::clear);
     }
 
-    txtMD->setText(rt::GetSetting(kSection, QStringLiteral("MD"), QStringLiteral("2")));
-    txtAS->setText(rt::GetSetting(kSection, QStringLiteral("AS"), QStringLiteral("1")));
+    txtMD->setText(rt::GetNumberSetting(kSection, QStringLiteral("MD"), QStringLiteral("2")));
+    txtAS->setText(rt::GetNumberSetting(kSection, QStringLiteral("AS"), QStringLiteral("1")));
 }
 
 void frmCrypto::txtIn_KeyPress(int& keyAscii)
@@ -249,6 +249,6 @@ bool frmCrypto::eventFilter(QObject* watched, QEvent* event)
 
 void frmCrypto::saveSettings()
 {
-    rt::SaveSetting(kSection, QStringLiteral("MD"), txtMD->text());
-    rt::SaveSetting(kSection, QStringLiteral("AS"), txtAS->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("MD"), txtMD->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("AS"), txtAS->text());
 }

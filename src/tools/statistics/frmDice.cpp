@@ -102,7 +102,7 @@ frmDice::frmDice() : ModuleWindow(45, QStringLiteral("Simulate rolling of 2 dice
     ShowSumChart();
     // A stored batch size that is not a whole number opens with the default.
     try {
-        lngNumRolls = rt::toInt32(rt::GetSetting(kSection, QStringLiteral("NumRolls"), QStringLiteral("1")));
+        lngNumRolls = rt::toInt32(rt::GetNumberSetting(kSection, QStringLiteral("NumRolls"), QStringLiteral("1")));
     } catch (const rt::RuntimeError&) {
         lngNumRolls = 1;
     }
@@ -234,6 +234,6 @@ void frmDice::ResetDice()
 void frmDice::saveSettings()
 {
     tmrRoll->stop();
-    rt::SaveSetting(kSection, QStringLiteral("NumRolls"),
-                    txtRolls->text().isEmpty() ? QStringLiteral("1000") : txtRolls->text());
+    rt::SaveNumberSetting(kSection, QStringLiteral("NumRolls"),
+                          txtRolls->text().isEmpty() ? QStringLiteral("1000") : txtRolls->text());
 }
