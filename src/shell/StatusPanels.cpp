@@ -1,5 +1,7 @@
 #include "shell/StatusPanels.h"
 
+#include "platform/NumberText.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -65,8 +67,9 @@ void StatusPanels::refreshClock()
 {
     const QLocale locale;
     const QTime now = QTime::currentTime();
-    m_date->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    m_time->setText(locale.toString(now, QLocale::ShortFormat));
+    // In the language's order, with the digits 0-9 every other number of the program shows.
+    m_date->setText(rt::latinDigits(locale.toString(QDate::currentDate(), QLocale::ShortFormat)));
+    m_time->setText(rt::latinDigits(locale.toString(now, QLocale::ShortFormat)));
     // Wake just after the next second or minute begins, as the time format shows it.
     const bool seconds = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('s'));
     m_clock.start(seconds ? 1000 - now.msec() + 20 : (60 - now.second()) * 1000 - now.msec() + 20);

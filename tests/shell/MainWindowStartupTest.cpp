@@ -2,6 +2,7 @@
 // window and status line, and the three settings written when the program ends.
 #include "ShellFakeTools.h"
 #include "shell/Module1.h"
+#include "platform/NumberText.h"
 #include "shell/StatusPanels.h"
 
 #include <QAction>
@@ -252,5 +253,26 @@ TEST_F(MainWindowStartup, StatusBarHasSevenPanelsWithDateTimeAndKeys)
         EXPECT_NE(panels->isOn(which), before);
         QTest::keyClick(box, key);
         EXPECT_EQ(panels->isOn(which), before);
+    }
+}
+
+TEST_F(MainWindowStartup, StatusBarClockWritesTheDigitsZeroToNineInEveryLanguage)
+{
+    // The language's order and signs, but the digits every number of the program is shown in.
+    for (const char* name : {"fa_IR", "ar_EG", "hi_IN", "en_US"}) {
+        kit::setLocale(QString::fromLatin1(name));
+        kit::App app;
+        QStatusBar* bar = app.main().statusBar();
+        for (const char* panel : {"pnlDate", "pnlTime"}) {
+            const QString shown = kit::text(bar, panel);
+            int digits = 0;
+            for (const QChar c : shown) {
+                if (!c.isDigit()) continue;
+                EXPECT_TRUE(c >= u'0' && c <= u'9') << name << " " << panel << ": " << shown.toStdString();
+                ++digits;
+            }
+            EXPECT_GE(digits, 2) << name << " " << panel << ": " << shown.toStdString();
+        }
+        EXPECT_EQ(kit::text(bar, "pnlDate"), rt::latinDigits(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     }
 }

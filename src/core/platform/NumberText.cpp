@@ -53,6 +53,17 @@ QString asciiNumberText(const QString& text)
     return out;
 }
 
+QString latinDigits(const QString& text)
+{
+    QString latin;
+    for (const uint point : text.toUcs4()) {
+        const auto c = char32_t(point);
+        if (QChar::category(c) == QChar::Number_DecimalDigit) latin += QChar(u'0' + QChar::digitValue(c));
+        else latin += QChar::fromUcs4(c);
+    }
+    return latin;
+}
+
 namespace {
 
 // Exponents beyond this overflow or underflow whatever the digits; the cap keeps the sum in range.

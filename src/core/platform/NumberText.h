@@ -22,6 +22,10 @@ QString groupSeparator();
 // this first, and number boxes do it to each key typed or pasted.
 QChar asciiNumberChar(QChar c);
 QString asciiNumberText(const QString& text);
+// Text with every decimal digit of another script (Arabic-Indic, Persian, Devanagari, and those
+// beyond 16 bits such as Adlam) written as 0-9, the digits of every number the program writes.
+// For texts Qt's locale data writes: times, dates.
+QString latinDigits(const QString& text);
 
 // How every box and prompt is read. The decimal point is decimalPoint() or "." (the key that
 // types it). A group separator is never read inside a number: text with one between digits

@@ -3,13 +3,13 @@
 #include "kit/Checks.h"
 #include "kit/Hostile.h"
 #include "kit/Kit.h"
+#include "tools/triangles_geometry/Shapes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -91,26 +91,30 @@ TEST_F(SCTGeoRobustness, TrigonometricFunctions)
     }
 }
 
-TEST_F(SCTGeoRobustness, GeometricShapes)
+// One shape per test, so that the shapes run side by side.
+class ShapeRobustness : public SCTGeoRobustness, public testing::WithParamInterface<int> {};
+
+TEST_P(ShapeRobustness, HostileTextInEachBoxAndInAll)
 {
     ModuleWindow* w = app.open(34);
-    auto* list = kit::find<QListWidget>(w, "lstShape");
-    ASSERT_TRUE(list);
-    const QStringList buttons = {"cmdCalc", "lblMore", "cmdShoFml", "cmdPrint"};
-    for (int row = 0; row < list->count(); ++row) {
-        const QString shape = list->item(row)->text();
-        kit::choose(w, "lstShape", shape);
-        int boxes = 0;
-        while (boxes < 5 && kit::find(w, QStringLiteral("txtIn_%1").arg(boxes))->isVisibleTo(w)) ++boxes;
-        ASSERT_GT(boxes, 0) << shape.toStdString();
-        for (const QString& text : kit::hostileTexts()) {
-            // The hostile text in each box with sound values in the others, then in all of them.
-            for (int target = -1; target < boxes; ++target) {
-                for (int i = 0; i < boxes; ++i)
-                    paste(w, QStringLiteral("txtIn_%1").arg(i), target < 0 || i == target ? text : QStringLiteral("3"));
-                const QString context = shape + " box " + QString::number(target) + " \"" + text + "\"";
-                for (const QString& button : buttons) press(w, button, context, text);
-            }
+    const QString shape = geo::shapeTable().at(std::size_t(GetParam())).listText;
+    kit::choose(w, "lstShape", shape);
+    int boxes = 0;
+    while (boxes < 5 && kit::find(w, QStringLiteral("txtIn_%1").arg(boxes))->isVisibleTo(w)) ++boxes;
+    ASSERT_GT(boxes, 0) << shape.toStdString();
+    const QStringList buttons = {"cmdCalc", "lblMore", "cmdPrint"};
+    QString context;
+    for (const QString& text : kit::hostileTexts()) {
+        // The hostile text in each box with sound values in the others, then in all of them.
+        for (int target = -1; target < boxes; ++target) {
+            for (int i = 0; i < boxes; ++i)
+                paste(w, QStringLiteral("txtIn_%1").arg(i), target < 0 || i == target ? text : QStringLiteral("3"));
+            context = shape + " box " + QString::number(target) + " \"" + text + "\"";
+            for (const QString& button : buttons) press(w, button, context, text);
         }
     }
+    // The formula sheet reads no box: once, over what the last text left.
+    press(w, "cmdShoFml", context, {});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShapeRobustness, testing::Range(0, int(geo::shapeTable().size())));

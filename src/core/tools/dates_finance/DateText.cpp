@@ -1,5 +1,6 @@
 #include "tools/dates_finance/DateText.h"
 
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QLocale>
@@ -133,19 +134,6 @@ QString withoutZone(QString format)
     return format.trimmed();
 }
 
-// Text with every decimal digit of another script (Arabic-Indic, Persian, Devanagari, and those
-// beyond 16 bits such as Adlam) written as 0-9, the digits of every other text the program writes.
-QString latinDigits(const QString& text)
-{
-    QString latin;
-    for (const uint point : text.toUcs4()) {
-        const auto c = char32_t(point);
-        if (QChar::category(c) == QChar::Number_DecimalDigit) latin += QChar(u'0' + QChar::digitValue(c));
-        else latin += QChar::fromUcs4(c);
-    }
-    return latin;
-}
-
 } // namespace
 
 QDate firstDate() { return QDate(100, 1, 1); }
@@ -173,7 +161,7 @@ QString stampText(const QDateTime& when)
 QString longTimeText(const QTime& time)
 {
     const QLocale locale;
-    return latinDigits(locale.toString(time, withoutZone(locale.timeFormat(QLocale::LongFormat))));
+    return rt::latinDigits(locale.toString(time, withoutZone(locale.timeFormat(QLocale::LongFormat))));
 }
 
 QDate parseTyped(const QString& typed)
