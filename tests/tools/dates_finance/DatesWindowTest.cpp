@@ -32,7 +32,7 @@ protected:
     QCalendarWidget* calendar(const char* name) { return kit::find<QCalendarWidget>(w, name); }
     void typeDate(const char* heading, const char* text)
     {
-        dialogs().inputAnswers.push_back(QString::fromLatin1(text));
+        dialogs().inputAnswers.push_back(QString::fromUtf8(text));
         kit::click(w, heading);
     }
     void addSub(std::optional<QString> answer)
@@ -215,6 +215,9 @@ TEST_P(DatesInEveryLocale, DifferenceOfTypedDates)
         {"fr_FR", "24/12/2025", "03/04/2025", "There are 295 days between these dates\r\n\r\n0 Years, 9 Months, 20 Days"},
         {"C", "24.12.2025", "12/24/2025", "There are 0 days between these dates\r\n\r\n0 Years, 0 Months, 0 Days"},
         {"ar_EG", "24/12/2025", "1/1/2026", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+        // Typed in the locale's own digits.
+        {"ar_EG", "٢٤/١٢/٢٠٢٥", "١/١/٢٠٢٦", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+        {"fa_IR", "۱۲/۲۴/۲۰۲۵", "2026/01/01", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
     };
     for (const Row& row : rows) {
         if (!in(row.locale)) continue;

@@ -166,7 +166,8 @@ QString longTimeText(const QTime& time)
 
 QDate parseTyped(const QString& typed)
 {
-    const QString text = withoutFormatMarks(typed).simplified();
+    // Arabic-Indic and Persian digits as 0-9, as every number box reads them.
+    const QString text = rt::asciiNumberText(withoutFormatMarks(typed)).simplified();
     QDate date;
     const auto numeric = numericDate().match(text);
     if (const auto iso = isoDate().match(text); iso.hasMatch()) {

@@ -335,7 +335,12 @@ TEST(DateText, TypedDatesInEveryLocale)
         {"ja_JP", "2025/12/24", christmas}, {"zh_CN", "2025.12.24", christmas}, {"ja_JP", "12/24/2025", christmas},
         {"hu_HU", "2025. 12. 24.", christmas}, {"ko_KR", "25. 12. 24.", christmas}, {"ko_KR", "25/12/24", christmas},
         {"fa_IR", "2025/12/24", christmas}, {"ar_EG", "24/12/2025", christmas},
-        {"ar_EG", "24\u200F/12\u200F/2025", christmas}, {"ar_EG", "\u0662\u0664/\u0661\u0662/\u0662\u0660\u0662\u0665", {}},
+        {"ar_EG", "24\u200F/12\u200F/2025", christmas},
+        // Arabic-Indic and Persian digits, as number boxes take them; other scripts' digits are refused.
+        {"ar_EG", "\u0662\u0664/\u0661\u0662/\u0662\u0660\u0662\u0665", christmas},
+        {"fa_IR", "\u06f1\u06f2/\u06f2\u06f4/\u06f2\u06f0\u06f2\u06f5", christmas},
+        {"fa_IR", "\u06f1\u06f4\u06f0\u06f4/\u06f1\u06f0/\u06f0\u06f3", QDate(1404, 10, 3)},
+        {"hi_IN", "\u0968\u096a/\u0967\u0968/\u0968\u0966\u0968\u096b", {}},
         // ISO and English month names read the same everywhere.
         {"de_DE", "2025-12-24", christmas}, {"ar_EG", "2025-12-24", christmas}, {"fr_FR", "December 24, 2025", christmas},
         {"de_DE", "24 Dec 2025", christmas}, {"ru_RU", "Dec 24 2025", christmas},
