@@ -130,11 +130,8 @@ ModuleText readModule(const QString& folder, int number)
     return text;
 }
 
-// A toolbar tooltip as it reads: "&&" is one ampersand (a tooltip has no access key).
-QString tooltipText(const QString& tooltip)
-{
-    return QString(tooltip).replace(QStringLiteral("&&"), QStringLiteral("&")).simplified();
-}
+// A toolbar tooltip as the button shows it, its blanks run together.
+QString tooltipText(const QString& tooltip) { return shownTooltip(tooltip).simplified(); }
 
 QString titleOf(const ModuleRow& row, const ModuleText& text)
 {

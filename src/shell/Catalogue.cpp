@@ -123,6 +123,8 @@ const WindowFactory* factoryOf(const QString& windowClass)
 
 } // namespace
 
+QString shownTooltip(const QString& tooltip) { return QString(tooltip).replace(QLatin1String("&&"), QLatin1String("&")); }
+
 const std::vector<ModuleRow>& ModuleTable() { return kRows; }
 
 const std::vector<ToolMenu>& ToolMenus() { return kToolMenus; }

@@ -21,6 +21,10 @@ struct ModuleRow {
     QStringList tagTitles; // tag title of each window class, in the same order
 };
 
+// A button tooltip as it reads: the catalogue doubles a literal "&" as menu texts do
+// ("Heat && Calorimetry"), and a tooltip, having no access key, shows it once.
+QString shownTooltip(const QString& tooltip);
+
 // A tool menu of the menu bar and its module numbers, top to bottom (0 marks a separator).
 struct ToolMenu {
     const char* name;

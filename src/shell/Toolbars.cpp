@@ -83,9 +83,8 @@ QToolBar* makeToolbar(QWidget* parent, const QString& name, const std::vector<co
         }
         QAction* button = bar->addAction(toolbarIcon(picture), tooltip.trimmed());
         button->setObjectName(key);
-        // The catalogue doubles a literal "&" as menu texts do ("Heat && Calorimetry"); a tooltip
-        // and a screen reader's name show it once.
-        const QString shown = QString(tooltip).replace(QLatin1String("&&"), QLatin1String("&"));
+        // A screen reader's name reads as the tooltip does.
+        const QString shown = shownTooltip(tooltip);
         button->setToolTip(shown);
         if (QWidget* widget = bar->widgetForAction(button)) {
             widget->setObjectName(key);

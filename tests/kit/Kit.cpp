@@ -60,6 +60,13 @@ void prepareProcess()
 
 void setLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
 
+std::unique_ptr<App> appIn(const char* locale, StoredSettings settings)
+{
+    if (settings == StoredSettings::Cleared) clearSettings();
+    setLocale(QString::fromLatin1(locale));
+    return std::make_unique<App>();
+}
+
 void clearSettings()
 {
     rt::setSettingsFile(QString());

@@ -161,6 +161,11 @@ private:
     std::unique_ptr<mdiTri> m_main;
 };
 
+// A main window started in a locale (setLocale), on an empty settings store or on the store as an
+// earlier window left it (to read back what that one wrote).
+enum class StoredSettings { Cleared, Kept };
+std::unique_ptr<App> appIn(const char* locale, StoredSettings settings = StoredSettings::Cleared);
+
 // Processes pending events (posted key strokes, timers due now).
 void settle();
 

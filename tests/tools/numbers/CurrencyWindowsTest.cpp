@@ -13,14 +13,6 @@ struct Row {
     const char* second;
 };
 
-// A main window in the row's locale, on an empty settings store.
-std::unique_ptr<kit::App> appIn(const char* locale)
-{
-    kit::clearSettings();
-    kit::setLocale(QString::fromLatin1(locale));
-    return std::make_unique<kit::App>();
-}
-
 TEST(CurrencyWindows, FinanceShowsEveryAmountInDigitsWithCents)
 {
     // A loan of 1,000,000 at 6 % over 30 years.
@@ -35,7 +27,7 @@ TEST(CurrencyWindows, FinanceShowsEveryAmountInDigitsWithCents)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.locale);
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(33);
         kit::retype(w, "txtVal_0", "6");
         kit::retype(w, "txtVal_1", "30");
@@ -68,7 +60,7 @@ TEST(CurrencyWindows, PercentsShowTheAmountInDigitsWithCents)
     };
     for (const PercentRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " " + row.percent + " % of " + row.whole);
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(24);
         kit::click(w, "chkCurr");
         kit::retype(w, "txtN_0", row.percent);

@@ -26,14 +26,6 @@ void setAccessibly(QWidget* window, const QString& box, const QString& text)
     kit::settle();
 }
 
-// A main window in the row's locale, on an empty settings store.
-std::unique_ptr<kit::App> appIn(const char* locale)
-{
-    kit::clearSettings();
-    kit::setLocale(QString::fromLatin1(locale));
-    return std::make_unique<kit::App>();
-}
-
 // What a window shows after a calculation: the result box or label, or the message it gave.
 struct Row {
     const char* locale;
@@ -65,7 +57,7 @@ TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.text + "\"");
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(1);
         kit::retype(w, "txtB", "6");
         setAccessibly(w, "txtA", QString::fromUtf8(row.text));
@@ -101,7 +93,7 @@ TEST(GroupSeparators, DecimalToFractionRefusesThemFromAScreenReader)
     };
     for (const DecRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.integer + "\" \"" + row.digits + "\"");
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(20);
         setAccessibly(w, "txtInt", QString::fromUtf8(row.integer));
         setAccessibly(w, "txtDec", QString::fromUtf8(row.digits));
@@ -157,7 +149,7 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
     };
     for (const PasteRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.pasted + "\"");
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(1);
         kit::retype(w, "txtA", "7");
         kit::retype(w, "txtB", "6");
@@ -178,7 +170,7 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
 
 TEST(GroupSeparators, EditPasteIsRefusedAsCtrlVIs)
 {
-    auto app = appIn("de_DE");
+    auto app = kit::appIn("de_DE");
     ModuleWindow* w = app->open(20);
     kit::retype(w, "txtInt", "3");
     // The decimal-to-fraction boxes take digits only.

@@ -17,14 +17,6 @@
 
 namespace {
 
-// A main window in the locale, on an empty settings store.
-std::unique_ptr<kit::App> appIn(const char* locale)
-{
-    kit::clearSettings();
-    kit::setLocale(QString::fromLatin1(locale));
-    return std::make_unique<kit::App>();
-}
-
 // The payment of a loan at the typed rate over 30 years on 100000 (the financial tool as it opens).
 QString paymentAt(kit::App& app, ModuleWindow* w, const QString& rateKeys)
 {
@@ -59,7 +51,7 @@ TEST(NativeDigits, TypedIntoTheRateBoxAsTheirDigits)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " " + row.keys);
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(33);
         const QString typedAscii = paymentAt(*app, w, QString::fromUtf8(row.shown));
         const QString typedNative = paymentAt(*app, w, QString::fromUtf8(row.keys));
@@ -68,7 +60,7 @@ TEST(NativeDigits, TypedIntoTheRateBoxAsTheirDigits)
         EXPECT_TRUE(app->dialogs().messages.empty());
     }
     // And the number read is the one typed.
-    auto app = appIn("ar_EG");
+    auto app = kit::appIn("ar_EG");
     ModuleWindow* w = app->open(33);
     EXPECT_TRUE(paymentAt(*app, w, QString::fromUtf8("٦٫٥")).startsWith("The monthly payments will be 632.07"));
 }
@@ -105,7 +97,7 @@ TEST(NativeDigits, PastedAsTheirDigitsOrRefusedSayingWhy)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.pasted + "\"");
-        auto app = appIn(row.locale);
+        auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(33);
         kit::retype(w, "txtVal_0", "7");
         // The paste goes into the box as a click into it finds it: its text selected.
@@ -131,7 +123,7 @@ TEST_P(NativeDigitsInEveryBox, TakeThemAsTheirDigits)
 {
     const int module = GetParam();
     if (!isModuleBuilt(module)) GTEST_SKIP() << "module " << module << " is not built";
-    auto app = appIn("ar_EG");
+    auto app = kit::appIn("ar_EG");
     ASSERT_TRUE(app->open(module));
     for (const QString& windowClass : findModule(module)->windows) {
         QPointer<ModuleWindow> window = OpenWindow(windowClass);

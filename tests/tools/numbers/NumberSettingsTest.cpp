@@ -10,13 +10,6 @@
 
 namespace {
 
-// A main window in the locale, on the settings store as it is.
-std::unique_ptr<kit::App> appIn(const char* locale)
-{
-    kit::setLocale(QString::fromLatin1(locale));
-    return std::make_unique<kit::App>();
-}
-
 TEST(NumberSettings, TypedInOneLocaleReadInAnother)
 {
     struct Row {
@@ -45,14 +38,13 @@ TEST(NumberSettings, TypedInOneLocaleReadInAnother)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.writer) + " " + row.box + " " + row.keys + ", read in " + row.reader);
-        kit::clearSettings();
-        auto app = appIn(row.writer);
+        auto app = kit::appIn(row.writer);
         ModuleWindow* w = app->open(row.module);
         kit::retype(w, row.box, QString::fromUtf8(row.keys));
         app->exit();
         app.reset();
         EXPECT_EQ(rt::GetSetting(row.section, row.key, "(none)"), QString::fromUtf8(row.stored));
-        app = appIn(row.reader);
+        app = kit::appIn(row.reader, kit::StoredSettings::Kept);
         EXPECT_EQ(kit::text(app->open(row.module), row.box), QString::fromUtf8(row.shown));
         EXPECT_TRUE(app->dialogs().messages.empty());
     }
@@ -84,7 +76,7 @@ TEST(NumberSettings, OlderValuesInTheirWritersFormSurvive)
             SCOPED_TRACE(std::string(row.section) + "/" + row.key + "=" + row.written + ", read in " + reader);
             kit::clearSettings();
             rt::SaveSetting(row.section, row.key, QString::fromUtf8(row.written));
-            auto app = appIn(reader);
+            auto app = kit::appIn(reader, kit::StoredSettings::Kept);
             ModuleWindow* w = app->open(row.module);
             EXPECT_EQ(kit::text(w, row.box), QString::fromUtf8(reader == std::string("en_US") ? row.inEnglish : row.inGerman));
             EXPECT_TRUE(app->dialogs().messages.empty());
@@ -94,7 +86,7 @@ TEST(NumberSettings, OlderValuesInTheirWritersFormSurvive)
     kit::clearSettings();
     rt::SaveSetting("Cycle", "numdays", "7,5");
     rt::SaveSetting("Cycle", "numcycles", "2");
-    auto app = appIn("en_US");
+    auto app = kit::appIn("en_US", kit::StoredSettings::Kept);
     ModuleWindow* w = app->open(17);
     kit::find<QDateEdit>(w, "DTPStart")->setDate(QDate(2024, 1, 1));
     kit::click(w, "cmdCalc");
