@@ -2,6 +2,7 @@
 // a screen reader through the accessibility interface (no key filter), or pasted (a paste the
 // key filter would change is refused whole). Each row runs in its own locale.
 #include "kit/Kit.h"
+#include "PasteCheck.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -153,18 +154,8 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
         ModuleWindow* w = app->open(1);
         kit::retype(w, "txtA", "7");
         kit::retype(w, "txtB", "6");
-        app->dialogs().clear();
-        // Over the whole text, as a paste into the box just clicked is.
-        kit::paste(w, "txtA", QString::fromUtf8(row.pasted));
-        const QString kept = QString::fromUtf8(row.kept);
-        if (kept.isEmpty()) {
-            kit::expectOnlyMessage(app->dialogs(), "This box does not take " + QString::fromUtf8(row.refused) + ". Nothing was pasted.",
-                                   "Paste Error", rt::vbInformation);
-            EXPECT_EQ(kit::text(w, "txtA"), "7");
-        } else {
-            EXPECT_TRUE(app->dialogs().messages.empty());
-            EXPECT_EQ(kit::text(w, "txtA"), kept);
-        }
+        // Over the whole text, as a paste into the box just clicked is; a refused one leaves "7".
+        expectPaste(*app, w, "txtA", row.pasted, *row.kept ? row.kept : "7", row.refused);
     }
 }
 

@@ -3,6 +3,7 @@
 // holds, and a window reads the same number whichever digits were typed. A paste that is refused
 // says what the box does not take.
 #include "kit/Kit.h"
+#include "PasteCheck.h"
 #include "shell/Catalogue.h"
 #include "shell/NumericBox.h"
 #include "shell/Shell.h"
@@ -102,16 +103,7 @@ TEST(NativeDigits, PastedAsTheirDigitsOrRefusedSayingWhy)
         kit::retype(w, "txtVal_0", "7");
         // The paste goes into the box as a click into it finds it: its text selected.
         kit::retype(w, "txtVal_1", "30");
-        app->dialogs().clear();
-        kit::paste(w, "txtVal_0", QString::fromUtf8(row.pasted));
-        EXPECT_EQ(kit::text(w, "txtVal_0"), QString::fromUtf8(row.kept));
-        if (*row.refused) {
-            kit::expectOnlyMessage(app->dialogs(),
-                                   "This box does not take " + QString::fromUtf8(row.refused) + ". Nothing was pasted.",
-                                   "Paste Error", rt::vbInformation);
-        } else {
-            EXPECT_TRUE(app->dialogs().messages.empty());
-        }
+        expectPaste(*app, w, "txtVal_0", row.pasted, row.kept, row.refused);
     }
 }
 
