@@ -238,10 +238,23 @@ QString withLocalePoint(std::string text)
 
 } // namespace
 
-double toDouble(const QString& text)
+namespace {
+
+// A strictly read number text: a hex or octal text's value, or a decimal's parts.
+struct StrictText {
+    bool prefixed = false;
+    double bitsValue = 0;
+    bool negative = false;
+    std::string intDigits, fracDigits;
+    long exponent = 0;
+};
+
+// The strict grammar every box is read by (see toDouble); text outside it raises Type mismatch.
+StrictText readStrict(const QString& text)
 {
     const QString s = asciiNumberText(text).trimmed();
     if (s.isEmpty()) raise(ErrTypeMismatch);
+    StrictText t;
     qsizetype pos = 0;
     if (s[0] == u'&') {
         const int base = s.size() > 1 ? prefixBase(s[1]) : 0;
@@ -249,16 +262,42 @@ double toDouble(const QString& text)
         pos = 2;
         uint64_t bits = 0;
         if (readBits(s, pos, base, bits) == 0 || pos != s.size()) raise(ErrTypeMismatch);
-        return fromBits(bits);
+        t.prefixed = true;
+        t.bitsValue = fromBits(bits);
+        return t;
     }
-    const bool negative = readSign(s, pos);
-    std::string intDigits, fracDigits;
-    readMantissa(s, pos, localeSeparators(), intDigits, fracDigits);
-    if (intDigits.empty() && fracDigits.empty()) raise(ErrTypeMismatch);
-    long exponent = 0;
-    if (pos < s.size() && !readExponent(s, pos, exponent)) raise(ErrTypeMismatch);
+    t.negative = readSign(s, pos);
+    readMantissa(s, pos, localeSeparators(), t.intDigits, t.fracDigits);
+    if (t.intDigits.empty() && t.fracDigits.empty()) raise(ErrTypeMismatch);
+    if (pos < s.size() && !readExponent(s, pos, t.exponent)) raise(ErrTypeMismatch);
     if (pos != s.size()) raise(ErrTypeMismatch);
-    return decimalValue(negative, intDigits, fracDigits, exponent);
+    return t;
+}
+
+double strictValue(const StrictText& t)
+{
+    return t.prefixed ? t.bitsValue : decimalValue(t.negative, t.intDigits, t.fracDigits, t.exponent);
+}
+
+} // namespace
+
+double toDouble(const QString& text) { return strictValue(readStrict(text)); }
+
+DecimalText decimalText(const QString& text)
+{
+    const StrictText t = readStrict(text);
+    strictValue(t); // refuses what toDouble refuses: a value beyond a double
+    DecimalText d;
+    if (t.prefixed) {
+        d.negative = t.bitsValue < 0;
+        d.digits = std::to_string(static_cast<long long>(std::fabs(t.bitsValue)));
+        return d;
+    }
+    d.negative = t.negative;
+    d.digits = t.intDigits + t.fracDigits;
+    if (d.digits.empty()) d.digits = "0";
+    d.exponent = t.exponent - long(t.fracDigits.size());
+    return d;
 }
 
 bool holdsGroupSeparator(const QString& written)

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 namespace rt {
 
@@ -43,6 +44,16 @@ int16_t toInt16(const QString& text);
 int32_t toInt32(const QString& text);
 // True when toDouble would succeed.
 bool isNumeric(const QString& text);
+
+// A number text that toDouble reads, as the exact value it stands for: (-1)^negative digits x
+// 10^exponent, digits a run of 0-9 (a hex or octal text gives its value's decimal digits). Text
+// that toDouble refuses is refused the same way.
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+DecimalText decimalText(const QString& text);
 
 // Leading-number parse: blanks skipped, the longest number at the start (the same decimal
 // point, exponent allowed, &H/&O prefixes allowed); 0 when there is none. A group separator

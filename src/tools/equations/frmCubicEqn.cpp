@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactNumber.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -68,16 +69,17 @@ void frmCubicEqn::cmdSolve_Click()
         // An empty box counts as 1, the constant too, and shows it.
         for (NumericBox* box : txtIn)
             if (box->text().isEmpty()) box->setText(QStringLiteral("1"));
-        double v[4];
-        for (size_t i = 0; i < 4; ++i) v[i] = rt::toDouble(txtIn[i]->text());
-        if (v[0] == 0) {
+        // The roots of the numbers exactly as typed: "0.1" is one tenth.
+        std::array<mpq_class, 4> typed;
+        for (size_t i = 0; i < 4; ++i) typed[i] = rt::exactNumber(txtIn[i]->text());
+        if (rt::toDouble(txtIn[0]->text()) == 0) {
             rt::dialogs().msgBox(QStringLiteral("Coefficient 'a' can not be zero"), rt::vbExclamation,
                                  QStringLiteral("Zero a"));
             txtIn[0]->setText(QStringLiteral("1"));
             txtIn[0]->setFocus();
             return;
         }
-        const equations::CubicTexts texts = equations::cubicTexts(equations::cubicRoots(v[0], v[1], v[2], v[3]));
+        const equations::CubicTexts texts = equations::cubicTexts(equations::cubicRoots(typed));
         lblZeros->setText(texts.zeros);
         lblX1->setText(texts.x1);
         lblX2->setText(texts.x2);

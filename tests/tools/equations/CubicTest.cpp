@@ -181,6 +181,35 @@ TEST_F(CubicWindow, WholeRootsShowWhole)
     }
 }
 
+// The roots of the numbers exactly as typed: a whole root of 100000 shows whole, a pair that
+// typed whole numbers do not make double stays a pair, a cube of decimals is one, in a locale
+// with a decimal comma too.
+TEST_F(CubicWindow, TheRootsOfTheNumbersAsTyped)
+{
+    struct Case {
+        const char* locale;
+        QStringList abcd;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"en_US", {"1", "-100005", "500006", "-600000"}, {"3 Real Roots", "X(1) =  100000", "X(2) =  2", "X(3) =  3"}},
+        {"en_US", {"1", "-400000", "40000000000", "3"},
+         {"1 Real and 2 Complex roots", "X(1) =  -7.5E-11", "X(2) =  ( 2.0E+5 + 0.003873 i )",
+          "X(3) =  ( 2.0E+5 - 0.003873 i )"}},
+        {"en_US", {"-3", "0.009", "-0.000009", "0.000000003"},
+         {"3 Identical Real Roots", "X(1) =  0.001", "X(2) =  0.001", "X(3) =  0.001"}},
+        {"de_DE", {"-3", "0,009", "-0,000009", "0,000000003"},
+         {"3 Identical Real Roots", "X(1) =  0,001", "X(2) =  0,001", "X(3) =  0,001"}},
+        {"de_DE", {"1", "-6001", "9006000", "-9000001"},
+         {"3 Real Roots", "X(1) =  3000,01826", "X(2) =  1", "X(3) =  2999,981739"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
+        kit::setLocale(c.locale);
+        expectSolved(c.abcd, c.shown);
+    }
+}
+
 TEST_F(CubicWindow, EmptyBoxesCountAsOne)
 {
     solve({"", "", "", ""});

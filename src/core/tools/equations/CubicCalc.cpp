@@ -1,7 +1,7 @@
 #include "tools/equations/CubicCalc.h"
 
 #include "platform/NumberRoutines.h"
-#include "tools/equations/RootFinder.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 
@@ -19,30 +19,9 @@ double ArcCosRad(double x)
 
 CubicRoots cubicRoots(double a, double b, double c, double d)
 {
-    const double typed[4] = {a, b, c, d};
-    const roots::Scaled scaled = roots::rescale(typed, 3);
-    const roots::Cubic found = roots::solveCubic(scaled.c);
-    const auto x = [&](double y) { return roots::unscaled(y, scaled.shift); };
-    CubicRoots r;
-    switch (found.kind) {
-    case roots::Cubic::OneReal:
-        r.kind = CubicRoots::OneReal;
-        r.x1 = x(found.y[0]);
-        r.re = x(found.re);
-        r.im = x(found.im);
-        break;
-    case roots::Cubic::Identical:
-        r.kind = CubicRoots::Identical;
-        r.x1 = r.x2 = r.x3 = x(found.y[0]);
-        break;
-    case roots::Cubic::ThreeReal:
-        r.kind = CubicRoots::ThreeReal;
-        r.x1 = x(found.y[0]);
-        r.x2 = x(found.y[1]);
-        r.x3 = x(found.y[2]);
-        break;
-    }
-    return r;
+    for (double x : {a, b, c, d})
+        if (!std::isfinite(x)) rt::raise(rt::ErrOverflow);
+    return cubicRoots(std::array<mpq_class, 4>{mpq_class(a), mpq_class(b), mpq_class(c), mpq_class(d)});
 }
 
 CubicTexts cubicTexts(const CubicRoots& roots)

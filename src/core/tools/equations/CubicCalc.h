@@ -2,6 +2,8 @@
 // Roots of a x^3 + b x^2 + c x + d = 0: one real root and a complex pair, three equal roots, or
 // three real roots, ordered as the trigonometric form of the cubic formula orders them.
 #include <QString>
+#include <array>
+#include <gmpxx.h>
 
 namespace equations {
 
@@ -12,12 +14,13 @@ struct CubicRoots {
     double re = 0, im = 0;
 };
 
-// a must not be 0. Each root is right relative to its own size for any coefficients a double
-// holds; a root beyond a double raises Overflow. The real root found first is polished by
-// Newton's method on the cubic itself and divided out; the kind follows the quadratic left, a
-// pair that rounding of the typed coefficients could join being a double root (ThreeReal).
-// Identical where that rounding could make the cubic a cube. With d = 0 one root is exactly 0.
+// The roots of the cubic with exactly these coefficients (a not 0, else Division by zero). The
+// kind is that of the exact coefficients: a pair is double, or three roots identical, only where
+// they make it so, and each root is the double nearest the true one, so whole and short decimal
+// roots show as they are. A root beyond a double raises Overflow.
 // ThreeReal: x1 the largest, x2 the smallest, x3 the middle one.
+CubicRoots cubicRoots(const std::array<mpq_class, 4>& coefficients);
+// The same for the exact values of these doubles; one that is not finite raises Overflow.
 CubicRoots cubicRoots(double a, double b, double c, double d);
 
 // The arccosine in radians, 0 to pi, by the arctangent, as the trigonometric form takes it. An argument just outside [-1, 1] from

@@ -1,4 +1,5 @@
 // Completing the square and the cubic formula, checked against roots worked out by hand.
+#include "platform/ExactNumber.h"
 #include "platform/NumberRoutines.h"
 #include "platform/RuntimeError.h"
 #include "tools/equations/CompleteSquare.h"
@@ -100,6 +101,15 @@ QStringList shownFor(double a, double b, double c, double d)
     return {t.zeros, t.x1, t.x2, t.x3};
 }
 
+// What the window shows for these typed coefficients, read exactly as typed.
+QStringList shownForTyped(const std::array<QString, 4>& typed)
+{
+    std::array<mpq_class, 4> exact;
+    for (size_t i = 0; i < 4; ++i) exact[i] = rt::exactNumber(typed[i]);
+    const equations::CubicTexts t = equations::cubicTexts(equations::cubicRoots(exact));
+    return {t.zeros, t.x1, t.x2, t.x3};
+}
+
 // The real roots a line shows, in order of the lines ("X(1) =  3" gives "3").
 QStringList realRootsShown(const QStringList& shown)
 {
@@ -131,27 +141,31 @@ TEST(CubicRoots, EveryCubicWithWholeRootsShowsThemExactly)
                 }
 }
 
-// a (x - r)(x - m)^2 with r and m in tenths from -8 to 8 and in quarters from -5 to 5: the
-// coefficients are the typed decimals rounded, so the double root comes out split by rounding
-// and must be joined again, and shown as the short decimal it is.
+// a (x - r)(x - m)^2 with r and m in tenths from -8 to 8 and in quarters from -5 to 5, typed as
+// the exact decimals the coefficients are: the double root is joined exactly as typed and shown
+// as the short decimal it is.
 TEST(CubicRoots, DoubleRootsOfShortDecimalsShowExactly)
 {
     const struct {
         int denominator, largest;  // roots from -largest / denominator to largest / denominator
-    } grids[] = {{10, 80}, {4, 20}};
+        int unit, places;          // 1 / denominator = unit E-places
+    } grids[] = {{10, 80, 1, 1}, {4, 20, 25, 2}};
     for (const auto& grid : grids)
-        for (double a : {1.0, -3.0})
+        for (int a : {1, -3})
             for (int r = -grid.largest; r <= grid.largest; ++r)
                 for (int m = -grid.largest; m <= grid.largest; ++m) {
-                    // The coefficients as exact fractions over powers of the denominator, then
-                    // rounded once each, as typing them would.
-                    const double n = grid.denominator;
-                    const double b = -a * (r + 2 * m) / n;
-                    const double c = a * (2.0 * r * m + double(m) * m) / (n * n);
-                    const double d = -a * r * double(m) * m / (n * n * n);
-                    SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c << ", " << d);
-                    const QStringList shown = shownFor(a, b, c, d);
+                    // k / denominator^power as the decimal text "k unit^power E-(places power)".
+                    const auto typed = [&](long long k, int power) {
+                        for (int i = 0; i < power; ++i) k *= grid.unit;
+                        return QStringLiteral("%1E-%2").arg(k).arg(grid.places * power);
+                    };
+                    const std::array<QString, 4> coefficients{QString::number(a), typed(-a * (r + 2LL * m), 1),
+                                                              typed(a * (2LL * r * m + 1LL * m * m), 2),
+                                                              typed(-1LL * a * r * m * m, 3)};
+                    SCOPED_TRACE(QStringList(coefficients.begin(), coefficients.end()).join(", ").toStdString());
+                    const QStringList shown = shownForTyped(coefficients);
                     ASSERT_EQ(shown[0], r == m ? "3 Identical Real Roots" : "3 Real Roots");
+                    const double n = grid.denominator;
                     QStringList roots{FormatNum(r / n, 6), FormatNum(m / n, 6), FormatNum(m / n, 6)};
                     roots.sort();
                     ASSERT_EQ(realRootsShown(shown), roots);
@@ -208,70 +222,87 @@ TEST(CubicRoots, WritesTheKindAndTheRootsToSixPlaces)
     for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
 }
 
-// The kind of roots and the one root shown for (x - m)^3 with the constant moved by `steps`
-// roundings: "3 Identical Real Roots" only while rounding the typed coefficients could make the
-// cubic a cube, then a double root while rounding could still join two of the roots, then the
-// one real root and the complex pair that the coefficients as typed have.
-TEST(CubicRoots, IdenticalOnlyWhereRoundingCouldMakeACube)
+// (x - m)^3 with the constant moved by `steps` units of its last place: "3 Identical Real Roots"
+// only for the cube itself; moved at all, one real root and a complex pair. Cubes of typed
+// decimals are cubes; numbers near one are not.
+TEST(CubicRoots, IdenticalOnlyWhereTheNumbersMakeACube)
 {
-    const auto shownAt = [](double m, double steps) {
-        // (x - m)^3 = x^3 - 3m x^2 + 3m^2 x - m^3, the constant moved toward 0 by its last places.
-        const double cube = m * m * m;
-        const double d = -cube + steps * (cube - std::nextafter(cube, 0.0));
-        SCOPED_TRACE(testing::Message() << "m " << m << ", constant " << std::setprecision(17) << d);
-        return shownFor(1, -3 * m, 3 * m * m, d);
-    };
-    for (double m : {1.0, 100000.0}) {
-        const int cubeUpTo = m == 1 ? 5 : 4;
+    for (double m : {1.0, 100000.0})
         for (int steps = 0; steps <= 12; ++steps) {
-            const QStringList shown = shownAt(m, steps);
-            if (steps <= cubeUpTo) {
-                EXPECT_EQ(shown, QStringList({"3 Identical Real Roots", "X(1) =  " + FormatNum(m, 6), "X(2) =  " + FormatNum(m, 6),
-                                              "X(3) =  " + FormatNum(m, 6)}))
-                    << steps;
+            // x^3 - 3m x^2 + 3m^2 x - m^3, the constant moved toward 0 by its last places.
+            const double cube = m * m * m;
+            const double d = -cube + steps * (cube - std::nextafter(cube, 0.0));
+            SCOPED_TRACE(testing::Message() << "m " << m << ", constant " << std::setprecision(17) << d);
+            const QStringList shown = shownFor(1, -3 * m, 3 * m * m, d);
+            const QString x = FormatNum(m, 6);
+            if (steps == 0) {
+                EXPECT_EQ(shown, QStringList({"3 Identical Real Roots", "X(1) =  " + x, "X(2) =  " + x, "X(3) =  " + x}));
             } else {
-                EXPECT_NE(shown[0], "3 Identical Real Roots") << steps;
-            }
-            if (steps >= 8) {
-                EXPECT_EQ(shown[0], "1 Real and 2 Complex roots") << steps;
+                EXPECT_EQ(shown[0], "1 Real and 2 Complex roots");
             }
         }
-    }
     const struct {
-        double a, b, c, d;
+        std::array<QString, 4> typed;
         QStringList shown;
     } cases[] = {
-        // (x - 100000)^3 + 1 and (x - 1)^3 + 15 roundings of 1: not cubes.
-        {1, -300000, 30000000000, -999999999999999,
+        // (x - 100000)^3 + 1 and (x - 1)^3 + 1.7E-15: not cubes.
+        {{"1", "-300000", "30000000000", "-999999999999999"},
          {"1 Real and 2 Complex roots", "X(1) =  99999", "X(2) =  ( 1.000005E+5 + 0.866025 i )",
           "X(3) =  ( 1.000005E+5 - 0.866025 i )"}},
-        {1, -3, 3, -0.9999999999999983,
-         {"1 Real and 2 Complex roots", "X(1) =  0.999988", "X(2) =  ( 1.000006 + 1.026513E-5 i )",
-          "X(3) =  ( 1.000006 - 1.026513E-5 i )"}},
-        // Cubes of short decimals, whose typed coefficients are rounded.
-        {1, -0.3, 0.03, -0.001, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
-        {-3, 0.9, -0.09, 0.003, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
-        {1, -0.6, 0.12, -0.008, {"3 Identical Real Roots", "X(1) =  0.2", "X(2) =  0.2", "X(3) =  0.2"}},
-        {8, -36, 54, -27, {"3 Identical Real Roots", "X(1) =  1.5", "X(2) =  1.5", "X(3) =  1.5"}},
-        {1, 0, 0, 0, {"3 Identical Real Roots", "X(1) =  0", "X(2) =  0", "X(3) =  0"}},
+        {{"1", "-3", "3", "-0.9999999999999983"},
+         {"1 Real and 2 Complex roots", "X(1) =  0.999988", "X(2) =  ( 1.000006 + 1.033587E-5 i )",
+          "X(3) =  ( 1.000006 - 1.033587E-5 i )"}},
+        // Cubes of short decimals.
+        {{"1", "-0.3", "0.03", "-0.001"}, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
+        {{"-3", "0.9", "-0.09", "0.003"}, {"3 Identical Real Roots", "X(1) =  0.1", "X(2) =  0.1", "X(3) =  0.1"}},
+        {{"1", "-0.6", "0.12", "-0.008"}, {"3 Identical Real Roots", "X(1) =  0.2", "X(2) =  0.2", "X(3) =  0.2"}},
+        {{"8", "-36", "54", "-27"}, {"3 Identical Real Roots", "X(1) =  1.5", "X(2) =  1.5", "X(3) =  1.5"}},
+        {{"1", "0", "0", "0"}, {"3 Identical Real Roots", "X(1) =  0", "X(2) =  0", "X(3) =  0"}},
+        // Near a cube, not one: (x - 0.1)^3 with the constant one in its 17th place off.
+        {{"1", "-0.3", "0.03", "-0.00100000000000001"},
+         {"1 Real and 2 Complex roots", "X(1) =  0.100002", "X(2) =  ( 0.099999 + 1.865795E-6 i )",
+          "X(3) =  ( 0.099999 - 1.865795E-6 i )"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d), c.shown) << c.a << ", " << c.b << ", " << c.c << ", " << c.d;
+    for (const auto& c : cases) EXPECT_EQ(shownForTyped(c.typed), c.shown) << QStringList(c.typed.begin(), c.typed.end()).join(", ").toStdString();
 }
 
-// (x + 18)(x + 20)^2, times 1 and -3, with the constant moved by `steps` roundings: the double
-// root stays whole, one way (a real pair) as the other (a complex pair), while rounding the
-// typed coefficients could join the pair; beyond that the pair as the coefficients have it.
-TEST(CubicRoots, APairIsJoinedOnlyWhereRoundingCouldJoinIt)
+// (x + 18)(x + 20)^2, times 1 and -3, with the constant moved by `steps` units of its last
+// place: only the numbers exactly as given make a double root, at 0 steps. Moved up, the pair is
+// real; moved down, complex; however small the move, and shown as the pair it is.
+TEST(CubicRoots, APairIsJoinedOnlyWhereTheCoefficientsMakeItDouble)
 {
     const QStringList joined{"3 Real Roots", "X(1) =  -18", "X(2) =  -20", "X(3) =  -20"};
-    const QStringList real{"3 Real Roots", "X(1) =  -18", "X(2) =  -20.000002", "X(3) =  -19.999998"};
-    const QStringList complex{"1 Real and 2 Complex roots", "X(1) =  -18", "X(2) =  ( -20 + 1.907349E-6 i )",
-                              "X(3) =  ( -20 - 1.907349E-6 i )"};
+    const auto real = [](const char* low, const char* high) {
+        return QStringList{"3 Real Roots", "X(1) =  -18", QStringLiteral("X(2) =  ") + low, QStringLiteral("X(3) =  ") + high};
+    };
+    const auto complex = [](const char* im) {
+        return QStringList{"1 Real and 2 Complex roots", "X(1) =  -18", QStringLiteral("X(2) =  ( -20 + %1 i )").arg(im),
+                           QStringLiteral("X(3) =  ( -20 - %1 i )").arg(im)};
+    };
     for (double a : {1.0, -3.0})
         for (int steps = -8; steps <= 8; ++steps) {
             const double d = a * (7200 + steps * 0x1p-40);  // 2^-40: the last place of 7200
             const QStringList shown = shownFor(a, 58 * a, 1120 * a, d);
-            EXPECT_EQ(shown, steps == 8 ? real : steps == -8 ? complex : joined) << a << ", " << steps;
+            SCOPED_TRACE(testing::Message() << a << ", " << steps);
+            if (steps == 0) {
+                EXPECT_EQ(shown, joined);
+                continue;
+            }
+            EXPECT_EQ(shown[0], steps > 0 ? "3 Real Roots" : "1 Real and 2 Complex roots");
+            // The digits where the steps are exact (times -3 the constant's last place is 2^-38).
+            if (a != 1) continue;
+            if (steps == 1) {
+                EXPECT_EQ(shown, real("-20.000001", "-19.999999"));
+            }
+            if (steps == 8) {
+                EXPECT_EQ(shown, real("-20.000002", "-19.999998"));
+            }
+            if (steps == -1) {
+                EXPECT_EQ(shown, complex("6.743496E-7"));
+            }
+            if (steps == -8) {
+                EXPECT_EQ(shown, complex("1.907349E-6"));
+            }
         }
 }
 
