@@ -206,11 +206,7 @@ Estimates estimates(const std::array<Q, 4>& c)
         const roots::Cubic found = roots::solveCubic(scaled.c);
         const auto x = [&](double y) { return roots::unscaled(y, scaled.shift); };
         double y[3] = {x(found.y[0]), x(found.y[1]), x(found.y[2])};
-        if (found.kind == roots::Cubic::OneReal) {
-            y[1] = y[2] = x(found.re);
-        } else if (found.kind == roots::Cubic::Identical) {
-            y[1] = y[2] = y[0];
-        }
+        if (found.kind == roots::Cubic::OneReal) y[1] = y[2] = x(found.re);
         e.single = y[0];
         std::sort(y, y + 3);
         std::copy(y, y + 3, e.sorted);

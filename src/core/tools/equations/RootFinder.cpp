@@ -17,10 +17,6 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // A coefficient of the quotient that cancels to within this many roundings of its two terms is
 // 0: the root divided out carries a rounding of its own.
 constexpr double kCancelled = 4 * kEpsilon;
-// The most by which rounding a typed number to a double changes it, relative to its size.
-constexpr double kTyped = kEpsilon / 2;
-// A pair that rounding of the typed coefficients could join into a double root is that root.
-constexpr double kPairWithin = kTyped;
 // Newton's steps this small beside y are near a root, where a step that stops shrinking
 // is rounding.
 constexpr double kNear = 0x1p-20;
@@ -228,53 +224,6 @@ Quadratic quadraticIn(F c0, F c1, F c2)
     return q;
 }
 
-// Whether rounding of the typed coefficients could make the cubic a cube, c0 (y - m)^3: whether
-// one m makes c1 / c0, c2 / c0 and c3 / c0 -3m, 3m^2 and -m^3 to within two roundings each (the
-// coefficient's own and c0's). Each of the three confines |m| to an interval; the cubic is a
-// cube where the intervals meet. Worked out in extended precision, whose own rounding is far
-// below a double's.
-bool tripleRoot(const double c[4])
-{
-    if (c[1] == 0) return c[2] == 0 && c[3] == 0;
-    const long double m = -(long double)c[1] / c[0] / 3;
-    const long double square = (long double)c[2] / c[0] / 3, cube = -(long double)c[3] / c[0];
-    // m^2 is positive and m^3 has the sign of m.
-    if (!(square > 0) || cube == 0 || (cube > 0) != (m > 0)) return false;
-    constexpr long double within = 2 * kTyped;
-    const long double size = std::fabs(m);
-    const long double low = std::max({size * (1 - within), std::sqrt(square * (1 - within)), std::cbrt(std::fabs(cube) * (1 - within))});
-    const long double high = std::min({size * (1 + within), std::sqrt(square * (1 + within)), std::cbrt(std::fabs(cube) * (1 + within))});
-    return low <= high;
-}
-
-// Whether the pair found about m (a complex pair, or two real roots) is a double root but for
-// rounding. Rounding each typed coefficient by at most kTyped of its size changes p(y) by at most
-// kTyped times the terms' sizes at y. A polynomial has a double root where it and its slope are 0,
-// so the least change that makes one near m makes p 0 where its slope is already 0: at the
-// critical point of p nearest m (where p has none, at its inflection, whose slope must then be
-// within rounding of 0 too). p there is worked out as exactly as the arithmetic allows.
-bool pairWithinRounding(const double c[4], double m)
-{
-    // The critical points, roots of 3 c0 y^2 + 2 c1 y + c2, in extended precision, where no
-    // product over- or underflows.
-    const long double a = 3.0L * c[0], b = c[1], k = c[2];
-    const long double quarter = b * b - a * k;
-    long double y = -b / a;
-    if (quarter >= 0) {
-        const long double half = -(b + (std::signbit(b) ? -1 : 1) * std::sqrt(quarter));
-        y = half / a;
-        if (half != 0 && std::fabs(k / half - m) < std::fabs(y - m)) y = k / half;
-    } else {
-        const long double size = std::fabs(y);
-        const long double slope = (a * y + 2 * b) * y + k;
-        const long double slopeTerms = (std::fabs(a) * size + 2 * std::fabs(b)) * size + std::fabs(k);
-        if (std::fabs(slope) > kPairWithin * slopeTerms) return false;
-    }
-    if (!std::isfinite(double(y))) return false;
-    const Value v = evaluate(c, double(y));
-    return std::fabs(v.p) <= kPairWithin * v.size;
-}
-
 } // namespace
 
 Scaled rescale(const double* coefficients, int degree)
@@ -307,12 +256,6 @@ Quadratic solveQuadratic(double c0, double c1, double c2) { return quadraticIn(c
 Cubic solveCubic(const double c[4])
 {
     Cubic result;
-    if (tripleRoot(c)) {
-        result.kind = Cubic::Identical;
-        const double y = -c[1] / 3 / c[0];
-        result.y[0] = result.y[1] = result.y[2] = y == 0 ? 0 : y;
-        return result;
-    }
     // One real root r, polished on the cubic itself, then the quotient q of the cubic by (y - r),
     // worked out and solved in extended precision: its coefficients may lie beyond a double's
     // range apart from their common scale (x^3 + 1E200 x^2 + x + 1 leaves x^2 + 1E-200 x +
@@ -345,13 +288,7 @@ Cubic solveCubic(const double c[4])
             if (x != 0) largest = std::max(largest, std::ilogb(x));
         for (int i = 0; i < 3; ++i) q[i] = std::ldexp(k[i], -largest);
     }
-    Quadratic pair = quadraticIn(q[0], q[1], q[2]);
-    // A pair that rounding of the coefficients could join is the double root it would be.
-    const double centre = pair.real ? pair.large / 2 + pair.small / 2 : pair.re;
-    if ((!pair.real || pair.large != pair.small) && pairWithinRounding(c, centre)) {
-        pair.real = true;
-        pair.large = pair.small = centre;
-    }
+    const Quadratic pair = quadraticIn(q[0], q[1], q[2]);
     if (!pair.real) {
         result.kind = Cubic::OneReal;
         result.y[0] = r;

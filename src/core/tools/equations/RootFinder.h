@@ -34,16 +34,14 @@ struct Quadratic {
 };
 Quadratic solveQuadratic(double c0, double c1, double c2);
 
-// The roots of c0 y^3 + c1 y^2 + c2 y + c3 = 0, coefficients as rescale leaves them. Whole or
-// short decimal roots of typed coefficients come out as they are: the first root is polished on
-// values of p accurate to twice a double's precision and divided out in extended precision. Where
-// rounding the typed coefficients (once each) could have made the cubic a cube, its roots are
-// identical; where it could have joined a pair (a complex one or two real roots), that pair is
-// the double root it would be. Beyond that, the roots of the coefficients as they are.
+// The roots of c0 y^3 + c1 y^2 + c2 y + c3 = 0, coefficients as rescale leaves them, in double
+// precision: the first root is polished on values of p accurate to twice a double's precision
+// and divided out in extended precision, the kind is that of the quadratic left. Where the
+// cubic's kind and digits must be right, they are where these roots start (CubicExact.cpp).
 struct Cubic {
-    enum Kind { OneReal, Identical, ThreeReal } kind = OneReal;
-    // OneReal: the real root and the pair re +- im i. Identical: y[0]. ThreeReal: y[0..2],
-    // largest, smallest, middle.
+    enum Kind { OneReal, ThreeReal } kind = OneReal;
+    // OneReal: the real root and the pair re +- im i. ThreeReal: y[0..2], largest, smallest,
+    // middle.
     double y[3] = {};
     double re = 0, im = 0;
 };
