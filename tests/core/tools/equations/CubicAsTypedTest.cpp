@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "tools/equations/CubicCalc.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -111,6 +112,19 @@ TEST(CubicAsTyped, ReadsEachTypedNumberExactly)
         EXPECT_NE(expected, 0) << refused;
         EXPECT_EQ(got, expected) << refused;
     }
+}
+
+// In a locale with a decimal comma, the comma is the decimal point and a group is refused, as
+// every box reads them; Arabic-Indic digits read as 0-9.
+TEST(CubicAsTyped, ReadsTheLocalesForm)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(rt::exactNumber(QStringLiteral("0,009")).get_str(), "9/1000");
+    EXPECT_EQ(rt::exactNumber(QStringLiteral("-2,5E-3")).get_str(), "-1/400");
+    EXPECT_EQ(rt::exactNumber(QStringLiteral("\u0661\u066b\u0665")).get_str(), "3/2");
+    EXPECT_THROW(rt::exactNumber(QStringLiteral("1.234")), rt::RuntimeError);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(joined(shownFor(Texts{"-3", "0.009", "-0.000009", "0.000000003"})), joined(identicalShown("0.001")));
 }
 
 // (x -+ 100000)(x - r)(x - s) for r <= s from -20 to 20, times four leading coefficients: every
