@@ -26,13 +26,31 @@ using Q = mpq_class;
 constexpr int kSteps = 4000;
 
 // The cubic with whole coefficients, the first positive: the given one times a non-zero
-// rational, so with the same roots. p is negative left of every real root, positive right.
+// rational, so with the same roots. p is negative left of every real root, positive right. At
+// x = n / d it is worked out as d^3 p(x) in whole numbers, so no fraction is reduced on the way.
 struct WholeCubic {
-    Q k[4];
+    mpz_class k[4];
 
-    Q value(const Q& x) const { return ((k[0] * x + k[1]) * x + k[2]) * x + k[3]; }
-    Q slope(const Q& x) const { return (3 * k[0] * x + 2 * k[1]) * x + k[2]; }
-    int sign(const Q& x) const { return sgn(value(x)); }
+    mpz_class scaledValue(const Q& x) const
+    {
+        const mpz_class &n = x.get_num(), &d = x.get_den();
+        return ((k[0] * n + k[1] * d) * n + k[2] * d * d) * n + k[3] * d * d * d;
+    }
+    Q value(const Q& x) const
+    {
+        const mpz_class& d = x.get_den();
+        Q v(scaledValue(x), d * d * d);
+        v.canonicalize();
+        return v;
+    }
+    Q slope(const Q& x) const
+    {
+        const mpz_class &n = x.get_num(), &d = x.get_den();
+        Q v((3 * k[0] * n + 2 * k[1] * d) * n + k[2] * d * d, d * d);
+        v.canonicalize();
+        return v;
+    }
+    int sign(const Q& x) const { return sgn(scaledValue(x)); }
 };
 
 WholeCubic wholeCubic(const std::array<Q, 4>& c)
@@ -40,17 +58,17 @@ WholeCubic wholeCubic(const std::array<Q, 4>& c)
     mpz_class common = 1;
     for (const Q& x : c) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), x.get_den_mpz_t());
     WholeCubic p;
-    for (int i = 0; i < 4; ++i) p.k[i] = c[i] * common;
+    for (int i = 0; i < 4; ++i) p.k[i] = c[size_t(i)].get_num() * (common / c[size_t(i)].get_den());
     if (sgn(p.k[0]) < 0)
-        for (Q& x : p.k) x = -x;
+        for (mpz_class& x : p.k) x = -x;
     return p;
 }
 
 // 18abcd - 4b^3 d + b^2 c^2 - 4ac^3 - 27a^2 d^2: positive for three real roots, negative for one
 // and a complex pair, 0 where two or three meet.
-Q discriminant(const WholeCubic& p)
+mpz_class discriminant(const WholeCubic& p)
 {
-    const Q &a = p.k[0], &b = p.k[1], &c = p.k[2], &d = p.k[3];
+    const mpz_class &a = p.k[0], &b = p.k[1], &c = p.k[2], &d = p.k[3];
     return 18 * a * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * a * c * c * c - 27 * a * a * d * d;
 }
 
@@ -233,7 +251,7 @@ Q startAt(double x, const std::optional<Q>& lower, const std::optional<Q>& upper
 // real roots: they part the roots. False where no precision tells them apart.
 bool criticalPoints(const WholeCubic& p, Q& left, Q& right)
 {
-    const Q &a = p.k[0], &b = p.k[1], &c = p.k[2];
+    const Q a(p.k[0]), b(p.k[1]), c(p.k[2]);
     const Q quarter = b * b - 3 * a * c;
     for (mpfr_prec_t precision = 64; precision <= (1 << 16); precision *= 2) {
         mpfr_t root;
@@ -285,7 +303,7 @@ struct PairBounds {
 
 PairBounds pairBounds(const WholeCubic& p, const Bracket& b)
 {
-    const Q &a = p.k[0], &bb = p.k[1], &c = p.k[2];
+    const Q a(p.k[0]), bb(p.k[1]), c(p.k[2]);
     const auto re = [&](const Q& r) { return Q(-(bb + a * r) / (2 * a)); };
     const auto square = [&](const Q& r) { return Q((3 * a * a * r * r + 2 * a * bb * r + 4 * a * c - bb * bb) / (4 * a * a)); };
     PairBounds pb{re(b.hi), re(b.lo), square(b.lo), square(b.hi)};
@@ -301,9 +319,9 @@ CubicRoots oneRealRoot(const WholeCubic& p, const Estimates& e)
     Bracket b = bracketFrom(p, true, start, std::nullopt, std::nullopt);
     double re = 0, im = 0;
     refine(p, b, start, [&](const Bracket& now) {
+        if (!shown(now)) return false;
         const PairBounds pb = pairBounds(p, now);
-        return shown(now) && rt::sharedNearestDouble(pb.reLow, pb.reHigh, re) &&
-               rt::sharedNearestSqrt(pb.squareLow, pb.squareHigh, im);
+        return rt::sharedNearestDouble(pb.reLow, pb.reHigh, re) && rt::sharedNearestSqrt(pb.squareLow, pb.squareHigh, im);
     });
     CubicRoots r;
     r.kind = CubicRoots::OneReal;
@@ -322,7 +340,7 @@ CubicRoots cubicRoots(const std::array<mpq_class, 4>& coefficients)
 {
     if (sgn(coefficients[0]) == 0) rt::raise(rt::ErrDivisionByZero);
     const WholeCubic p = wholeCubic(coefficients);
-    const Q &a = p.k[0], &b = p.k[1], &c = p.k[2], &d = p.k[3];
+    const Q a(p.k[0]), b(p.k[1]), c(p.k[2]), d(p.k[3]);
     const int kind = sgn(discriminant(p));
     if (kind == 0) {
         CubicRoots r;
