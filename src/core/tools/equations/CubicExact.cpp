@@ -207,7 +207,7 @@ double checked(double x)
 
 // Where the roots about lie, from the root finder in doubles: the real parts of the three,
 // ascending, and the one real root of a cubic with a complex pair. Not numbers where the
-// coefficients do not fit a double.
+// coefficients or the roots do not fit a double.
 struct Estimates {
     double sorted[3] = {NAN, NAN, NAN};
     double single = NAN;
@@ -230,9 +230,9 @@ Estimates estimates(const std::array<Q, 4>& c)
         std::copy(y, y + 3, e.sorted);
         // Of three real roots, the single one is the farthest from the other two.
         if (found.kind == roots::Cubic::ThreeReal) e.single = y[1] - y[0] > y[2] - y[1] ? y[0] : y[2];
-    } catch (const rt::RuntimeError& error) {
-        // A root beyond a double is an overflow whatever its digits.
-        if (error.number() == rt::ErrOverflow) throw;
+    } catch (const rt::RuntimeError&) {
+        // Roots or steps beyond a double: the exact search starts from nothing and tells.
+        return Estimates{};
     }
     return e;
 }

@@ -69,6 +69,8 @@ TEST(CubicAsTyped, ShowsTheRootsOfTheNumbersTyped)
         {{"1", "-2E8", "1E16", "4E8"}, pairShown("-4.0E-8", "1.0E+8", "2")},
         {{"1", "-5999", "8994000", "9000003"}, pairShown("-1", "3000", "0.031618")},
         {{"1", "-6001", "9006000", "-9000001"}, realShown("3000.01826", "1", "2999.981739")},
+        // Coefficients 1E600 apart, roots a double holds.
+        {{"1", "-1E300", "1E-300", "-1E-300"}, pairShown("1.0E+300", "0", "1.0E-300")},
         // Exactly double and triple: (x - 0.1)^2 (x + 0.3), 2 (x - 0.25)^3.
         {{"1", "0.1", "-0.05", "0.003"}, realShown("0.1", "-0.3", "0.1")},
         {{"2", "-1.5", "0.375", "-0.03125"}, identicalShown("0.25")},
