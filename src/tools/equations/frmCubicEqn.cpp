@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
