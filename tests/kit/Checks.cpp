@@ -34,12 +34,14 @@ int errorOf(const std::function<void()>& call)
 bool looksBroken(const QString& text)
 {
     // A negative zero counts only where no digit, letter or point comes before the minus and
-    // the zero (with only zeros after its point) is the whole number. A minus standing apart
-    // from a zero counts only at the end of a line, where nothing follows the zero it takes away.
+    // the zero (with only zeros after its point) is the whole number. A comma with a digit after
+    // it is a decimal point ("-0,5" in German); one before a blank parts a list ("-0, 2"). A minus
+    // standing apart from a zero counts only at the end of a line, where nothing follows the
+    // zero it takes away.
     static const QRegularExpression bad(
         QStringLiteral(R"((?<![a-z])(nan|inf)(?![a-z]))"
-                       R"(|(?<![\w.])-0(\.0+)?(e[+-]?\d+)?(?![\d.]))"
-                       R"(|(?<![\w.])-[ \t]+0(\.0+)?(?=[ \t]*(\r|\n|$)))"),
+                       R"(|(?<![\w.])-0([.,]0+)?(e[+-]?\d+)?(?![\d.]|,\d))"
+                       R"(|(?<![\w.])-[ \t]+0([.,]0+)?(?=[ \t]*(\r|\n|$)))"),
         QRegularExpression::CaseInsensitiveOption);
     return bad.match(text).hasMatch();
 }
