@@ -212,6 +212,36 @@ void ChartControl::setAxisNumbers(Axis axis, Numbers numbers)
     fitAxisLabels();
 }
 
+namespace {
+
+// The end and the number of steps of a count axis reaching at least top: the smallest step of
+// 1, 2 or 5 times a power of ten that takes no more than kCountSteps steps.
+constexpr int kCountSteps = 6;
+
+struct CountScale {
+    double maximum = 1;
+    int steps = 1;
+};
+
+CountScale countScale(double top)
+{
+    if (!(top > 0) || !std::isfinite(top)) return {};
+    for (double power = 1;; power *= 10)
+        for (double step : {power, 2 * power, 5 * power}) {
+            const double steps = std::ceil(top / step);
+            if (steps <= kCountSteps) return {steps * step, int(steps)};
+        }
+}
+
+} // namespace
+
+void ChartControl::setCountAxis(Axis axis, double top)
+{
+    const CountScale scale = countScale(top);
+    setAxisNumbers(axis, Numbers::Whole);
+    setAxisRange(axis, 0, scale.maximum, scale.steps);
+}
+
 void ChartControl::setAxisLabels(Axis axis, int pointSize, const QColor& colour)
 {
     if (axis == Axis::X) m_xLabelSize = pointSize;

@@ -90,6 +90,10 @@ public:
     // the shortest form of up to six significant digits ("-5", "2.5", "0.125").
     enum class Numbers { Automatic, Whole, Shortest };
     void setAxisNumbers(Axis axis, Numbers numbers);
+    // Fixes an axis of counts from 0 to at least `top`: its ticks are whole numbers a whole step
+    // apart (1, 2, 5, 10, 20, 50, ...), at most six steps, written whole ("0 1 2 3",
+    // "0 2 4 6 8 10 12"). A top that is not above 0 shows 0 to 1.
+    void setCountAxis(Axis axis, double top);
     void setAxisLabels(Axis axis, int pointSize, const QColor& colour);
     void setAxisLabelsVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);

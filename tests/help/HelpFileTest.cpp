@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>

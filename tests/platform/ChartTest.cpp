@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -121,6 +122,42 @@ TEST(Chart, AxisNumbersShowWholeAndFitBetweenTheTicks)
     chart.setAxisNumbers(Axis::X, Chart::Numbers::Whole);
     chart.setAxisRange(Axis::X, -2, 2, 4);
     EXPECT_EQ(chart.axisLabels(Axis::X), (QStringList{"-2", "-1", "0", "1", "2"}));
+}
+
+// An axis of counts: whole ticks from 0, a step of 1, 2 or 5 times a power of ten, at most six
+// steps, reaching the highest count (an expected count may be a fraction).
+TEST(Chart, CountAxesHaveWholeTicks)
+{
+    struct Case {
+        double top;
+        QStringList ticks;
+    };
+    const Case cases[] = {
+        {0, {"0", "1"}},
+        {0.17, {"0", "1"}},
+        {1, {"0", "1"}},
+        {2.5, {"0", "1", "2", "3"}},
+        {3, {"0", "1", "2", "3"}},
+        {6, {"0", "1", "2", "3", "4", "5", "6"}},
+        {7, {"0", "2", "4", "6", "8"}},
+        {12, {"0", "2", "4", "6", "8", "10", "12"}},
+        {13, {"0", "5", "10", "15"}},
+        {31, {"0", "10", "20", "30", "40"}},
+        {167.3, {"0", "50", "100", "150", "200"}},
+        {2147483647, {"0", "500000000", "1000000000", "1500000000", "2000000000", "2500000000"}},
+        {std::nan(""), {"0", "1"}},
+    };
+    for (const char* locale : {"en_US", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        Chart chart;
+        chart.setData({{1, 0}, {2, 1}});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << locale << " " << c.top);
+            chart.setCountAxis(Axis::Y, c.top);
+            EXPECT_EQ(chart.axisLabels(Axis::Y), c.ticks);
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 TEST(Chart, AxisNumbersInTheProgramsForm)

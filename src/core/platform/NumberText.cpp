@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace rt {
@@ -112,9 +113,22 @@ int readBits(const QString& s, qsizetype& pos, int base, uint64_t& bits)
 double decimalValue(bool negative, const std::string& intDigits, const std::string& fracDigits,
                     long exponent)
 {
-    std::string text = (negative ? "-" : "") + (intDigits.empty() ? std::string("0") : intDigits);
-    if (!fracDigits.empty()) text += "." + fracDigits;
-    text += "e" + std::to_string(exponent);
+    // "[-]digits[.digits]e<exponent>", appended in place into room reserved for all of it.
+    char exponentText[24];
+    char* exponentEnd = std::to_chars(std::begin(exponentText), std::end(exponentText), exponent).ptr;
+    std::string text;
+    text.reserve(intDigits.size() + fracDigits.size() + sizeof exponentText + 3);
+    if (negative) text.push_back('-');
+    if (intDigits.empty())
+        text.push_back('0');
+    else
+        text.append(intDigits);
+    if (!fracDigits.empty()) {
+        text.push_back('.');
+        text.append(fracDigits);
+    }
+    text.push_back('e');
+    text.append(exponentText, exponentEnd);
     double value = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     if (res.ec == std::errc::result_out_of_range) {

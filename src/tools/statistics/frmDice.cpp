@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVector>
+#include <algorithm>
 
 using namespace stats;
 
@@ -158,7 +160,12 @@ void frmDice::ShowDieFace(int die, int face)
 
 void frmDice::ShowSumChart()
 {
-    chtOut->setData(diceChartGrid(m_tally, m_tally.total()), rt::ChartControl::Layout::SharedX);
+    const QVector<QVector<double>> grid = diceChartGrid(m_tally, m_tally.total());
+    chtOut->setData(grid, rt::ChartControl::Layout::SharedX);
+    // Counts of rolls, actual and predicted, on whole ticks reaching the highest of them.
+    double highest = 0;
+    for (const QVector<double>& row : grid) highest = std::max({highest, row.value(1), row.value(2)});
+    chtOut->setCountAxis(rt::ChartControl::Axis::Y, highest);
 }
 
 void frmDice::ShowSumLabels()

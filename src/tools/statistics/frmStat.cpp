@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 using namespace stats;
@@ -184,5 +185,6 @@ void frmStat::writeChart(const QVector<QPair<double, int>>& frequencies)
     }
     chtStat->setData(grid);
     chtStat->setCategories(labels);
-    chtStat->setAxisRange(rt::ChartControl::Axis::Y, 0, highest + 1);
+    // Counts are whole: so are the ticks, with a count of room above the highest bar.
+    chtStat->setCountAxis(rt::ChartControl::Axis::Y, highest + 1);
 }

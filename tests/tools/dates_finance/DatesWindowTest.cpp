@@ -10,8 +10,12 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -182,9 +186,9 @@ TEST_F(DatesWindow, ChangingACalendarByHandClearsTheText)
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
 
-// Dates typed through the headings in the locales of the kit: the prompt's month/day/year
-// everywhere, other numeric dates in the order the locale writes its short date, and the
-// difference by days of the month (a leap February lends 29).
+// Dates typed through the headings in the locales of the kit: "/" dates are the prompt's
+// month/day/year everywhere, "." and "-" dates in the order the locale writes its short date, and
+// the difference by days of the month (a leap February lends 29).
 class DatesInEveryLocale : public DatesWindow, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -212,12 +216,12 @@ TEST_P(DatesInEveryLocale, DifferenceOfTypedDates)
         {"en_US", "03.04.2025", "12.31.2025", "There are 302 days between these dates\r\n\r\n0 Years, 9 Months, 27 Days"},
         {"de_DE", "03.04.2025", "31.12.2025", "There are 272 days between these dates\r\n\r\n0 Years, 8 Months, 28 Days"},
         {"de_DE", "24.12.25", "24.12.2025", "There are 0 days between these dates\r\n\r\n0 Years, 0 Months, 0 Days"},
-        {"fr_FR", "24/12/2025", "03/04/2025", "There are 295 days between these dates\r\n\r\n0 Years, 9 Months, 20 Days"},
+        {"fr_FR", "24.12.2025", "03/04/2025", "There are 295 days between these dates\r\n\r\n0 Years, 9 Months, 20 Days"},
         {"C", "24.12.2025", "12/24/2025", "There are 0 days between these dates\r\n\r\n0 Years, 0 Months, 0 Days"},
-        {"ar_EG", "24/12/2025", "1/1/2026", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+        {"ar_EG", "12/24/2025", "1/1/2026", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
         // Typed in the locale's own digits.
-        {"ar_EG", "٢٤/١٢/٢٠٢٥", "١/١/٢٠٢٦", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
-        {"fa_IR", "۱۲/۲۴/۲۰۲۵", "2026/01/01", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+        {"ar_EG", "١٢/٢٤/٢٠٢٥", "١/١/٢٠٢٦", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
+        {"fa_IR", "۱۲/۲۴/۲۰۲۵", "2026-01-01", "There are 8 days between these dates\r\n\r\n0 Years, 0 Months, 8 Days"},
     };
     for (const Row& row : rows) {
         if (!in(row.locale)) continue;
@@ -240,7 +244,7 @@ TEST_P(DatesInEveryLocale, DatesThatDoNotFitAreRefused)
     const Row rows[] = {
         {nullptr, "24.12.2025 12:00"}, {nullptr, "2025/13/01"},       {"en_US", "24.12.2025"}, {"en_US", "24/12/2025"},
         {"de_DE", "12.24.2025"},       {"de_DE", "24. Dezember 2025"}, {"fr_FR", "12.24.2025"}, {"fr_FR", "24 décembre 2025"},
-        {"C", "12.24.2025"},
+        {"C", "12.24.2025"},           {nullptr, "24/12/2025"},        {nullptr, "13/03/2025"},  {nullptr, "2025/12/24"},
     };
     for (const Row& row : rows) {
         if (!in(row.locale)) continue;
@@ -253,31 +257,87 @@ TEST_P(DatesInEveryLocale, DatesThatDoNotFitAreRefused)
     }
 }
 
-// Typed dates outside the form or the years, and dates too far apart to count, say what the tool
-// takes in every locale; in Persian a year-first date is the Gregorian one it spells.
+// Typed dates outside the form or the years say what the tool takes in every locale; a year-first
+// "/" date (as a Persian user writes today's date) is no month/day/year, and the calendar stays.
 TEST_P(DatesInEveryLocale, NoBareOverflowForDatesOutOfRange)
 {
-    for (const char* typed : {"12/24/025", "1/1/0050"}) {
+    for (const char* typed : {"12/24/025", "1/1/0050", "1404/10/03", "۱۴۰۴/۱۰/۰۳"}) {
+        SCOPED_TRACE(typed);
         dialogs().clear();
         typeDate("lblD1", typed);
         kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
         EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
     }
     dialogs().clear();
-    typeDate("lblD1", "1404/10/03");
-    if (in("fa_IR")) {
-        EXPECT_TRUE(dialogs().messages.empty());
-        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(1404, 10, 3));
-        kit::click(w, "cmdCalc");
-        kit::expectOnlyMessage(dialogs(),
-                               "10/03/1404 and 03/05/2024 are more than 32767 days apart.\r\n\r\n"
-                               "Calculate Difference counts up to 32767 days (about 89 years and 8 months) between two dates.",
-                               rt::vbExclamation);
-        EXPECT_EQ(kit::text(w, "lblOut"), "");
-    } else {
-        kit::expectOnlyMessage(dialogs(), kTypedDateHint, "Enter Date", rt::vbExclamation);
-        EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2024, 2, 20));
+    kit::click(w, "cmdCalc");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "lblOut"), "There are 14 days between these dates\r\n\r\n0 Years, 0 Months, 14 Days");
+}
+
+// Answers each input box by typing the scripted answer, key by key, into a real input dialog.
+class KeyedAnswers : public kit::ScriptedDialogs {
+public:
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        const std::optional<QString> keys = kit::ScriptedDialogs::inputBox(prompt, title, defaultText);
+        if (!keys) return keys;
+        QInputDialog dialog;
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(defaultText);
+        dialog.show();
+        auto* edit = dialog.findChild<QLineEdit*>();
+        if (!edit) return std::nullopt;
+        edit->setObjectName(QStringLiteral("answer"));
+        kit::type(&dialog, QStringLiteral("answer"), *keys);
+        typed.push_back(dialog.textValue());
+        return typed.back();
     }
+    // What each input box held when it was answered.
+    std::vector<QString> typed;
+};
+
+// One reading of a "/" date in every language: month/day/year, or refused with the form the tool
+// takes (the calendar keeps its date, and Calculate still counts from it). "." dates keep the
+// locale's order.
+TEST(DatesTypedInALocale, SlashDatesAreMonthDayYearEverywhere)
+{
+    const QDate today(2025, 12, 24);
+    struct Row {
+        const char* locale;
+        const char* typed;
+        QDate read;  // none: refused
+    };
+    const Row rows[] = {
+        {"de_DE", "05/03/2025", {2025, 5, 3}}, {"de_DE", "13/03/2025", {}},    {"de_DE", "05.03.2025", {2025, 3, 5}},
+        {"ar_EG", "13/01/2025", {}},           {"ar_EG", "01/13/2025", {2025, 1, 13}},
+        {"fa_IR", "1404/10/03", {}},           {"fa_IR", "۱۴۰۴/۱۰/۰۳", {}},  {"en_US", "12/24/2025", today},
+        {"en_US", "13/01/2025", {}},
+    };
+    dates::setClock([today] { return QDateTime(today, QTime(12, 0)); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " " + row.typed);
+        auto app = kit::appIn(row.locale);
+        KeyedAnswers keyed;
+        rt::DialogService* previous = rt::setDialogs(&keyed);
+        ModuleWindow* w = app->open(18);
+        auto* calendar = kit::find<QCalendarWidget>(w, "calDate1");
+        keyed.inputAnswers.push_back(QString::fromUtf8(row.typed));
+        kit::click(w, "lblD1");
+        EXPECT_EQ(keyed.typed, std::vector<QString>{QString::fromUtf8(row.typed)});
+        kit::click(w, "cmdCalc");
+        const int days = int((row.read.isValid() ? row.read : today).daysTo(today.addDays(14)));
+        if (row.read.isValid()) {
+            EXPECT_TRUE(keyed.messages.empty());
+            EXPECT_EQ(calendar->selectedDate(), row.read);
+        } else {
+            kit::expectOnlyMessage(keyed, kTypedDateHint, "Enter Date", rt::vbExclamation);
+            EXPECT_EQ(calendar->selectedDate(), today);
+        }
+        EXPECT_TRUE(kit::text(w, "lblOut").startsWith(QStringLiteral("There are %1 days between").arg(days)))
+            << kit::text(w, "lblOut").toStdString();
+        rt::setDialogs(previous);
+    }
+    dates::setClock({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DatesInEveryLocale, testing::ValuesIn(kit::kLocales));

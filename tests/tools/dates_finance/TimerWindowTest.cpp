@@ -363,13 +363,47 @@ TEST_P(TimerInLocales, EndMessageReadingsAndReportInZeroToNine)
     tick1(675);
     kit::click(w, "cmdLap");
     kit::click(w, "cmdSWStop");
-    EXPECT_EQ(kit::text(w, "lblSWOut"), "00:01:07.5");
-    EXPECT_EQ(kit::text(w, "cmbLap"), "Lap 01     00:01:07.5");
+    const QString reading = QStringLiteral("00:01:07") + rt::decimalPoint() + QLatin1Char('5');
+    EXPECT_EQ(kit::text(w, "lblSWOut"), reading);
+    EXPECT_EQ(kit::text(w, "cmbLap"), "Lap 01     " + reading);
     kit::click(w, "cmdPrint");
     ASSERT_EQ(dialogs().printedReports.size(), 1u);
     EXPECT_EQ(dialogs().printedReports[0].lines.mid(2, 4),
               QStringList({"Started on 03/05/2024 @ 15:04:05", "Stopped on 03/05/2024 @ 15:04:05", "",
-                           "Total elapsed time =  00:01:07.5"}));
+                           "Total elapsed time =  " + reading}));
+}
+
+// The stopwatch's tenths follow the decimal sign of every other number the program writes.
+TEST(StopwatchInLocales, TenthsTakeTheLocalesDecimalSign)
+{
+    struct Row {
+        const char* locale;
+        const char* reading;
+        const char* lap;
+    };
+    const Row rows[] = {
+        {"en_US", "00:00:05.5", "Lap 01     00:00:03.3"},
+        {"de_DE", "00:00:05,5", "Lap 01     00:00:03,3"},
+        {"fr_FR", "00:00:05,5", "Lap 01     00:00:03,3"},
+        {"ar_EG", "00:00:05.5", "Lap 01     00:00:03.3"},
+    };
+    TickSource::setClockDriven(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.locale);
+        auto app = kit::appIn(row.locale);
+        ModuleWindow* w = app->open(16);
+        auto* ticks = w->findChild<TickSource*>("Timer1");
+        ASSERT_TRUE(ticks);
+        kit::click(w, "cmdSWStart");
+        for (int i = 0; i < 33; ++i) ticks->fire();
+        kit::click(w, "cmdLap");
+        for (int i = 0; i < 22; ++i) ticks->fire();
+        kit::click(w, "cmdSWStop");
+        EXPECT_EQ(kit::text(w, "lblSWOut"), row.reading);
+        EXPECT_EQ(kit::text(w, "cmbLap"), row.lap);
+        EXPECT_TRUE(app->dialogs().messages.empty());
+    }
+    TickSource::setClockDriven(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TimerInLocales,

@@ -6,8 +6,11 @@
 #include "kit/ScriptedRandom.h"
 #include "platform/NumberText.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -40,7 +43,7 @@ const Chart kCharts[] = {
          kit::click(w, "cmdCalc");
          kit::click(w, "chkGrph");
      },
-     "0,00 0,75 1,50 2,25 3,00"},
+     "0 1 2 3"},
     {26, "chtReg",
      [](ModuleWindow* w) {
          for (auto [x, y] : {std::pair{"1", "0.15"}, {"2", "0.22"}, {"3", "0.24"}, {"4", "0.31"}}) {
@@ -122,6 +125,58 @@ TEST(ChartNumbers, EveryChartWritesItsTicksInTheLocalesForm)
         EXPECT_EQ(shown[1], QStringList(shown[0]).replaceInStrings(".", ","));
         if (!c.verticalInGerman.isEmpty()) {
             EXPECT_EQ(shown[1].value(1), c.verticalInGerman);
+        }
+    }
+}
+
+// A count is whole: so is every tick of an axis of counts, in every locale, however high the
+// counts run.
+TEST(ChartNumbers, CountAxesShowWholeTicks)
+{
+    auto statistics = [](std::initializer_list<const char*> values) {
+        return [values](ModuleWindow* w) {
+            for (const char* v : values) {
+                kit::retype(w, "txtNum", v);
+                kit::click(w, "cmdAdd");
+            }
+            kit::click(w, "cmdCalc");
+            kit::click(w, "chkGrph");
+        };
+    };
+    auto dice = [](const char* rolls, std::deque<double> draws) {
+        return [rolls, draws](ModuleWindow* w) {
+            kit::ScriptedRandom random;
+            random.values = draws;
+            kit::find<QLineEdit>(w, "txtRolls")->setText(rolls);
+            kit::click(w, "cmdD1");
+        };
+    };
+    struct Row {
+        int module;
+        const char* name;
+        std::function<void(ModuleWindow*)> draw;
+        const char* ticks;  // the vertical axis's labels
+    };
+    const Row rows[] = {
+        {25, "chtStat", statistics({"2.5", "3.5", "2.5", "3.5", "1", "10"}), "0 1 2 3"},
+        {25, "chtStat", statistics({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "2"}), "0 2 4 6 8 10 12"},
+        {25, "chtStat", statistics({"4", "4", "4", "4", "4", "5"}), "0 1 2 3 4 5 6"},
+        {25, "chtStat", statistics({"4", "4", "4", "4", "4", "4", "5"}), "0 2 4 6 8"},
+        {45, "chtOut", dice("1", {0.1, 0.7}), "0 1"},
+        {45, "chtOut", dice("3", {0.1, 0.7, 0.4, 0.9, 0.5, 0.5}), "0 1"},
+        {45, "chtOut", dice("5", {0.5, 0.1, 0.5, 0.2, 0.5, 0.3, 0.5, 0.1, 0.5, 0.2}), "0 1 2 3"},
+    };
+    for (const char* locale : kit::kLocales) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << locale << ", module " << row.module << ", " << row.ticks);
+            auto app = kit::appIn(locale);
+            ModuleWindow* w = app->open(row.module);
+            row.draw(w);
+            auto* chart = kit::find<rt::ChartControl>(w, QString::fromLatin1(row.name));
+            ASSERT_TRUE(chart && chart->isVisible());
+            const kit::DrawnLabels drawn = kit::drawnLabels(chart, Axis::Y);
+            EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join("; ").toStdString();
+            EXPECT_EQ(drawn.texts.join(' '), QString::fromLatin1(row.ticks));
         }
     }
 }

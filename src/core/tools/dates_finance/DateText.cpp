@@ -174,10 +174,9 @@ QDate parseTyped(const QString& typed)
         date = QDate(iso.captured(1).toInt(), iso.captured(2).toInt(), iso.captured(3).toInt());
     } else if (numeric.hasMatch() && (numeric.captured(5).isEmpty() || numeric.captured(2) == u".")) {
         const NumericDate fields{{numeric.captured(1), numeric.captured(3), numeric.captured(4)}};
-        // The prompt's own form first; a slash date that is no month/day/year, and every other
-        // separator, in the order the locale writes its short date. Never another order.
-        if (numeric.captured(2) == u"/") date = fields.read(monthDayYear());
-        if (!date.isValid()) date = fields.read(shortDateOrder(QLocale()));
+        // A slash date is the prompt's month/day/year in every locale; "." and "-" dates are in
+        // the order the locale writes its short date. Never another order.
+        date = fields.read(numeric.captured(2) == u"/" ? monthDayYear() : shortDateOrder(QLocale()));
     } else {
         date = withEnglishMonthName(text);
     }

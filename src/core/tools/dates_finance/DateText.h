@@ -32,9 +32,10 @@ QString stampText(const QDateTime& when);
 // other number: "2:05:09 PM" in the US, "14:05:09" in Iran, "2:05:09 م" in Egypt.
 QString longTimeText(const QTime& time);
 
-// A typed date. Three numbers with "/" between them are month/day/year, as the tools ask for
-// them; a "/" date that is no valid month/day/year, and three numbers with "." or "-" between
-// them, are read in the order of the locale's short date (de_DE "24.12.25" is December 24).
+// A typed date. Three numbers with "/" between them are month/day/year in every locale, as the
+// tools ask for them (de_DE "13/03/2025" and fa_IR "1404/10/03" are no dates); three numbers
+// with "." or "-" between them are read in the order of the locale's short date (de_DE
+// "24.12.25" is December 24).
 // Two-digit years 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999. ISO dates
 // ("2025-12-24") and English month names ("January 15, 2020", "15 Jan 2020") are read in every
 // locale. Raises Type mismatch (13) for anything else, never reading the numbers in another

@@ -20,7 +20,7 @@ void StopwatchCount::tick()
 QString StopwatchCount::text() const
 {
     return twoDigits(hrs) + QLatin1Char(':') + twoDigits(min) + QLatin1Char(':') + twoDigits(sec)
-           + QLatin1Char('.') + QString::number(ten);
+           + rt::decimalPoint() + QString::number(ten);
 }
 
 QString lapEntry(int32_t lap, const StopwatchCount& reading)

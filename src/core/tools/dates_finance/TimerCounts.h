@@ -14,7 +14,8 @@ struct StopwatchCount {
 
     // One tick of 100 ms.
     void tick();
-    // "01:02:03.4"; hours take more digits past 99.
+    // "01:02:03.4" (the tenths after the decimal sign of every number: "01:02:03,4" in
+    // German); hours take more digits past 99.
     QString text() const;
 };
 

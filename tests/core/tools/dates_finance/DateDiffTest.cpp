@@ -293,8 +293,9 @@ TEST(DateText, RangeOfTypedDates)
         {"en_US", "1/1/10000", "error 13"},    {"en_US", "12/24/025", "error 6"},    {"en_US", "12/24/25", "2025-12-24"},
         {"en_US", "0099-12-31", "error 6"},    {"en_US", "1404/10/03", "error 13"},  {"de_DE", "31.12.99", "1999-12-31"},
         {"de_DE", "31.12.099", "error 6"},     {"fa_IR", "12/24/025", "error 6"},    {"fa_IR", "12/24/2025", "2025-12-24"},
-        // Year first where the locale writes it so; the Gregorian calendar, whatever the locale's custom.
-        {"fa_IR", "1404/10/03", "1404-10-03"}, {"fa_IR", "0099/10/03", "error 6"},
+        // A "/" date is month/day/year in every locale: a year first is no date there, and a
+        // year-first date with "-" is the ISO form, in the Gregorian calendar.
+        {"fa_IR", "1404/10/03", "error 13"},   {"fa_IR", "0099/10/03", "error 13"}, {"fa_IR", "0099-10-03", "error 6"},
     };
     for (const Case& c : cases) {
         const InLocale locale(c.locale);
@@ -306,9 +307,9 @@ TEST(DateText, RangeOfTypedDates)
     EXPECT_EQ(typedDateHint(), "Type the date as mm/dd/yyyy (month/day/year), from 01/01/0100 through 12/31/9999.");
 }
 
-// Month/day/year with "/" first; a "/" date that is no month/day/year, and every "." or "-"
-// date, in the order of the locale's short date; ISO and English month names everywhere. A date
-// that does not fit that order is refused, never read in another order.
+// Month/day/year with "/" in every locale; every "." or "-" date in the order of the locale's
+// short date; ISO and English month names everywhere. A date that does not fit its one order is
+// refused, never read in another order.
 TEST(DateText, TypedDatesInEveryLocale)
 {
     const QDate christmas(2025, 12, 24);
@@ -322,24 +323,28 @@ TEST(DateText, TypedDatesInEveryLocale)
         {"en_US", "12/24/2025", christmas}, {"en_US", "12.24.25", christmas},  {"en_US", "03.04.2025", mar4},
         {"en_US", "24/12/2025", {}},        {"en_US", "24.12.2025", {}},       {"en_US", "2025/12/24", {}},
         {"de_DE", "24.12.25", christmas},   {"de_DE", "24.12.2025", christmas}, {"de_DE", "03.04.2025", apr3},
-        {"de_DE", "03/04/2025", mar4},      {"de_DE", "24/12/2025", christmas}, {"de_DE", "24-12-2025", christmas},
+        {"de_DE", "03/04/2025", mar4},      {"de_DE", "24/12/2025", {}},        {"de_DE", "24-12-2025", christmas},
+        {"de_DE", "05/03/2025", QDate(2025, 5, 3)}, {"de_DE", "13/03/2025", {}}, {"de_DE", "05.03.2025", QDate(2025, 3, 5)},
         {"de_DE", "12.24.2025", {}},        {"de_DE", "12-24-2025", {}},        {"de_DE", "24. Dezember 2025", {}},
         {"de_CH", "24.12.25", christmas},   {"ru_RU", "24.12.2025", christmas},
-        {"fr_FR", "24/12/2025", christmas}, {"fr_FR", "03/04/2025", mar4},     {"fr_FR", "03.04.2025", apr3},
-        {"fr_FR", "24 décembre 2025", {}},  {"es_ES", "24/12/25", christmas},  {"pt_BR", "24/12/2025", christmas},
-        {"en_GB", "24/12/2025", christmas}, {"en_GB", "12/24/2025", christmas}, {"hi_IN", "24/12/25", christmas},
+        {"fr_FR", "24/12/2025", {}},        {"fr_FR", "03/04/2025", mar4},     {"fr_FR", "03.04.2025", apr3},
+        {"fr_FR", "24 décembre 2025", {}},  {"es_ES", "24/12/25", {}},         {"es_ES", "12/24/25", christmas},
+        {"pt_BR", "24/12/2025", {}},        {"en_GB", "24/12/2025", {}},       {"en_GB", "12/24/2025", christmas},
+        {"hi_IN", "24/12/25", {}},          {"hi_IN", "24-12-25", christmas},
         {"nl_NL", "24-12-2025", christmas}, {"nl_NL", "12-24-2025", {}},
-        {"C", "24.12.2025", christmas},     {"C", "24/12/2025", christmas},    {"C", "03.04.2025", apr3},
+        {"C", "24.12.2025", christmas},     {"C", "24/12/2025", {}},           {"C", "03.04.2025", apr3},
         {"C", "12/24/2025", christmas},     {"C", "12.24.2025", {}},
         // Year first; the locale's own way of writing it; the marks a right-to-left date holds.
-        {"ja_JP", "2025/12/24", christmas}, {"zh_CN", "2025.12.24", christmas}, {"ja_JP", "12/24/2025", christmas},
-        {"hu_HU", "2025. 12. 24.", christmas}, {"ko_KR", "25. 12. 24.", christmas}, {"ko_KR", "25/12/24", christmas},
-        {"fa_IR", "2025/12/24", christmas}, {"ar_EG", "24/12/2025", christmas},
-        {"ar_EG", "24\u200F/12\u200F/2025", christmas},
+        {"ja_JP", "2025/12/24", {}},        {"zh_CN", "2025.12.24", christmas}, {"ja_JP", "12/24/2025", christmas},
+        {"hu_HU", "2025. 12. 24.", christmas}, {"ko_KR", "25. 12. 24.", christmas}, {"ko_KR", "25/12/24", {}},
+        {"fa_IR", "2025/12/24", {}},        {"fa_IR", "12/24/2025", christmas}, {"ar_EG", "24/12/2025", {}},
+        {"ar_EG", "13/01/2025", {}},        {"ar_EG", "12\u200F/24\u200F/2025", christmas},
         // Arabic-Indic and Persian digits, as number boxes take them; other scripts' digits are refused.
-        {"ar_EG", "\u0662\u0664/\u0661\u0662/\u0662\u0660\u0662\u0665", christmas},
+        {"ar_EG", "\u0661\u0662/\u0662\u0664/\u0662\u0660\u0662\u0665", christmas},
+        {"ar_EG", "\u0662\u0664/\u0661\u0662/\u0662\u0660\u0662\u0665", {}},
         {"fa_IR", "\u06f1\u06f2/\u06f2\u06f4/\u06f2\u06f0\u06f2\u06f5", christmas},
-        {"fa_IR", "\u06f1\u06f4\u06f0\u06f4/\u06f1\u06f0/\u06f0\u06f3", QDate(1404, 10, 3)},
+        {"fa_IR", "\u06f1\u06f4\u06f0\u06f4/\u06f1\u06f0/\u06f0\u06f3", {}},
+        {"fa_IR", "1404/10/03", {}},
         {"hi_IN", "\u0968\u096a/\u0967\u0968/\u0968\u0966\u0968\u096b", {}},
         // ISO and English month names read the same everywhere.
         {"de_DE", "2025-12-24", christmas}, {"ar_EG", "2025-12-24", christmas}, {"fr_FR", "December 24, 2025", christmas},
