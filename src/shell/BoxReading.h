@@ -18,13 +18,13 @@ QString notANumberMessage(const QWidget* box);
 // Raises Type mismatch with that message.
 [[noreturn]] void refuse(const QWidget* box);
 
-// The box's text read by `read`; a Type mismatch the reading raises is raised again with the
+// The box's text read by `reader`; a Type mismatch the reading raises is raised again with the
 // message that names the box. Other errors (Overflow, say) pass as they are.
-template <class Read>
-auto read(const QLineEdit* box, Read&& read) -> decltype(read(QString()))
+template <class Reader>
+auto read(const QLineEdit* box, Reader&& reader) -> decltype(reader(QString()))
 {
     try {
-        return read(box->text());
+        return reader(box->text());
     } catch (const rt::RuntimeError& error) {
         if (error.number() != rt::ErrTypeMismatch) throw;
         refuse(box);

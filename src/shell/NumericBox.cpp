@@ -80,10 +80,10 @@ void NumericBox::pasteText(const QString& text)
     const int end = hasSelectedText() ? selectionEnd() : start;
     const QString current = this->text();
     // Blanks and line breaks around the text (a copied line's end) are no part of it. A text of
-    // blanks alone has nothing to paste: it is refused as a blank inside a number is, and the
-    // box keeps its text rather than losing the selection.
+    // blanks alone has nothing to paste: where the steps drop a blank inside a number, it is
+    // refused as that blank is, and the box keeps its text rather than losing the selection.
     const QString pasted = text.trimmed();
-    if (pasted.isEmpty() && !text.isEmpty()) {
+    if (pasted.isEmpty() && !text.isEmpty() && hasPipeline()) {
         refusePaste(characterName(text, 0));
         return;
     }

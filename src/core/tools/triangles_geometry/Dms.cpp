@@ -54,10 +54,12 @@ double ToDec(const QString& text)
     passedOver(pd + 1, u' ');
     passedOver(pm + 1, u' ');
     passedOver(length, u'"');
+    const QString minutesText = mid(text, pd + 2, pm - pd - 2);
+    const QString secondsText = mid(text, pm + 2, length - pm - 2);
     // Each part is a number whole (a blank part is 0): "3x" is no 3.
     const double degrees = rt::wholeVal(text.left(pd - 1));
-    const double minutes = rt::wholeVal(mid(text, pd + 2, pm - pd - 2)) / 60;
-    const double seconds = rt::wholeVal(mid(text, pm + 2, length - pm - 2)) / 3600;
+    const double minutes = rt::wholeVal(minutesText) / 60;
+    const double seconds = rt::wholeVal(secondsText) / 3600;
     return rt::round(rt::checked(degrees + minutes + seconds), 8);
 }
 
