@@ -107,9 +107,9 @@ TEST_P(WholeReadingSweep, TextThatIsMoreThanANumberIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, WholeReadingSweep, testing::Range(size_t(0), std::size(kTools)),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                             const Tool& tool = kTools[info.param];
-                             return "Module" + std::to_string(tool.module) + "_" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<size_t>& param) {
+                             const Tool& tool = kTools[param.param];
+                             return "Module" + std::to_string(tool.module) + "_" + std::to_string(param.param);
                          });
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(RaPWindow, APasteMustLeaveANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         kit::retype(w, "txtN_0", "7");
+        kit::find<QLineEdit>(w, "txtN_0")->selectAll();
         app->dialogs().clear();
         kit::paste(w, "txtN_0", c.pasted);
         if (*c.refused) {

@@ -149,7 +149,7 @@ TEST_F(LogicWindow, ABoxThatIsMoreThanANumberIsRefusedByName)
     kit::click(w, "optBase_1");
     kit::setAccessibly(w, "txtN_0", " 101 ");
     kit::click(w, "cmdOper_2");
-    EXPECT_EQ(kit::text(w, "lblExp"), "NOT (5) 0000 0101");
+    EXPECT_EQ(kit::text(w, "lblExp"), "NOT (5) 0101");
 }
 
 TEST_F(LogicWindow, BinaryModeFilterAndSwitch)

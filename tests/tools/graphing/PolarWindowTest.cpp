@@ -82,7 +82,7 @@ TEST_F(PolarWindow, CurvesAndAxes)
         {false, ".25", ".25", "1", 1, 90, 0.5},
         {false, "3", "0", "1", 4, 10, 3},      // 4.5 goes to the even 4
         {false, "-2", "-3", "1", 8, 270, 1},   // 7.5 goes to the even 8
-        {false, "0", "1", "1/2", 2, 90, 1},    // a fraction is read up to its slash: c = 1
+        {false, "0", "1", "1/2", 2, 90, 0.70710678},  // a fraction is the fraction it is: c = 1/2
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);

@@ -112,6 +112,7 @@ TEST_F(SolverWindowTest, APasteMustLeaveANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         kit::retype(w, box(1), c.before);
+        kit::find<QLineEdit>(w, box(1))->selectAll();
         app.dialogs().clear();
         kit::paste(w, box(1), c.pasted);
         EXPECT_EQ(kit::text(w, box(1)), c.after);
