@@ -4,6 +4,7 @@
 #include "kit/BoxEntry.h"
 #include "kit/Hostile.h"
 #include "kit/Kit.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/WholeNumber.h"
 #include "tools/dates_finance/RgbParts.h"
@@ -32,6 +33,14 @@ bool notWhole(const QString& text)
     return refuses([&] { rt::wholeVal(text); });
 }
 
+// A binary box counts each character with its own value: a text with anything but digits inside
+// (a sign, a letter, a blank) is refused.
+bool binaryRefused(const QString& text)
+{
+    const QString digits = rt::asciiNumberText(text).trimmed();
+    return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+}
+
 struct Tool {
     int module;
     const char* mode;  // an option chosen first; empty for none
@@ -53,15 +62,9 @@ const Tool kTools[] = {
      }},
     {43, "optBase_0", {{"txtN_0", "12"}, {"txtN_1", "10"}}, "cmdOper_0"},
     {43, "optBase_1", {{"txtN_0", "101"}, {"txtN_1", "11"}}, "cmdOper_1",
-     [](const QString& text) {
-         const QString digits = text.trimmed();
-         return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != u'0' && c != u'1'; });
-     }},
+     binaryRefused},
     {11, "optBase_2", {{"txtNum", "101"}}, "cmdConv",
-     [](const QString& text) {
-         const QString digits = text.trimmed();
-         return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != u'0' && c != u'1'; });
-     }},
+     binaryRefused},
     {11, "optBase_10", {{"txtNum", "255"}}, "cmdConv"},
     {19, "", {{"txtN_0", "6"}, {"txtN_1", "8"}}, "cmdAuto"},
     {13, "optDir_0", {{"txtIn", "1994"}}, "cmdCalc"},
