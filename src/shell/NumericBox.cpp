@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/GroupSeparators.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 
 #include <QAction>
@@ -54,6 +56,20 @@ void refusePaste(const QString& reason)
                          QStringLiteral("Paste Error"));
 }
 
+// Why a paste that would leave this text in the box is refused: in a box whose pastes must leave
+// a number (boxes::setPastesLeaveNumbers), a text that is none. "" when the paste is taken.
+QString notANumberLeft(const QLineEdit* box, const QString& text)
+{
+    if (!boxes::pastesLeaveNumbers(box) || text.trimmed().isEmpty()) return {};
+    try {
+        rt::toDouble(text);
+        return {};
+    } catch (const rt::RuntimeError& error) {
+        return error.number() == rt::ErrOverflow ? QStringLiteral("a number out of range")
+                                                 : QStringLiteral("text that is not a number");
+    }
+}
+
 } // namespace
 
 NumericBox::NumericBox(QWidget* parent) : QLineEdit(parent) { setTakesNumbers(true); }
@@ -63,8 +79,14 @@ void NumericBox::pasteText(const QString& text)
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int end = hasSelectedText() ? selectionEnd() : start;
     const QString current = this->text();
-    // Blanks and line breaks around the text (a copied line's end) are no part of it.
+    // Blanks and line breaks around the text (a copied line's end) are no part of it. A text of
+    // blanks alone has nothing to paste: where the steps drop a blank inside a number, it is
+    // refused as that blank is, and the box keeps its text rather than losing the selection.
     const QString pasted = text.trimmed();
+    if (pasted.isEmpty() && !text.isEmpty() && hasPipeline()) {
+        refusePaste(characterName(text, 0));
+        return;
+    }
     const Pasted result = pastedText(pasted, current.left(start), current.mid(end));
     // A paste must not change the number silently: text the steps would drop characters from,
     // or with a group separator that "." typing the decimal separator would turn into one, is
@@ -79,6 +101,9 @@ void NumericBox::pasteText(const QString& text)
         if (result.droppedBy == OneDecPoint) refusePaste(QStringLiteral("a second decimal point"));
         else if (ownGroupSeparator(dropped)) refusePaste(groupedWith(QString(dropped)));
         else refusePaste(characterName(pasted, result.dropped));
+    } else if (const QString reason = notANumberLeft(this, current.left(start) + result.kept + current.mid(end));
+               !reason.isEmpty()) {
+        refusePaste(reason);
     } else {
         insert(result.kept);
     }

@@ -192,6 +192,10 @@ TEST_F(ModuleWindowTest, PastedTextRunsThroughTheKeySteps)
         {"txtFirst", "4*2+7", "", "\"*\""},
         {"txtFirst", "NaN inf", "", "\"N\""},
         {"txtFirst", "1\t2\n3", "", "a tab"},
+        // Blanks alone paste nothing: refused as a blank inside a number is.
+        {"txtFirst", "\t", "", "a tab"},
+        {"txtFirst", "  ", "", "a space"},
+        {"txtExp", "\r\n", "", "a line break"},
         {"txtFirst", QString::fromUtf8("١٢٣"), "123", ""},
         {"txtExp", "2e-4", "2E-4", ""},
         {"txtExp", "2e-4x", "", "\"x\""},

@@ -1,4 +1,5 @@
 #include "platform/NumberText.h"
+#include "platform/WholeNumber.h"
 
 #include "platform/CheckedMath.h"
 #include "platform/FormatPattern.h"
@@ -367,6 +368,12 @@ double val(const QString& text)
     long exponent = 0;
     readExponent(s, pos, exponent);
     return decimalValue(negative, intDigits, fracDigits, exponent);
+}
+
+double wholeVal(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return 0;
+    return toDouble(text);
 }
 
 QString str(double x)

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/LabelClick.h"
 #include "tools/algebra/AlgebraKeys.h"
 
@@ -304,7 +305,7 @@ bool frmMatrix::ReadMatrix(int which)
     Matrix read(which == 1 ? M1R : M2R, which == 1 ? M1C : M2C);
     try {
         for (int r = 0; r < read.rows(); ++r)
-            for (int c = 0; c < read.cols(); ++c) read(r, c) = rt::val(grid.cells[size_t(r * 10 + c)]->text());
+            for (int c = 0; c < read.cols(); ++c) read(r, c) = boxes::number(grid.cells[size_t(r * 10 + c)]);
     } catch (const rt::RuntimeError& error) {
         // Going on would compute with the entries of an earlier reading.
         reportError(error);

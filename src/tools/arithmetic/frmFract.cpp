@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/EquivalentFractions.h"
@@ -158,9 +159,16 @@ void frmFract::writeResult(const arith::EquivalentResult& r)
     lblD->show();
 }
 
+void frmFract::expectNumbers() const
+{
+    // A box that holds more than a number is refused by its name before anything is read.
+    boxes::expectNumbers({txtN[0], txtN[1], txtN[2], txtN[3]});
+}
+
 void frmFract::cmdAuto_Click()
 {
     try {
+        expectNumbers();
         const arith::EquivalentResult r = arith::lowestTerms(boxesOf(txtN));
         if (!r.message.isEmpty()) {
             errorBox(r.message);
@@ -180,6 +188,7 @@ void frmFract::cmdAuto_Click()
 void frmFract::cmdCalc_Click()
 {
     try {
+        expectNumbers();
         const arith::EquivalentResult r = arith::toDenominator(boxesOf(txtN));
         if (!r.message.isEmpty()) {
             errorBox(r.message);
@@ -198,6 +207,7 @@ void frmFract::cmdCalc_Click()
 void frmFract::cmdManual_Click()
 {
     try {
+        expectNumbers();
         const QString refusal = arith::manualRefusal(boxesOf(txtN));
         if (!refusal.isEmpty()) {
             errorBox(refusal);

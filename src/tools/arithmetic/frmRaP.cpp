@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 #include "tools/arithmetic/Controls.h"
 #include "tools/arithmetic/RatioCalc.h"
@@ -78,6 +79,7 @@ void frmRaP::buildControls()
             if (key == '/') SendKeys(QStringLiteral("{TAB}"));
             NumOnly(key);
         });
+        boxes::setPastesLeaveNumbers(box);
         box->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
         box->setAlignment(Qt::AlignCenter);
         rt::setBackColor(box, 0xFFFFC0);
@@ -171,6 +173,8 @@ void frmRaP::cmdReset_Click()
 void frmRaP::cmdCalc_Click()
 {
     try {
+        // A box that holds more than a number ("-" alone, "1E") is refused by its name.
+        boxes::expectNumbers({txtN[0], txtN[1], txtN[2], txtN[3]});
         if (strType == u"R") {
             if (txtN[0]->text().isEmpty() || txtN[1]->text().isEmpty()) {
                 errorBox(QStringLiteral("You must have values for both 'A' and 'B' for known"));

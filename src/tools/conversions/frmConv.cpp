@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/Choice.h"
 #include "tools/conversions/BinaryText.h"
 #include "tools/conversions/ConversionWidgets.h"
@@ -221,15 +222,18 @@ void frmConv::cmdConv_Click()
         return;
     }
     try {
-        int32_t v = 0;
-        switch (Base) {
-        case 2: v = conversions::BinToLong(text); break;
-        // Octal and hexadecimal digits are read as one whole value, so FFFF is 65535 and not
-        // the 16-bit -1 that an &H literal would give.
-        case 8: v = conversions::readRadix(text.trimmed(), 8); break;
-        case 16: v = conversions::readRadix(text.trimmed(), 16); break;
-        default: v = rt::toInt32(text); break;
-        }
+        // The whole text is the number: one that is more than digits of the base is refused by
+        // the box's name.
+        const int32_t v = boxes::read(txtNum, [this](const QString& digits) {
+            switch (Base) {
+            case 2: return conversions::BinToLong(digits);
+            // Octal and hexadecimal digits are read as one whole value, so FFFF is 65535 and not
+            // the 16-bit -1 that an &H literal would give.
+            case 8: return conversions::readRadix(digits.trimmed(), 8);
+            case 16: return conversions::readRadix(digits.trimmed(), 16);
+            default: return rt::toInt32(digits);
+            }
+        });
         // Only a pasted sign gets here; the bases are shown for whole numbers from 0 up.
         if (v < 0) rt::raise(rt::ErrInvalidCall);
         lblOut[2]->setText(conversions::DecToBin(v, groupSize()));

@@ -3,6 +3,7 @@
 #include "platform/ControlColours.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/Choice.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/LogicCalc.h"
@@ -141,7 +142,12 @@ void frmLogic::cmdOper_Click(int index)
         return;
     }
     try {
-        const conversions::LogicResult r = conversions::logicOperation(op, NType == u"B", txtN[0]->text(), txtN[1]->text());
+        const bool binary = NType == u"B";
+        // Each box the operation reads is read whole first, so that a refusal names its box.
+        auto operand = [binary](const QString& text) { return conversions::logicOperand(binary, text); };
+        boxes::read(txtN[0], operand);
+        if (op != conversions::LogicOp::Not) boxes::read(txtN[1], operand);
+        const conversions::LogicResult r = conversions::logicOperation(op, binary, txtN[0]->text(), txtN[1]->text());
         lblExp->setText(r.expression);
         lblAns->setText(r.answer);
         rt::setForeColor(lblAns, r.colour);

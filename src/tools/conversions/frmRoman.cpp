@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeNumber.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Choice.h"
@@ -154,7 +155,7 @@ void frmRoman::cmdCalc_Click()
     const QString text = txtIn->text();
     try {
         if (strDir == u"ATR") {
-            if (rt::val(text) >= 10240) {
+            if (rt::wholeVal(text) >= 10240) {
                 errorBox(QStringLiteral("Number must be less than 10,240"));
                 txtIn->setFocus();
                 return;

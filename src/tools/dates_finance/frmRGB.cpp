@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeNumber.h"
+#include "shell/BoxReading.h"
 #include "shell/Choice.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
@@ -29,22 +31,24 @@ const char* const kUpLabels[] = {"Label11", "Label9", "Label10"};
 
 QColor colourOf(const rgb::Parts& parts) { return QColor(parts[0], parts[1], parts[2]); }
 
-// The number a decimal box holds, if it holds one.
+// The number a decimal box holds, if it holds one. A number past the range of a double (5,000
+// nines) is still a number: it is as far past 255 as any, and is held to the range as they are.
 std::optional<double> numberIn(const QString& text)
 {
-    if (!rt::isNumeric(text)) return std::nullopt;
     try {
         return rt::toDouble(text);
-    } catch (const rt::RuntimeError&) {
-        return std::nullopt;
+    } catch (const rt::RuntimeError& error) {
+        if (error.number() != rt::ErrOverflow) return std::nullopt;
+        return text.trimmed().startsWith(u'-') ? -rgb::kLargestColour : rgb::kLargestColour;
     }
 }
 
-// The leading number of a text as the switch stores it: a 16-bit whole number (0 when too large).
+// The number of a text as the switch stores it: a 16-bit whole number (0 when too large or no
+// number).
 int16_t storedPart(const QString& text)
 {
     try {
-        return rt::toInt16(rt::val(text));
+        return rt::toInt16(rt::wholeVal(text));
     } catch (const rt::RuntimeError&) {
         return 0;
     }
@@ -232,10 +236,11 @@ void frmRGB::showParts(const rgb::Parts& parts, NumericBox* source)
     m_showing = true;
     for (int i = 0; i < 3; ++i) sld[i]->setValue(parts[i]);
     for (int i = 0; i < 3; ++i) {
-        // A box being emptied to type anew stays empty; one that holds anything but a number
-        // (only code can put it there) shows the part it stands for.
+        // A box being emptied to type anew stays empty, as does a hex box where "#" starts a
+        // number; one that holds anything else shows the part it stands for.
         if (txtDec[i] != source || !source->text().isEmpty()) txtDec[i]->setText(QString::number(parts[i]));
-        if (txtHex[i] != source || !source->text().isEmpty()) txtHex[i]->setText(rgb::hexText(parts[i]));
+        if (txtHex[i] != source || !(source->text().isEmpty() || source->text() == u"#"))
+            txtHex[i]->setText(rgb::hexText(parts[i]));
     }
     const QColor colour = colourOf(parts);
     if (editingBackground()) {
@@ -258,6 +263,8 @@ void frmRGB::decimalChanged(NumericBox* source)
     rgb::Parts parts{};
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> typed = numberIn(txtDec[i]->text());
+        // A box that holds more than a number changes nothing and says so; the box keeps it.
+        if (!typed && txtDec[i] == source && !source->text().trimmed().isEmpty()) return refuseLater(source);
         // Values beyond 0..255 are held to the range (the box then shows the held value).
         parts[i] = typed ? rgb::clampPart(*typed) : sld[i]->value();
     }
@@ -268,8 +275,21 @@ void frmRGB::hexChanged(NumericBox* source)
 {
     if (m_showing) return;
     rgb::Parts parts{};
-    for (int i = 0; i < 3; ++i) parts[i] = rgb::clampPart(rgb::leadingHex(txtHex[i]->text()));
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> value = rgb::hexValue(txtHex[i]->text());
+        if (!value) return refuseLater(txtHex[i]);
+        parts[i] = rgb::clampPart(*value);
+    }
     showParts(parts, source);
+}
+
+void frmRGB::refuseLater(NumericBox* box)
+{
+    // Shown once the key or paste that changed the box is done: a message box must not open
+    // inside the change.
+    const QString message = boxes::notANumberMessage(box);
+    QMetaObject::invokeMethod(
+        this, [message] { rt::dialogs().msgBox(message, rt::vbOKOnly, QString()); }, Qt::QueuedConnection);
 }
 
 void frmRGB::sliderChanged()

@@ -37,6 +37,8 @@ private:
 
     void decimalChanged(NumericBox* source);
     void hexChanged(NumericBox* source);
+    // The message that the box holds more than a number, once the change is done.
+    void refuseLater(NumericBox* box);
     void sliderChanged();
     // Moves the sliders to the parts, writes every box from them (a box being typed into keeps
     // a text that holds no number yet) and paints the chosen side with its label.

@@ -1,8 +1,8 @@
 #include "tools/graphing/frmPolar.h"
 
-#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "tools/graphing/GraphChart.h"
 
 #include <QLabel>
@@ -42,12 +42,16 @@ void frmPolar::cmdGraph_Click()
 {
     try {
         // An emptied box takes its reset value, so the curve is drawn with what the box shows.
-        if (txtAN->text().isEmpty()) txtAN->setText(QStringLiteral("0"));
-        if (txtBN->text().isEmpty()) txtBN->setText(QStringLiteral("1"));
-        if (txtCN->text().isEmpty()) txtCN->setText(QStringLiteral("2"));
-        const double a = rt::val(txtAN->text());
-        const double b = rt::val(txtBN->text());
-        const double c = rt::val(txtCN->text());
+        if (txtAN->text().trimmed().isEmpty()) txtAN->setText(QStringLiteral("0"));
+        if (txtBN->text().trimmed().isEmpty()) txtBN->setText(QStringLiteral("1"));
+        if (txtCN->text().trimmed().isEmpty()) txtCN->setText(QStringLiteral("2"));
+        // A coefficient is a number or a fraction ("1/2" is a half), read whole; after the message
+        // of a refused one nothing is drawn.
+        auto coefficient = [](const NumericBox* box, double& value) {
+            return boxes::read(box, [&value](const QString& text) { return readFraction(text, value); });
+        };
+        double a = 0, b = 0, c = 0;
+        if (!coefficient(txtAN, a) || !coefficient(txtBN, b) || !coefficient(txtCN, c)) return;
         const polar::Grid grid = polar::curve(strType, a, b, c);
         const polar::Range range = polar::range(a, b);
         Chart->draw(grid, {range.min, range.max, range.min, range.max}, GraphChart::ShowLast);

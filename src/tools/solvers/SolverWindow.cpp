@@ -3,8 +3,10 @@
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/KeyFilters.h"
+#include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/BoxReading.h"
 #include "shell/Choice.h"
 #include "shell/Module1.h"
 
@@ -118,6 +120,7 @@ void SolverWindow::buildRows()
         NumericBox* box =
             addNumericBox(QStringLiteral("txtIn_%1").arg(k), NumericBox::standardPipeline(NumericBox::Filter));
         box->setFilter(&SolverWindow::NumOnly);
+        boxes::setPastesLeaveNumbers(box);
         box->setAlignment(Qt::AlignCenter);
         applyFont(box, look.boxFont);
         rt::setBackColor(box, look.boxBack);
@@ -317,6 +320,18 @@ void SolverWindow::cmdCalc_Click()
         errorBox(m_tool.countMessage);
         return;
     case solver::Outcome::ReadFailed:
+        // A box that holds more than a number is named; a number out of range is not one of them.
+        try {
+            for (NumericBox* box : txtIn)
+                if (!box->isHidden()) boxes::number(box);
+        } catch (const rt::RuntimeError& error) {
+            if (error.number() == rt::ErrTypeMismatch) {
+                errorBox(error.description());
+                return;
+            }
+        }
+        errorBox(solver::trappedMessage());
+        return;
     case solver::Outcome::SolveFailed:
         errorBox(solver::trappedMessage());
         return;

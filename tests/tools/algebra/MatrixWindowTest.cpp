@@ -1,6 +1,7 @@
 // The matrix tool (module 51): sizes, entry, the output texts, "Replace", swap, copy, clearing,
 // random filling, the equation set-up, settings, the algorithms' messages and the faults mended
 // (an unreadable cell aborts the operation; a numerically singular matrix is not "inverted").
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ScriptedRandom.h"
 #include "kit/ToolTest.h"
@@ -83,12 +84,42 @@ TEST_F(MatrixWindow, AddAndSubtractWriteTheirTexts)
     EXPECT_EQ(kit::text(w, cell(1, 1, 1)), "6");
 }
 
-TEST_F(MatrixWindow, CellsAreReadByTheirLeadingNumber)
+TEST_F(MatrixWindow, CellsAreReadWhole)
 {
-    fill(1, 1, 3, {"", "2.5E3", "7abc"});
+    // An empty cell is 0; a number reads as it is written.
+    fill(1, 1, 3, {"", "2.5E3", " 7 "});
     fill(2, 1, 3, {"1", "1", "1"});
     kit::click(w, "cmdAdd");
     EXPECT_EQ(out(), " Result of Addition,  (M1 + M2)\n\n 1     2501     8     ");
+}
+
+// A cell that holds more than a number is refused by its name, whichever way the text came in,
+// and keeps it; nothing is computed from its first number.
+TEST_F(MatrixWindow, ACellThatIsMoreThanANumberIsRefusedByName)
+{
+    size(1, 1, 1);
+    size(2, 1, 1);
+    kit::retype(w, cell(2, 1, 1), "2");
+    const QString refused = kit::notANumber("M1 row 1 column 1");
+    for (const char* text : {"1-2", "--5", "5E", "1E", "NaN", "1\n2", "1 2", "7abc", "-", "."}) {
+        for (kit::Entry entry : kit::kEntries) {
+            SCOPED_TRACE(std::string(text) + " by " + kit::entryName(entry));
+            if (!kit::enter(*app, w, cell(1, 1, 1), text, entry)) continue;
+            kit::click(w, "cmdAdd");
+            kit::expectOnlyMessage(dialogs(), refused);
+            EXPECT_EQ(kit::text(w, cell(1, 1, 1)), text);
+            EXPECT_EQ(out(), "");
+        }
+    }
+    // The texts do get in: by keys, pasted, or set whole.
+    EXPECT_TRUE(kit::enter(*app, w, cell(1, 1, 1), "1-2", kit::Entry::Keys));
+    EXPECT_TRUE(kit::enter(*app, w, cell(1, 1, 1), "1-2", kit::Entry::Paste));
+    EXPECT_TRUE(kit::enter(*app, w, cell(1, 1, 1), "1\n2", kit::Entry::Accessibly));
+    kit::retype(w, cell(1, 1, 1), "1.5");
+    dialogs().clear();
+    kit::click(w, "cmdAdd");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(out(), " Result of Addition,  (M1 + M2)\n\n 3.5     ");
 }
 
 TEST_F(MatrixWindow, SizeWarnings)

@@ -1,5 +1,6 @@
 // Equivalent fractions (module 19): Auto, Calculate and Manual from tables, then the window's
 // boxes, labels, the Manual prompt and what a change of a box clears.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ToolTest.h"
 
@@ -163,6 +164,34 @@ TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)
     kit::retype(w, "txtN_0", "6");
     manual(QString("3.9"));
     kit::expectMessage(dialogs(), "Both Num and Denom not divisible by 3", rt::vbExclamation);
+}
+
+// A box that holds more than a number is refused by its name before anything is worked out:
+// never read as 0, nor reported as a zero denominator.
+TEST_F(FractWindow, ABoxThatIsNotANumberIsRefusedByName)
+{
+    const struct {
+        const char *a, *b, *c, *d;
+        const char* button;
+        const char* caption;
+    } cases[] = {
+        {"abc", "4", "2", "2", "cmdCalc", "Known Numerator A"},  // C became 0
+        {"abc", "4", "", "", "cmdAuto", "Known Numerator A"},     // was "Denominator can't be zero"
+        {"3", "abc", "", "", "cmdAuto", "Known Denominator B"},
+        {"3", "1-2", "", "", "cmdManual", "Known Denominator B"},
+        {"3", "4", "", "2x", "cmdCalc", "Unknown Denominator D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "/" + c.b + " " + c.button);
+        const char* texts[] = {c.a, c.b, c.c, c.d};
+        // D before C: a change of D empties C.
+        for (int i : {0, 1, 3, 2}) kit::setAccessibly(w, QStringLiteral("txtN_%1").arg(i), texts[i]);
+        dialogs().clear();
+        kit::click(w, c.button);
+        kit::expectOnlyMessage(dialogs(), kit::notANumber(c.caption));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtN_%1").arg(i)), texts[i]);
+        EXPECT_TRUE(dialogs().inputPrompts.empty());
+    }
 }
 
 TEST_F(FractWindow, ManualWarnsAboutABadFactor)

@@ -1,9 +1,11 @@
 // Ratio and proportion (module 65): the calculation from tables, then the window's layouts,
 // messages, colours, the slash key and the stored mode.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
+#include "shell/NumericBox.h"
 #include "tools/arithmetic/RatioCalc.h"
 
 #include <QLineEdit>
@@ -116,9 +118,9 @@ TEST_F(RaPWindow, RefusalsFocusTheOffendingBox)
     EXPECT_EQ(kit::text(w, "lblOut"), "");
 }
 
-// Text from code that is not a number is a type mismatch in every box and in both modes, never
-// read as 0 or as its leading digits.
-TEST_F(RaPWindow, TextThatIsNotANumberIsATypeMismatch)
+// Text from code that is not a number is refused by the box's name in every box and in both
+// modes, never read as 0 or as its leading digits.
+TEST_F(RaPWindow, TextThatIsNotANumberIsRefusedByName)
 {
     const QString bad[] = {"abc", "-inf", QString::fromUtf8("½"), "1\n2", "1/0", "-"};
     for (int mode = 1; mode >= 0; --mode) {
@@ -131,12 +133,56 @@ TEST_F(RaPWindow, TextThatIsNotANumberIsATypeMismatch)
                     kit::find<QLineEdit>(w, QStringLiteral("txtN_%1").arg(i))->setText(i == box ? text : texts[i]);
                 app->dialogs().clear();
                 kit::click(w, "cmdCalc");
-                kit::expectOnlyMessage(app->dialogs(), "Type mismatch");
+                kit::expectOnlyMessage(app->dialogs(), kit::notANumber(QString(QChar(u'A' + box))));
                 EXPECT_EQ(kit::text(w, "lblOut"), "");
                 EXPECT_EQ(kit::text(w, "txtN_3"), "");
+                EXPECT_EQ(kit::text(w, QStringLiteral("txtN_%1").arg(box)), text);
             }
         }
     }
+}
+
+// A paste that would leave a box holding no number ("-" alone, "1E", a number out of range) is
+// refused as a paste with a character the box does not take is; the box keeps its number. Typed,
+// such a text is refused by name at Calculate.
+TEST_F(RaPWindow, APasteMustLeaveANumber)
+{
+    const struct {
+        const char* pasted;
+        const char* refused;  // what the message says the box does not take; empty when taken
+    } cases[] = {
+        {"-", "text that is not a number"}, {"1E", "text that is not a number"}, {"-E5", "text that is not a number"},
+        {"1E400", "a number out of range"},  {"-1E400", "a number out of range"}, {"1E5", ""},
+        {"-2.5", ""},                        {"2.5E-3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        kit::retype(w, "txtN_0", "7");
+        kit::find<QLineEdit>(w, "txtN_0")->selectAll();
+        app->dialogs().clear();
+        kit::paste(w, "txtN_0", c.pasted);
+        if (*c.refused) {
+            kit::expectOnlyMessage(app->dialogs(),
+                                   QStringLiteral("This box does not take %1. Nothing was pasted.").arg(c.refused),
+                                   "Paste Error", rt::vbInformation);
+            EXPECT_EQ(kit::text(w, "txtN_0"), "7");
+        } else {
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "txtN_0"), c.pasted);
+        }
+    }
+    // A sign pasted in front of a number is taken: the box then holds a number.
+    kit::retype(w, "txtN_0", "7");
+    kit::find<QLineEdit>(w, "txtN_0")->setFocus();
+    kit::find<QLineEdit>(w, "txtN_0")->setCursorPosition(0);
+    kit::find<NumericBox>(w, "txtN_0")->pasteText("-");
+    EXPECT_EQ(kit::text(w, "txtN_0"), "-7");
+    // Typed, "-" alone gets in, and Calculate names the box.
+    fill("-", "3", "4", "");
+    app->dialogs().clear();
+    kit::click(w, "cmdCalc");
+    kit::expectOnlyMessage(app->dialogs(), kit::notANumber("A"));
+    EXPECT_EQ(kit::text(w, "txtN_0"), "-");
 }
 
 TEST_F(RaPWindow, RatioModeAndTheSlashKey)

@@ -1,5 +1,6 @@
 // The base converter (module 11): the four bases, the grouping, the key filter, the messages
 // and the stored choices.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ToolTest.h"
 #include "platform/Settings.h"
@@ -152,7 +153,34 @@ TEST_F(ConvWindow, PastedTextIsReadSafely)
     kit::click(w, "optBase_16");
     kit::find<QLineEdit>(w, "txtNum")->setText("1.5");
     kit::click(w, "cmdConv");
-    kit::expectMessage(app->dialogs(), "Type mismatch");
+    kit::expectMessage(app->dialogs(), kit::notANumber("Number"));
+}
+
+// The binary box is read whole: a text with anything but binary digits is refused by the box's
+// name, never counted character by character ("1e999" was 79, "NaN" 0).
+TEST_F(ConvWindow, TextThatIsMoreThanDigitsIsRefusedByName)
+{
+    const struct {
+        const char* base;
+        const char* text;
+    } cases[] = {{"2", "1e999"}, {"2", "NaN"}, {"2", "1 0"}, {"2", "-1"}, {"8", "1-2"}, {"10", "12abc"}, {"16", "#ff"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " " + c.text);
+        kit::click(w, QStringLiteral("optBase_") + c.base);
+        kit::setAccessibly(w, "txtNum", c.text);
+        app->dialogs().clear();
+        kit::click(w, "cmdConv");
+        kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Number"));
+        EXPECT_EQ(kit::text(w, "txtNum"), c.text);
+        EXPECT_EQ(results(), QStringList({"", "", "", ""}));
+    }
+    // Blanks around the digits are no part of them.
+    kit::click(w, "optBase_2");
+    kit::setAccessibly(w, "txtNum", " 101 ");
+    app->dialogs().clear();
+    kit::click(w, "cmdConv");
+    EXPECT_TRUE(app->dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "lblOut_10"), "5");
 }
 
 TEST_F(ConvWindow, StoresBaseAndGrouping)

@@ -1,5 +1,6 @@
 // The logic tool (module 43): the operations in decimal and binary, the label sizes, the
 // messages, the key filter and the stored input kind.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ToolTest.h"
 #include "platform/RuntimeError.h"
@@ -114,6 +115,41 @@ TEST_F(LogicWindow, Messages)
     enter("2147483648", "1");
     kit::click(w, "cmdOper_0");
     kit::expectMessage(app->dialogs(), "Numbers are too large", rt::vbExclamation);
+}
+
+// A box that holds more than a number is refused by its name; the junk is never echoed into the
+// result nor read as its first digits.
+TEST_F(LogicWindow, ABoxThatIsMoreThanANumberIsRefusedByName)
+{
+    const struct {
+        const char* base;  // the option: 0 decimal, 1 binary
+        const char *a, *b, *button, *caption;
+    } cases[] = {
+        {"1", "NaN", "", "cmdOper_2", "Number 1 (Bin)"},   // was "NOT (0) 0NaN"
+        {"1", "12abc", "1", "cmdOper_0", "Number 1 (Bin)"}, // was read as 32
+        {"1", "1", "1,5", "cmdOper_1", "Number 2 (Bin)"},   // was read as 9
+        {"1", "1 1", "1", "cmdOper_3", "Number 1 (Bin)"},
+        {"0", "12abc", "1", "cmdOper_0", "Number 1 (Dec)"},
+        {"0", "1", "1-2", "cmdOper_3", "Number 2 (Dec)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        kit::click(w, QStringLiteral("optBase_") + c.base);
+        kit::setAccessibly(w, "txtN_0", c.a);
+        kit::setAccessibly(w, "txtN_1", c.b);
+        app->dialogs().clear();
+        kit::click(w, c.button);
+        kit::expectOnlyMessage(app->dialogs(), kit::notANumber(c.caption));
+        EXPECT_EQ(kit::text(w, "lblAns"), "");
+        EXPECT_EQ(kit::text(w, "lblExp"), "");
+        EXPECT_EQ(kit::text(w, "txtN_0"), c.a);
+        EXPECT_EQ(kit::text(w, "txtN_1"), c.b);
+    }
+    // Blanks around a binary number are no part of it.
+    kit::click(w, "optBase_1");
+    kit::setAccessibly(w, "txtN_0", " 101 ");
+    kit::click(w, "cmdOper_2");
+    EXPECT_EQ(kit::text(w, "lblExp"), "NOT (5) 0101");
 }
 
 TEST_F(LogicWindow, BinaryModeFilterAndSwitch)

@@ -85,6 +85,9 @@ TEST_F(RomanWindow, ArabicMessages)
         {"", "You need to enter an Arabic Numerial first!"},
         {"1/2", "You have entered an invalid number"},
         {"12:30", "You have entered an invalid number"},
+        // Read whole: no number is judged by its first digits.
+        {"10240/", "You have entered an invalid number"},
+        {"99999:1", "You have entered an invalid number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,6 +1,7 @@
 // The colour tool (module 61): the chain that keeps sliders, decimal and hex boxes and the
 // colour number in step, the key filters, rounding and presets, and the foreground and
 // background shared by every colour window.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "ToolFixture.h"
@@ -64,18 +65,83 @@ TEST_F(RgbWindow, DecimalBoxFromCodeThatIsNotANumber)
 {
     kit::type(w, "txtR", "100");
     kit::type(w, "txtG", "7");
-    struct Case {
-        QString text;
-        int red;
-    };
-    const Case cases[] = {{"NaN", 100}, {"inf", 100}, {"abc", 100}, {"-0", 0}, {"1e999", 100}, {"1e300", 255}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+    // A number is held to 0..255, also one past the range of a double.
+    const std::pair<QString, int> numbers[] = {{"-0", 0}, {"1e999", 255}, {"1e300", 255}, {"-1e999", 0}};
+    for (const auto& [text, red] : numbers) {
+        SCOPED_TRACE(text.toStdString());
         kit::find<QLineEdit>(w, "txtR")->setText("100");
-        kit::find<QLineEdit>(w, "txtR")->setText(c.text);
-        expectParts(w, c.red, 7, 0);
-        EXPECT_EQ(kit::text(w, "lblFG"), QStringLiteral("RGB ( %1, 7, 0 )\r\nDEC ( %2 )").arg(c.red).arg(c.red + 7 * 256));
+        app->dialogs().clear();
+        kit::find<QLineEdit>(w, "txtR")->setText(text);
+        kit::settle();
+        EXPECT_TRUE(app->dialogs().messages.empty());
+        expectParts(w, red, 7, 0);
+        EXPECT_EQ(kit::text(w, "lblFG"), QStringLiteral("RGB ( %1, 7, 0 )\r\nDEC ( %2 )").arg(red).arg(red + 7 * 256));
     }
+    // Text that is no number changes nothing, says so by the box's name, and stays in the box.
+    for (const char* text : {"NaN", "inf", "abc", "1-2", "12abc"}) {
+        SCOPED_TRACE(text);
+        kit::find<QLineEdit>(w, "txtR")->setText("100");
+        app->dialogs().clear();
+        kit::find<QLineEdit>(w, "txtR")->setText(text);
+        kit::settle();
+        kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Red Dec"));
+        EXPECT_EQ(kit::text(w, "txtR"), text);
+        EXPECT_EQ(slider(w, "sldR"), 100);
+        EXPECT_EQ(fill(w, "shpFG"), QColor(100, 7, 0));
+    }
+}
+
+// A pasted number past 255 is held at 255 as a typed one is, however long it is.
+TEST_F(RgbWindow, PastedNumbersPastTheRangeAreHeldAsTypedOnesAre)
+{
+    kit::type(w, "txtR", "100");
+    for (const QString& text : {QStringLiteral("300"), QStringLiteral("400"), QString(5000, u'9')}) {
+        SCOPED_TRACE(text.size());
+        kit::retype(w, "txtR", "100");
+        app->dialogs().clear();
+        kit::paste(w, "txtR", text);
+        EXPECT_TRUE(app->dialogs().messages.empty());
+        expectParts(w, 255, 0, 0);
+    }
+}
+
+// A hex box reads its whole text: "#ff" is FF, as colours are written; a text that is more than
+// a hexadecimal number changes nothing and is refused by the box's name, and stays in the box.
+TEST_F(RgbWindow, HexBoxesAreReadWhole)
+{
+    kit::type(w, "txtR", "100");
+    for (kit::Entry entry : kit::kEntries) {
+        SCOPED_TRACE(kit::entryName(entry));
+        kit::retype(w, "txtG", "7");
+        app->dialogs().clear();
+        if (entry == kit::Entry::Keys) kit::retype(w, "txtGH", "#ff");
+        if (entry == kit::Entry::Paste) kit::paste(w, "txtGH", "#ff");
+        if (entry == kit::Entry::Accessibly) kit::setAccessibly(w, "txtGH", "#ff");
+        kit::settle();
+        EXPECT_TRUE(app->dialogs().messages.empty());
+        expectParts(w, 100, 255, 0);
+    }
+    for (const char* text : {"1.5", "1-2", "1 2", "1.2.3", "--5", "-", "##1", "1#"}) {
+        for (kit::Entry entry : {kit::Entry::Paste, kit::Entry::Accessibly}) {
+            SCOPED_TRACE(std::string(text) + " by " + kit::entryName(entry));
+            kit::retype(w, "txtG", "7");
+            app->dialogs().clear();
+            if (entry == kit::Entry::Paste) kit::paste(w, "txtGH", text);
+            else kit::setAccessibly(w, "txtGH", text);
+            kit::settle();
+            kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Green Hex"));
+            EXPECT_EQ(kit::text(w, "txtGH"), text);
+            EXPECT_EQ(slider(w, "sldG"), 7);
+            EXPECT_EQ(kit::text(w, "txtG"), "7");
+        }
+    }
+    // Typed, the key that makes the text more than a number is refused as it is typed.
+    kit::retype(w, "txtG", "7");
+    app->dialogs().clear();
+    kit::retype(w, "txtGH", "1.");
+    kit::settle();
+    kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Green Hex"));
+    EXPECT_EQ(slider(w, "sldG"), 1);
 }
 
 TEST_F(RgbWindow, DecimalBoxDrivesEverything)

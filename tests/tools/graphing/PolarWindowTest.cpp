@@ -1,6 +1,7 @@
 // The polar-curve graph (module 66): the curve and its axes, the sine/cosine switch and its
 // setting, empty and non-numeric boxes, overflow and reset.
 #include "GraphTestUtil.h"
+#include "kit/BoxEntry.h"
 
 #include "platform/Settings.h"
 
@@ -81,7 +82,7 @@ TEST_F(PolarWindow, CurvesAndAxes)
         {false, ".25", ".25", "1", 1, 90, 0.5},
         {false, "3", "0", "1", 4, 10, 3},      // 4.5 goes to the even 4
         {false, "-2", "-3", "1", 8, 270, 1},   // 7.5 goes to the even 8
-        {false, "0", "1", "1/2", 2, 90, 1},    // a fraction is read up to its slash: c = 1
+        {false, "0", "1", "1/2", 2, 90, 0.70710678},  // a fraction is the fraction it is: c = 1/2
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
@@ -157,12 +158,53 @@ TEST_F(PolarWindow, EmptyAndNonNumericBoxes)
     EXPECT_TRUE(kit::visible(w, "Chart"));
     EXPECT_NEAR(radiusAt(45), 1, 1e-6);
 
-    // Text that is no number reads as 0 (pasted, as no key filter lets it in).
+    // Text that is no number is refused by the box's name (set by code, as no key filter lets it
+    // in), and nothing is drawn.
     kit::find<QLineEdit>(w, "txtAN")->setText("abc");
     kit::find<QLineEdit>(w, "txtBN")->setText("3x");
     kit::click(w, "cmdGraph");
-    EXPECT_TRUE(dialogs().messages.empty());
-    EXPECT_EQ(shownAxes(chart(w)), (AxisRange{-4, 4, -4, 4}));  // 1.5 * 3 = 4.5 goes to 4
+    kit::expectOnlyMessage(dialogs(), kit::notANumber("coefficient a"));
+    EXPECT_EQ(kit::text(w, "txtAN"), "abc");
+    EXPECT_FALSE(kit::visible(w, "Chart"));
+}
+
+// A coefficient is read whole: a fraction is the fraction it is, and a text with more than a
+// number in it is refused by name, never graphed as its first number.
+TEST_F(PolarWindow, CoefficientsAreReadWhole)
+{
+    open();
+    struct Case {
+        const char* text;
+        double radiusAt45;  // r = a + sin(2t) at 45 degrees; unused when refused
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1/2", 1.5, false}, {" 1 / 4 ", 1.25, false}, {"-1/2", 0.5, false}, {"0.5", 1.5, false},
+        {"1-2", 0, true},    {"--5", 0, true},          {"5-", 0, true},     {"-", 0, true},
+        {".", 0, true},      {"1/2/3", 0, false},
+    };
+    for (const Case& c : cases) {
+        for (kit::Entry entry : kit::kEntries) {
+            SCOPED_TRACE(std::string(c.text) + " by " + kit::entryName(entry));
+            if (!kit::enter(*app, w, "txtAN", c.text, entry)) continue;
+            kit::click(w, "cmdGraph");
+            if (c.refused) {
+                kit::expectOnlyMessage(dialogs(), kit::notANumber("coefficient a"));
+                EXPECT_FALSE(kit::visible(w, "Chart"));
+            } else if (QString(c.text).count(u'/') > 1) {
+                kit::expectOnlyMessage(dialogs(), "Invalid fraction");
+                EXPECT_FALSE(kit::visible(w, "Chart"));
+            } else {
+                EXPECT_TRUE(dialogs().messages.empty());
+                ASSERT_TRUE(kit::visible(w, "Chart"));
+                EXPECT_NEAR(radiusAt(45), c.radiusAt45, 1e-9);
+            }
+            EXPECT_EQ(kit::text(w, "txtAN"), c.text);
+        }
+    }
+    // "1-2" and "1/2" come in by keys.
+    EXPECT_TRUE(kit::enter(*app, w, "txtAN", "1-2", kit::Entry::Keys));
+    EXPECT_TRUE(kit::enter(*app, w, "txtAN", "1/2", kit::Entry::Keys));
 }
 
 TEST_F(PolarWindow, OverflowKeepsTheEarlierChart)

@@ -134,6 +134,10 @@ TEST(GroupSeparators, APasteThatWouldChangeIsRefusedWhole)
         {"en_US", "2.5e3", "", "\"e\""},
         {"en_US", "1\t2", "", "a tab"},
         {"en_US", "1\n2", "", "a line break"},
+        // Blanks alone paste nothing: the box keeps its text, as it does for a blank inside.
+        {"en_US", "\t", "", "a tab"},
+        {"en_US", "   ", "", "a space"},
+        {"en_US", "\r\n", "", "a line break"},
         {"en_US", "abc", "", "\"a\""},
         // "." types the locale's separator, but "1.234" is a thousand to a German reader.
         {"de_DE", "1.234", "", "digits grouped with \".\""},

@@ -1,5 +1,6 @@
 // The common solver window, driven through the Ohm's-law tool.
 #include "SolverTestSupport.h"
+#include "kit/BoxEntry.h"
 #include "platform/Settings.h"
 #include "tools/solvers/Ohms.h"
 
@@ -61,11 +62,16 @@ TEST_F(SolverWindowTest, MessagesAndWhatTheyLeave)
     EXPECT_EQ(kit::foreground(w, box(0)), kBlackText);
     EXPECT_FALSE(kit::enabled(w, "cmdPrint"));
 
-    // A box that is not a number: the trapped message before any colour changes.
+    // A box that is not a number: a message that names it, before any colour changes.
     kit::type(w, box(2), "-");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(lastShown(), kTrapped);
+    EXPECT_EQ(lastShown(), "Error: " + kit::notANumber("Time,  T  (sec)"));
     EXPECT_EQ(kit::foreground(w, box(0)), kBlackText);
+    EXPECT_EQ(kit::text(w, box(2)), "-");
+    // A number out of range is no box's fault of form: the trapped message.
+    kit::retype(w, box(2), "1E400");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(lastShown(), kTrapped);
 
     // A failure while computing: the unknown's box is red and empty, Print stays off.
     kit::retype(w, box(2), "0");
@@ -83,6 +89,39 @@ TEST_F(SolverWindowTest, ABlankCountsAsKnownAndFails)
     kit::find<QLineEdit>(w, box(2))->setText(QStringLiteral(" "));
     kit::click(w, "cmdCalc");
     EXPECT_EQ(lastShown(), kTrapped);
+}
+
+// A paste that would leave a box holding no number is refused as a paste; typing may pass through
+// such a text ("-" on the way to "-5"), a paste is one step and may not stop there.
+TEST_F(SolverWindowTest, APasteMustLeaveANumber)
+{
+    open();
+    const struct {
+        const char* before;
+        const char* pasted;
+        const char* after;    // the box's text; the one before when refused
+        const char* refused;  // what the message says the box does not take
+    } cases[] = {
+        {"10", "-", "10", "text that is not a number"},
+        {"10", "1E400", "10", "a number out of range"},
+        {"10", "E", "10", "text that is not a number"},
+        {"", "-", "", "text that is not a number"},
+        {"10", "2.5E3", "2.5E3", ""},
+        {"10", "-4", "-4", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        kit::retype(w, box(1), c.before);
+        kit::find<QLineEdit>(w, box(1))->selectAll();
+        app.dialogs().clear();
+        kit::paste(w, box(1), c.pasted);
+        EXPECT_EQ(kit::text(w, box(1)), c.after);
+        if (*c.refused)
+            kit::expectOnlyMessage(app.dialogs(), QStringLiteral("This box does not take %1. Nothing was pasted.").arg(c.refused),
+                                   "Paste Error", rt::vbInformation);
+        else
+            EXPECT_TRUE(app.dialogs().messages.empty());
+    }
 }
 
 TEST_F(SolverWindowTest, TheKeyPipeline)

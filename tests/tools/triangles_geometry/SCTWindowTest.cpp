@@ -200,6 +200,26 @@ TEST_F(SCTWindow, ConversionErrors)
     EXPECT_EQ(kit::text(w, "txtInput"), "30");
 }
 
+// A degree-minute-second text is read whole: one whose parts are more than numbers, or that
+// lacks its closing '"', is refused with the form to use and stays as typed, never read as the
+// number its first digits make.
+TEST_F(SCTWindow, ADmsTextReadOnlyInPartIsRefused)
+{
+    for (const char* text : {"30@ 15' 20", "30@ 15' 20x", "30@15' 20\"", "3x@ 15' 20\"", "30@ 1-5' 20\"", "30@ 15' NaN\""}) {
+        SCOPED_TRACE(text);
+        paste(t(text));
+        app.dialogs().clear();
+        kit::click(w, "cmdDD");
+        kit::expectOnlyMessage(app.dialogs(), t("Wrong input for this function, should be in the form of x@ y' z\""));
+        EXPECT_EQ(kit::text(w, "txtInput"), t(text));
+    }
+    paste(t(" 30 @ 15 ' 20 \""));
+    app.dialogs().clear();
+    kit::click(w, "cmdDD");
+    EXPECT_TRUE(app.dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "txtInput"), "30.25555556");
+}
+
 TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
 {
     paste(t("30@ 15' 20\""));

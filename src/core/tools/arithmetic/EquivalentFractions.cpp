@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeNumber.h"
 #include "tools/arithmetic/Fractions.h"
 
 #include <numeric>
@@ -11,7 +12,8 @@ namespace arith {
 
 namespace {
 
-int16_t read16(const QString& text) { return rt::toInt16(rt::val(text)); }
+// A box's whole number (blank is 0); text that is more than a number raises Type mismatch.
+int16_t read16(const QString& text) { return rt::toInt16(rt::wholeVal(text)); }
 
 EquivalentResult refuse(const QString& message, bool plain = false)
 {

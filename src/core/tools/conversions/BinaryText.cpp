@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeNumber.h"
 
 #include <QStringList>
 #include <cmath>
@@ -21,15 +22,20 @@ QString bitsOf(int32_t num, bool inverted = false)
     return bits;
 }
 
-// Reads a binary text whose characters count with their leading-number value; each step is
-// narrowed by `narrow`, which raises Overflow when the running value no longer fits.
+// Reads a binary text whose characters count with their own value; blanks around are no part of
+// it, and a character that is no digit (a sign, a letter, a blank inside) raises Type mismatch
+// rather than counting as 0. Each step is narrowed by `narrow`, which raises Overflow when the
+// running value no longer fits.
 template <class Narrow>
-auto readBinary(const QString& bits, Narrow narrow)
+auto readBinary(const QString& text, Narrow narrow)
 {
     decltype(narrow(0.0)) value = 0;
+    const QString bits = text.trimmed();
     const qsizetype n = bits.size();
     for (qsizetype i = 1; i <= n; ++i) {
-        const double digit = rt::val(bits.mid(i - 1, 1));
+        const QString character = bits.mid(i - 1, 1);
+        if (character.trimmed().isEmpty()) rt::raise(rt::ErrTypeMismatch);
+        const double digit = rt::wholeVal(character);
         value = narrow(rt::add(value, rt::mul(digit, rt::pow(2.0, double(n - i)))));
     }
     return value;

@@ -21,8 +21,9 @@ QString PadNum(const QString& bits);
 // the two's-complement text of NOT num. NOT 0 is "1111".
 QString Invert(int32_t num);
 
-// The value of a binary text in 16 bits: each character counts with its own leading-number
-// value, so typed digits count 0 or 1. Above 32,767 raises Overflow.
+// The value of a binary text in 16 bits: each character counts with its own value, so typed
+// digits count 0 or 1; blanks around are no part of it, and a character that is no digit raises
+// Type mismatch. Above 32,767 raises Overflow.
 int16_t BinToDec(const QString& bits);
 
 // The same reading into 32 bits (the base converter's binary box); above 2,147,483,647 raises

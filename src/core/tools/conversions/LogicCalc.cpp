@@ -16,7 +16,7 @@ Operand read(bool binary, const QString& text)
 {
     Operand o;
     if (binary) {
-        o.bits = text;
+        o.bits = text.trimmed();
         o.value = BinToDec(text);
     } else {
         o.value = rt::toInt32(text);
@@ -27,6 +27,8 @@ Operand read(bool binary, const QString& text)
 }
 
 } // namespace
+
+int32_t logicOperand(bool binary, const QString& text) { return read(binary, text).value; }
 
 int expressionPointsFor(qsizetype length) { return length > 40 ? 8 : 12; }
 

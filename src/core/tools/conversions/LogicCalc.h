@@ -18,9 +18,12 @@ struct LogicResult {
 
 // Reads the typed numbers (binary texts in binary mode, else decimal whole numbers; NOT reads
 // only the first) and computes. Raises Overflow for a decimal number past 2,147,483,647 or a
-// binary one past 32,767, Type mismatch for a decimal text that is no number, and Invalid
-// procedure call for a negative number (which only a paste can bring).
+// binary one past 32,767, Type mismatch for a text that is no number of its kind (a binary
+// text with anything but digits, "1-2"), and Invalid procedure call for a negative number
+// (which only a paste can bring).
 LogicResult logicOperation(LogicOp op, bool binary, const QString& first, const QString& second);
+// The value of one typed number as logicOperation reads it, with the same errors.
+int32_t logicOperand(bool binary, const QString& text);
 
 // The point sizes the labels take for texts of these lengths.
 int expressionPointsFor(qsizetype length);

@@ -15,10 +15,12 @@ int clampPart(double value)
 
 QString hexText(int part) { return QString::number(part, 16).toUpper(); }
 
-double leadingHex(const QString& text)
+std::optional<double> hexValue(const QString& text)
 {
+    QString digits = text.trimmed();
+    if (digits.startsWith(u'#')) digits.remove(0, 1);
     double value = 0;
-    for (const QChar c : text) {
+    for (const QChar c : digits) {
         const QChar upper = c.toUpper();
         int digit = 0;
         if (c >= u'0' && c <= u'9')
@@ -26,8 +28,8 @@ double leadingHex(const QString& text)
         else if (upper >= u'A' && upper <= u'F')
             digit = upper.unicode() - 'A' + 10;
         else
-            break;
-        // Enough digits to pass 255 are enough: stop before the number grows without bound.
+            return std::nullopt;
+        // Enough digits to pass 255 are enough: the number does not grow without bound.
         value = std::min(value * 16 + digit, 1e9);
     }
     return value;

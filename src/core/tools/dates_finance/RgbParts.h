@@ -15,9 +15,11 @@ inline constexpr double kLargestColour = 16777215;
 int clampPart(double value);
 // "0" to "FF", capitals, no leading zeros.
 QString hexText(int part);
-// The leading hexadecimal number of a text ("1F", "a.5" gives 10); 0 when there is none. Very
-// long texts give a number above 255.
-double leadingHex(const QString& text);
+// The hexadecimal number a text is, as colours are written: digits 0-9 and A-F in either case,
+// after an optional "#" ("#ff" is 255), with blanks around. A blank text or "#" alone is 0; very
+// long texts give a number above 255. A text that is more than that ("1.5", "1-2", "1 2") is
+// none: nullopt, never its first digits.
+std::optional<double> hexValue(const QString& text);
 int colourNumber(const Parts& parts);
 // The parts of a colour number 0..16777215 (rounded to a whole number first).
 Parts partsOf(double colourNumber);

@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+#include "platform/WholeNumber.h"
 
 #include <cmath>
 
@@ -45,9 +46,20 @@ double ToDec(const QString& text)
     const qsizetype pd = text.indexOf(kDegreeSign) + 1;
     const qsizetype pm = text.indexOf(QLatin1Char('\'')) + 1;
     if (pd == 0) rt::raise(rt::ErrInvalidCall);
-    const double degrees = rt::val(text.left(pd - 1));
-    const double minutes = rt::val(mid(text, pd + 2, pm - pd - 2)) / 60;
-    const double seconds = rt::val(mid(text, pm + 2, length - pm - 2)) / 3600;
+    // The characters passed over are the blank after each sign and the closing '"': any other
+    // would leave part of the text unread.
+    auto passedOver = [&text](qsizetype at, QChar expected) {
+        if (at >= 1 && at <= text.size() && text.at(at - 1) != expected) rt::raise(rt::ErrInvalidCall);
+    };
+    passedOver(pd + 1, u' ');
+    passedOver(pm + 1, u' ');
+    passedOver(length, u'"');
+    const QString minutesText = mid(text, pd + 2, pm - pd - 2);
+    const QString secondsText = mid(text, pm + 2, length - pm - 2);
+    // Each part is a number whole (a blank part is 0): "3x" is no 3.
+    const double degrees = rt::wholeVal(text.left(pd - 1));
+    const double minutes = rt::wholeVal(minutesText) / 60;
+    const double seconds = rt::wholeVal(secondsText) / 3600;
     return rt::round(rt::checked(degrees + minutes + seconds), 8);
 }
 

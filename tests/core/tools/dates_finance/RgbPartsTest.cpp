@@ -19,9 +19,12 @@ TEST(RgbParts, ClampAndHex)
         const char* text;
         double value;
     };
-    const Case cases[] = {{"", 0}, {"F", 15}, {"ff", 255}, {"0F", 15}, {"1FF", 511}, {"a.5", 10}, {".", 0},
-                          {"FFFFFFFFFFFFFFFFFFFF", 1e9}};
-    for (const Case& c : cases) EXPECT_EQ(leadingHex(c.text), c.value) << c.text;
+    const Case cases[] = {{"", 0},       {"F", 15},   {"ff", 255},  {"0F", 15},   {"1FF", 511},
+                          {"#ff", 255},  {"#", 0},    {" #0F ", 15}, {" a\n", 10}, {"FFFFFFFFFFFFFFFFFFFF", 1e9}};
+    for (const Case& c : cases) EXPECT_EQ(hexValue(c.text), c.value) << c.text;
+    // More than a hexadecimal number is none: never its first digits.
+    for (const char* text : {"a.5", ".", "1.5", "1-2", "1 2", "1.2.3", "--5", "-1", "##f", "f#", "0x1F", "NaN"})
+        EXPECT_EQ(hexValue(text), std::nullopt) << text;
 }
 
 TEST(RgbParts, ColourNumbers)

@@ -48,8 +48,7 @@ TEST(Dms, TextToDecimalDegrees)
         double value;
     } cases[] = {
         {"30@ 15' 20\"", 30.25555556},
-        {"30@ 15' 20", 30.25055556},  // the last character is never read
-        {"30@ 15' 20x", 30.25555556},
+        {" 30 @ 15 ' 20 \"", 30.25555556},  // blanks around a part are no part of its number
         {"-30@ 15' 0\"", -29.75},
         {"@ ' 0\"", 0},
         {"30@ 0' \"", 30},
@@ -66,6 +65,34 @@ TEST(Dms, TextWithoutItsSignsRaises)
             ADD_FAILURE() << "no error for " << text;
         } catch (const rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), rt::ErrInvalidCall) << text;
+        }
+    }
+}
+
+TEST(Dms, TextReadOnlyInPartIsRefused)
+{
+    // Each part is read whole, and the characters passed over are the blanks and the closing '"':
+    // no text gives the value of its first digits.
+    const struct {
+        const char* text;
+        int error;
+    } cases[] = {
+        {"30@ 15' 20", rt::ErrInvalidCall},   // the last digit would be passed over
+        {"30@ 15' 20x", rt::ErrInvalidCall},
+        {"30@15' 20\"", rt::ErrInvalidCall},  // the 1 would be passed over
+        {"30@ 15'20\"", rt::ErrInvalidCall},
+        {"3x@ 15' 20\"", rt::ErrTypeMismatch},
+        {"30@ 1-5' 20\"", rt::ErrTypeMismatch},
+        {"30@ 15' 2 0\"", rt::ErrTypeMismatch},
+        {"30@ 15' NaN\"", rt::ErrTypeMismatch},
+        {"-@ 15' 20\"", rt::ErrTypeMismatch},
+    };
+    for (const auto& c : cases) {
+        try {
+            ToDec(dms(c.text));
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.text;
         }
     }
 }

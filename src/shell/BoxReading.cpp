@@ -1,0 +1,38 @@
+#include "shell/BoxReading.h"
+
+#include "platform/WholeNumber.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace boxes {
+
+QString caption(const QWidget* box)
+{
+    const QString name = box->accessibleName().trimmed();
+    return name.isEmpty() ? box->objectName() : name;
+}
+
+QString notANumberMessage(const QWidget* box)
+{
+    return QStringLiteral("The box \"%1\" does not hold a number. Correct it.").arg(caption(box));
+}
+
+void refuse(const QWidget* box) { throw rt::RuntimeError(rt::ErrTypeMismatch, notANumberMessage(box)); }
+
+double number(const QLineEdit* box) { return read(box, rt::wholeVal); }
+
+void expectNumbers(std::initializer_list<const QLineEdit*> boxes)
+{
+    for (const QLineEdit* box : boxes) number(box);
+}
+
+namespace {
+const char* const kPastesLeaveNumbers = "pastesLeaveNumbers";
+}
+
+void setPastesLeaveNumbers(QLineEdit* box) { box->setProperty(kPastesLeaveNumbers, true); }
+
+bool pastesLeaveNumbers(const QLineEdit* box) { return box->property(kPastesLeaveNumbers).toBool(); }
+
+} // namespace boxes
