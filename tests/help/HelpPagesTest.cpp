@@ -85,18 +85,24 @@ bool isBox(const QWidget* widget)
            || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget);
 }
 
-// A caption as the student reads it: markup and access-key marks gone, a trailing colon dropped.
+// A caption as the student reads it and a page names it: markup and access-key marks gone, the
+// sign it ends in dropped ("Angle A =", "(x) =", "X +").
 QString readable(QString text)
 {
     if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression endSign(QStringLiteral("\\s*[:=+]$"));
     text = text.replace(accessKey, QStringLiteral("\\1")).simplified();
-    while (text.endsWith(':')) text.chop(1);
-    return text.trimmed();
+    for (qsizetype size = -1; size != text.size();) {
+        size = text.size();
+        text = text.remove(endSign).trimmed();
+    }
+    return text;
 }
 
 // The captions a window shows now: its buttons, options and check boxes, and the labels that
-// stand beside a box (touching it or a few pixels off). Texts without a letter name nothing.
+// caption a box (its buddy, or standing beside it: touching it or a few pixels off). Texts
+// without a letter name nothing.
 void addCaptions(const QWidget& window, std::set<QString>& captions)
 {
     QList<QRect> boxes;
@@ -109,7 +115,9 @@ void addCaptions(const QWidget& window, std::set<QString>& captions)
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
         else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             const QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
-            if (std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); })) caption = label->text();
+            if ((label->buddy() && isBox(label->buddy()))
+                || std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); }))
+                caption = label->text();
         }
         caption = readable(caption);
         if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.insert(caption);
@@ -137,11 +145,15 @@ std::set<QString> captionsOf(kit::App& app, int module)
     return captions;
 }
 
-// True when the caption stands whole in the page's text ("Mean", not the "Mean" of "Meaning").
+// True when the caption stands whole in the page's text ("Mean", not the "Mean" of "Meaning");
+// one written a letter a line ("T Y P E", "2 X 2") may stand as one word ("TYPE").
 bool onPage(const QString& page, const QString& caption)
 {
-    const QRegularExpression whole(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(caption)));
-    return page.contains(whole);
+    const auto holds = [&](const QString& name) {
+        return page.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))));
+    };
+    static const QRegularExpression letterALine(QStringLiteral("^(\\w\\s)+\\w$"));
+    return holds(caption) || (letterALine.match(caption).hasMatch() && holds(QString(caption).remove(' ')));
 }
 
 TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
