@@ -19,7 +19,6 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -103,7 +102,7 @@ QString readable(QString text)
 // The captions a window shows now: its buttons, options and check boxes, and the labels that
 // caption a box (its buddy, or standing beside it: touching it or a few pixels off). Texts
 // without a letter name nothing.
-void addCaptions(const QWidget& window, std::set<QString>& captions)
+void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
 {
     QList<QRect> boxes;
     for (const QWidget* widget : window.findChildren<QWidget*>())
@@ -120,15 +119,15 @@ void addCaptions(const QWidget& window, std::set<QString>& captions)
                 caption = label->text();
         }
         caption = readable(caption);
-        if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.insert(caption);
+        if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.emplace(caption, widget->objectName());
     }
 }
 
 // Every caption the window shows as it opens and after each of its options and check boxes is
-// chosen in turn.
-std::set<QString> captionsOf(kit::App& app, int module)
+// chosen in turn, with the name of the control that shows it.
+std::map<QString, QString> captionsOf(kit::App& app, int module)
 {
-    std::set<QString> captions;
+    std::map<QString, QString> captions;
     ModuleWindow* window = app.open(module);
     if (!window) return captions;
     addCaptions(*window, captions);
@@ -164,8 +163,8 @@ TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
         kit::clearSettings();
         kit::App app;
         QStringList missing;
-        for (const QString& caption : captionsOf(app, row.number))
-            if (!onPage(page, caption)) missing << '"' + caption + '"';
+        for (const auto& [caption, control] : captionsOf(app, row.number))
+            if (!onPage(page, caption)) missing << QStringLiteral("\"%1\" (%2)").arg(caption, control);
         EXPECT_TRUE(missing.isEmpty()) << "module " << row.number << "'s page does not name " << missing.join(", ").toStdString();
     }
 }
