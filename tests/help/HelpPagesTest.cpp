@@ -123,8 +123,8 @@ void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
     }
 }
 
-// Every caption the window shows as it opens and after each of its options and check boxes is
-// chosen in turn, with the name of the control that shows it.
+// Every caption the window shows as it opens and after each of its options, check boxes and
+// buttons that stay pressed (a picture button choosing a mode) is chosen in turn, with the name of the control that shows it.
 std::map<QString, QString> captionsOf(kit::App& app, int module)
 {
     std::map<QString, QString> captions;
@@ -133,7 +133,8 @@ std::map<QString, QString> captionsOf(kit::App& app, int module)
     addCaptions(*window, captions);
     QStringList choices;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if ((qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) && !button->objectName().isEmpty())
+        if ((button->isCheckable() || qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
+            && !button->objectName().isEmpty())
             choices << button->objectName();
     for (const QString& name : std::as_const(choices)) {
         auto* button = window->findChild<QAbstractButton*>(name);
