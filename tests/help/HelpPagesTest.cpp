@@ -19,7 +19,6 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -85,19 +84,25 @@ bool isBox(const QWidget* widget)
            || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget);
 }
 
-// A caption as the student reads it: markup and access-key marks gone, a trailing colon dropped.
+// A caption as the student reads it and a page names it: markup and access-key marks gone, the
+// sign it ends in dropped ("Angle A =", "(x) =", "X +").
 QString readable(QString text)
 {
     if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression endSign(QStringLiteral("\\s*[:=+]$"));
     text = text.replace(accessKey, QStringLiteral("\\1")).simplified();
-    while (text.endsWith(':')) text.chop(1);
-    return text.trimmed();
+    for (qsizetype size = -1; size != text.size();) {
+        size = text.size();
+        text = text.remove(endSign).trimmed();
+    }
+    return text;
 }
 
 // The captions a window shows now: its buttons, options and check boxes, and the labels that
-// stand beside a box (touching it or a few pixels off). Texts without a letter name nothing.
-void addCaptions(const QWidget& window, std::set<QString>& captions)
+// caption a box (its buddy, or standing beside it: touching it or a few pixels off). Texts
+// without a letter name nothing.
+void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
 {
     QList<QRect> boxes;
     for (const QWidget* widget : window.findChildren<QWidget*>())
@@ -109,24 +114,27 @@ void addCaptions(const QWidget& window, std::set<QString>& captions)
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
         else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             const QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
-            if (std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); })) caption = label->text();
+            if ((label->buddy() && isBox(label->buddy()))
+                || std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); }))
+                caption = label->text();
         }
         caption = readable(caption);
-        if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.insert(caption);
+        if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.emplace(caption, widget->objectName());
     }
 }
 
-// Every caption the window shows as it opens and after each of its options and check boxes is
-// chosen in turn.
-std::set<QString> captionsOf(kit::App& app, int module)
+// Every caption the window shows as it opens and after each of its options, check boxes and
+// buttons that stay pressed (a picture button choosing a mode) is chosen in turn, with the name of the control that shows it.
+std::map<QString, QString> captionsOf(kit::App& app, int module)
 {
-    std::set<QString> captions;
+    std::map<QString, QString> captions;
     ModuleWindow* window = app.open(module);
     if (!window) return captions;
     addCaptions(*window, captions);
     QStringList choices;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if ((qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) && !button->objectName().isEmpty())
+        if ((button->isCheckable() || qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
+            && !button->objectName().isEmpty())
             choices << button->objectName();
     for (const QString& name : std::as_const(choices)) {
         auto* button = window->findChild<QAbstractButton*>(name);
@@ -137,11 +145,15 @@ std::set<QString> captionsOf(kit::App& app, int module)
     return captions;
 }
 
-// True when the caption stands whole in the page's text ("Mean", not the "Mean" of "Meaning").
+// True when the caption stands whole in the page's text ("Mean", not the "Mean" of "Meaning");
+// one written a letter a line ("T Y P E", "2 X 2") may stand as one word ("TYPE").
 bool onPage(const QString& page, const QString& caption)
 {
-    const QRegularExpression whole(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(caption)));
-    return page.contains(whole);
+    const auto holds = [&](const QString& name) {
+        return page.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))));
+    };
+    static const QRegularExpression letterALine(QStringLiteral("^(\\w\\s)+\\w$"));
+    return holds(caption) || (letterALine.match(caption).hasMatch() && holds(QString(caption).remove(' ')));
 }
 
 TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
@@ -152,8 +164,8 @@ TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
         kit::clearSettings();
         kit::App app;
         QStringList missing;
-        for (const QString& caption : captionsOf(app, row.number))
-            if (!onPage(page, caption)) missing << '"' + caption + '"';
+        for (const auto& [caption, control] : captionsOf(app, row.number))
+            if (!onPage(page, caption)) missing << QStringLiteral("\"%1\" (%2)").arg(caption, control);
         EXPECT_TRUE(missing.isEmpty()) << "module " << row.number << "'s page does not name " << missing.join(", ").toStdString();
     }
 }
