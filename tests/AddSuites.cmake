@@ -1,7 +1,8 @@
 # Read by ctest before it runs: lists a test program's tests and adds them as ctest entries of up
 # to `chunk` tests of one suite each. A process per entry rather than per test keeps the start-up
 # of a sanitized Qt application from dominating the run, while entries stay small enough to keep
-# every core busy. Expects: exe, program, chunk, timeout, environment.
+# every core busy. Expects: exe, program, chunk, timeout, environment, properties (for every
+# entry), special_suite and suite_properties (for that suite's entries only).
 if(NOT EXISTS "${exe}")
   add_test("${program}.NOT_BUILT" "${exe}")
   return()
@@ -24,7 +25,10 @@ macro(flush)
     set(entry "${program}.${suite}#${part}")
     add_test("${entry}" "${exe}" "--gtest_filter=${filter}")
     set_tests_properties("${entry}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
-                         COST ${count})
+                         COST ${count} ${properties})
+    if(suite STREQUAL special_suite)
+      set_tests_properties("${entry}" PROPERTIES ${suite_properties})
+    endif()
   endif()
   set(names "")
   set(count 0)

@@ -1,6 +1,7 @@
 #include "HelpFile.h"
 #include "shell/Catalogue.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 namespace helpfile {
@@ -40,6 +41,20 @@ QString section(const QByteArray& html, const QString& heading)
     if (from < 0) return {};
     const qsizetype to = page.indexOf(QStringLiteral("<h2>"), from + start.size());
     return page.mid(from + start.size(), to < 0 ? -1 : to - from - start.size());
+}
+
+QStringList quotedMessages(const QByteArray& html)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    QStringList quotes;
+    QByteArray rest = html;
+    for (qsizetype at = rest.indexOf("<h2>Messages</h2>"); at >= 0; at = rest.indexOf("<h2>Messages</h2>")) {
+        rest = rest.mid(at);
+        const QString text = QTextDocumentFragment::fromHtml(section(rest, QStringLiteral("Messages"))).toPlainText();
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) quotes << m.captured(1);
+        rest = rest.mid(1);
+    }
+    return quotes;
 }
 
 } // namespace helpfile

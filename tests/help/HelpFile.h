@@ -30,6 +30,9 @@ QStringList allPages();
 // The part of a page's markup under a heading, up to the next heading ("" when there is none).
 QString section(const QByteArray& html, const QString& heading);
 
+// The texts in double quotes of a page's "Messages" sections.
+QStringList quotedMessages(const QByteArray& html);
+
 class HelpFile : public testing::Test {
 protected:
     ChmFile chm{TQ_HELP_FILE};

@@ -21,16 +21,6 @@
 namespace helpfile {
 namespace {
 
-// The texts in double quotes of a page's "Messages" section.
-QStringList quotedMessages(const QByteArray& html)
-{
-    const QString text = QTextDocumentFragment::fromHtml(section(html, QStringLiteral("Messages"))).toPlainText();
-    QStringList quotes;
-    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
-    for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) quotes << m.captured(1);
-    return quotes;
-}
-
 // The names a page sets in bold: the boxes, buttons and lists a student looks for in the window.
 QStringList boldNames(const QByteArray& html)
 {

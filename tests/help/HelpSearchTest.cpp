@@ -164,8 +164,12 @@ TEST_F(HelpSearch, NoWordListsAPageThatDoesNotShowIt)
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << listed << " pages listed for words they do not show, such as "
                                  << wrong.mid(0, 20).join(", ").toStdString();
+    // A character reference's name is no word of the pages that write the character, though a
+    // page may show one as a word of its own (a box captioned "(deg)").
     for (const char* reference : {"quot", "gt", "minus", "middot", "sup2", "deg", "radic"})
-        EXPECT_TRUE(pagesFound(reference).isEmpty()) << reference;
+        for (const QString& page : pagesFound(reference))
+            EXPECT_TRUE(showsWord(pages[page].title + u'\n' + pages[page].text, reference)) << reference << " (" << page.toStdString() << ")";
+    EXPECT_FALSE(pagesFound("deg").contains(pageOf(35))) << "the page of the angles writes 180&deg; only";
 }
 
 TEST_F(HelpSearch, ResultsShowEachPageTitleAsThePageWritesIt)

@@ -1,4 +1,5 @@
 #include "kit/Kit.h"
+#include "kit/ShownMessages.h"
 
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
@@ -103,11 +104,14 @@ ModuleWindow* App::open(int module)
 {
     const ModuleRow* row = findModule(module);
     QAction* action = row ? m_main->findChild<QAction*>(row->itemControl) : nullptr;
-    if (action && action->isEnabled())
-        action->trigger();
-    else
-        OpenModule(module);
-    settle();
+    {
+        const OpeningModule opening(module);
+        if (action && action->isEnabled())
+            action->trigger();
+        else
+            OpenModule(module);
+        settle();
+    }
     ModuleWindow* window = active();
     if (!window) ADD_FAILURE() << "module " << module << " did not open";
     return window;

@@ -1,4 +1,5 @@
 #include "kit/Kit.h"
+#include "kit/ShownMessages.h"
 #include "platform/Printing.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ QStringList ScriptedDialogs::messageTexts() const
 int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title)
 {
     messages.push_back({text, flags, title.isEmpty() ? rt::appTitle() : title});
+    recordShownMessage(messages.back().title, text);
     if (!msgAnswers.empty()) {
         const int answer = msgAnswers.front();
         msgAnswers.pop_front();

@@ -1,0 +1,41 @@
+#pragma once
+// A record of the message boxes the window tests show, by module, for the help test to hold each
+// page to what its window was seen to say. When the environment variable TQ_SHOWN_MESSAGES names
+// a folder, every message box of a scripted run is appended to this process's file there, one
+// JSON object a line: {"module": 56, "title": "Percent", "text": "Total Percentage = 90%..."}.
+// Module 0: the main window's own, or one no window could be named for.
+#include <QString>
+#include <vector>
+
+namespace kit {
+
+struct ShownMessage {
+    int module = 0;
+    QString title;
+    QString text;
+};
+
+// The folder named by TQ_SHOWN_MESSAGES ("" when unset).
+QString shownMessagesFolder();
+// Appends a message box being shown now to the record (when a folder is named).
+void recordShownMessage(const QString& title, const QString& text);
+// Every message recorded in the folder, by every process.
+std::vector<ShownMessage> readShownMessages(const QString& folder);
+
+// The module whose window is shown now: while a module opens, that module; else the window that
+// holds the focus, the only module open, or the active one.
+int moduleShowing();
+
+// While alive, messages are the given module's (its window is being opened).
+class OpeningModule {
+public:
+    explicit OpeningModule(int module);
+    ~OpeningModule();
+    OpeningModule(const OpeningModule&) = delete;
+    OpeningModule& operator=(const OpeningModule&) = delete;
+
+private:
+    int m_previous;
+};
+
+} // namespace kit
