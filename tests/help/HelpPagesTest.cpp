@@ -158,7 +158,10 @@ bool onPage(const QString& page, const QString& caption)
     return holds(caption) || (letterALine.match(caption).hasMatch() && holds(QString(caption).remove(' ')));
 }
 
-TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
+// A suite of its own: it needs no record of messages, so it runs beside the window tests.
+class HelpPageCaptions : public HelpFile {};
+
+TEST_F(HelpPageCaptions, NameEveryCaptionOfTheirWindows)
 {
     for (const ModuleRow& row : ModuleTable()) {
         SCOPED_TRACE(row.number);
