@@ -67,8 +67,10 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
     for (const kit::ShownMessage& m : kit::readShownMessages(folder))
         if (m.module > 0) shownBy[m.module].emplace(m.text.simplified(), m.title);
     ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
+    // What every tool's boxes may say (a refused paste) is listed once, on the start page.
+    const QStringList everyTool = quotedMessages(chm.read(QStringLiteral("index.html")).value_or(QByteArray()));
     for (const auto& [module, shown] : shownBy) {
-        const QStringList quotes = quotedMessages(chm.read(pageOf(module)).value_or(QByteArray()));
+        const QStringList quotes = quotedMessages(chm.read(pageOf(module)).value_or(QByteArray())) + everyTool;
         QStringList missing;
         for (const auto& [text, title] : shown)
             if (std::none_of(quotes.cbegin(), quotes.cend(), [&](const QString& q) { return quoteStandsFor(q, text); }))
@@ -156,7 +158,10 @@ bool onPage(const QString& page, const QString& caption)
     return holds(caption) || (letterALine.match(caption).hasMatch() && holds(QString(caption).remove(' ')));
 }
 
-TEST_F(HelpPages, NameEveryCaptionOfTheirWindows)
+// A suite of its own: it needs no record of messages, so it runs beside the window tests.
+class HelpPageCaptions : public HelpFile {};
+
+TEST_F(HelpPageCaptions, NameEveryCaptionOfTheirWindows)
 {
     for (const ModuleRow& row : ModuleTable()) {
         SCOPED_TRACE(row.number);
