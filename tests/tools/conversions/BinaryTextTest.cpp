@@ -52,14 +52,13 @@ TEST(BinaryText, BinaryReadingsAndTheirLimits)
     EXPECT_EQ(BinToDec("0000000000000000000011"), 3);
     EXPECT_EQ(kit::errorOf([] { BinToDec("1111111111111111"); }), rt::ErrOverflow);
     EXPECT_EQ(BinToLong(QString(31, '1')), 2147483647);
-    // A character written by code counts with its own value; one that is no digit is refused,
-    // never read as 0.
-    EXPECT_EQ(BinToLong("12"), 4);
+    // Blanks around are no part of the number; any character that is no binary digit is refused,
+    // never read as 0 or as a digit of its own value.
     EXPECT_EQ(BinToLong(" 101\n"), 5);
-    for (const char* bad : {"-1", "1e999", "NaN", "1,5", "12abc", "1 0", "1\n0", "."})
+    for (const char* bad : {"12", "2", "-1", "1e999", "NaN", "1,5", "12abc", "1 0", "1\n0", "."})
         EXPECT_EQ(kit::errorOf([&] { BinToLong(bad); }), rt::ErrTypeMismatch) << bad;
     EXPECT_EQ(kit::errorOf([] { BinToDec("1.1"); }), rt::ErrTypeMismatch);
-    EXPECT_EQ(kit::errorOf([] { BinToLong(QString(31, '9')); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { BinToLong(QString(32, '1')); }), rt::ErrOverflow);
 }
 
 TEST(BinaryText, RadixDigitsReadAsOneWholeValue)

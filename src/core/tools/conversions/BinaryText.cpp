@@ -3,7 +3,6 @@
 #include "platform/CheckedMath.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "platform/WholeNumber.h"
 
 #include <QStringList>
 #include <cmath>
@@ -22,10 +21,10 @@ QString bitsOf(int32_t num, bool inverted = false)
     return bits;
 }
 
-// Reads a binary text whose characters count with their own value; blanks around are no part of
-// it, and a character that is no digit (a sign, a letter, a blank inside) raises Type mismatch
-// rather than counting as 0. Each step is narrowed by `narrow`, which raises Overflow when the
-// running value no longer fits.
+// Reads a binary text; blanks around are no part of it, and a character that is no binary digit
+// (a 2, a sign, a letter, a blank inside) raises Type mismatch rather than counting as something
+// else. Each step is narrowed by `narrow`, which raises Overflow when the running value no longer
+// fits.
 template <class Narrow>
 auto readBinary(const QString& text, Narrow narrow)
 {
@@ -33,9 +32,9 @@ auto readBinary(const QString& text, Narrow narrow)
     const QString bits = text.trimmed();
     const qsizetype n = bits.size();
     for (qsizetype i = 1; i <= n; ++i) {
-        const QString character = bits.mid(i - 1, 1);
-        if (character.trimmed().isEmpty()) rt::raise(rt::ErrTypeMismatch);
-        const double digit = rt::wholeVal(character);
+        const QChar character = bits[i - 1];
+        if (character != u'0' && character != u'1') rt::raise(rt::ErrTypeMismatch);
+        const double digit = character == u'1' ? 1 : 0;
         value = narrow(rt::add(value, rt::mul(digit, rt::pow(2.0, double(n - i)))));
     }
     return value;
