@@ -218,9 +218,9 @@ ToolTexts ToolTexts::ofModule(const ModuleRow& row)
     for (const QString& windowClass : row.windows) seeds << seedsOf(windowClass);
     const QStringList own = closureOf(seeds);
     for (const QString& path : own) texts.addFile(path);
-    for (const char* shared : {"shell/ModuleWindow.cpp", "shell/Module1.cpp", "shell/NumericBox.cpp", "shell/KeyFilteredBox.cpp",
-                               "shell/HandOff.cpp", "shell/BoxReading.cpp", "core/platform/NumberText.cpp",
-                               "core/platform/NumberRoutines.cpp"})
+    for (const char* shared : {"shell/ModuleWindow.h", "shell/ModuleWindow.cpp", "shell/Module1.cpp", "shell/NumericBox.cpp",
+                               "shell/KeyFilteredBox.cpp", "shell/HandOff.cpp", "shell/BoxReading.cpp",
+                               "core/platform/NumberText.cpp", "core/platform/NumberRoutines.cpp"})
         texts.addFile(kSource + '/' + QLatin1String(shared));
     if (reportsRuntimeErrors(own)) texts.addFile(kSource + QStringLiteral("/core/platform/RuntimeError.cpp"));
     texts.m_fragments.removeDuplicates();
