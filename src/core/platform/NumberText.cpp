@@ -309,8 +309,9 @@ DecimalText decimalText(const QString& text)
         return d;
     }
     d.negative = t.negative;
-    d.digits = t.intDigits + t.fracDigits;
-    if (d.digits.empty()) d.digits = "0";
+    d.digits.reserve(t.intDigits.size() + t.fracDigits.size() + 1);
+    d.digits.append(t.intDigits).append(t.fracDigits);
+    if (d.digits.empty()) d.digits.push_back('0');
     d.exponent = t.exponent - long(t.fracDigits.size());
     return d;
 }
