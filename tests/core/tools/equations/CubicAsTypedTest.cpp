@@ -2,6 +2,7 @@
 // that typed whole numbers do not make double, and decimal cubes. Sweeps are checked against
 // references worked out apart from the solver: the roots they were built from, or the real root
 // by Newton's method in 1000-bit arithmetic and the quadratic it leaves solved there.
+#include "CubicShown.h"
 #include "platform/ExactNumber.h"
 #include "platform/NumberRoutines.h"
 #include "platform/NumberText.h"
@@ -28,22 +29,9 @@ QStringList shownFor(const Texts& typed)
     return {t.zeros, t.x1, t.x2, t.x3};
 }
 
-QStringList shownFor(const equations::CubicRoots& roots)
-{
-    const equations::CubicTexts t = equations::cubicTexts(roots);
-    return {t.zeros, t.x1, t.x2, t.x3};
-}
-
-QStringList pairShown(const char* x1, const char* re, const char* im)
-{
-    return {"1 Real and 2 Complex roots", QStringLiteral("X(1) =  ") + x1,
-            QStringLiteral("X(2) =  ( %1 + %2 i )").arg(re, im), QStringLiteral("X(3) =  ( %1 - %2 i )").arg(re, im)};
-}
-
-QStringList realShown(const char* x1, const char* x2, const char* x3)
-{
-    return {"3 Real Roots", QStringLiteral("X(1) =  ") + x1, QStringLiteral("X(2) =  ") + x2, QStringLiteral("X(3) =  ") + x3};
-}
+QStringList shownFor(const equations::CubicRoots& roots) { return cubicshown::shownFor(roots); }
+using cubicshown::pairShown;
+using cubicshown::realShown;
 
 QStringList identicalShown(const char* x)
 {

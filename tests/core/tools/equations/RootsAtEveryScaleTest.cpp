@@ -3,6 +3,7 @@
 // double range. Each root found is checked against the typed polynomial in extended precision:
 // the kind of roots against the sign of the discriminant, each root against the root it leads to
 // under Newton's method there, and the set of roots against the coefficients.
+#include "CubicShown.h"
 #include "platform/NumberRoutines.h"
 #include "platform/RuntimeError.h"
 #include "tools/equations/CubicCalc.h"
@@ -293,20 +294,10 @@ namespace {
 
 QStringList shownFor(double a, double b, double c, double d)
 {
-    const equations::CubicTexts t = equations::cubicTexts(equations::cubicRoots(a, b, c, d));
-    return {t.zeros, t.x1, t.x2, t.x3};
+    return cubicshown::shownFor(equations::cubicRoots(a, b, c, d));
 }
-
-QStringList pairShown(const char* x1, const char* re, const char* im)
-{
-    return {"1 Real and 2 Complex roots", QStringLiteral("X(1) =  ") + x1,
-            QStringLiteral("X(2) =  ( %1 + %2 i )").arg(re, im), QStringLiteral("X(3) =  ( %1 - %2 i )").arg(re, im)};
-}
-
-QStringList realShown(const char* x1, const char* x2, const char* x3)
-{
-    return {"3 Real Roots", QStringLiteral("X(1) =  ") + x1, QStringLiteral("X(2) =  ") + x2, QStringLiteral("X(3) =  ") + x3};
-}
+using cubicshown::pairShown;
+using cubicshown::realShown;
 
 // Roots of very different sizes, a small or a dominant coefficient and tiny uniform scales, each
 // with every digit shown right; and the worked examples of the cubic form.
