@@ -1,9 +1,9 @@
 // A group separator is never read inside a number, whichever way the text reached the box: set by
 // a screen reader through the accessibility interface (no key filter), or pasted (a paste the
 // key filter would change is refused whole). Each row runs in its own locale.
+#include "kit/BoxEntry.h"
 #include "kit/Kit.h"
 #include "PasteCheck.h"
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -13,19 +13,7 @@
 
 namespace {
 
-// A box's whole text replaced as a screen reader does, through the box's editable-text interface.
-void setAccessibly(QWidget* window, const QString& box, const QString& text)
-{
-    QWidget* control = kit::find(window, box);
-    QAccessibleInterface* accessible = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
-    QAccessibleEditableTextInterface* editable = accessible ? accessible->editableTextInterface() : nullptr;
-    if (!editable || !accessible->textInterface()) {
-        ADD_FAILURE() << box.toStdString() << " has no editable text interface";
-        return;
-    }
-    editable->replaceText(0, accessible->textInterface()->characterCount(), text);
-    kit::settle();
-}
+using kit::setAccessibly;
 
 // What a window shows after a calculation: the result box or label, or the message it gave.
 struct Row {
