@@ -6,6 +6,7 @@
 #include "tools/equations/CubicCalc.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -50,6 +51,20 @@ protected:
         EXPECT_EQ(lines(), shown);
         EXPECT_TRUE(dialogs().messages.empty());
         kit::expectNothingBroken(w, abcd.join(", "));
+    }
+    // Each cubic typed in the locale it names solves quietly to its four lines.
+    struct InLocale {
+        const char* locale;
+        QStringList abcd;
+        QStringList shown;
+    };
+    void expectSolvedInLocales(std::initializer_list<InLocale> cases)
+    {
+        for (const InLocale& c : cases) {
+            SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
+            kit::setLocale(c.locale);
+            expectSolved(c.abcd, c.shown);
+        }
     }
 };
 
@@ -105,12 +120,7 @@ TEST_F(CubicWindow, TheThreeBranches)
 // sixth place, in the locales that write a decimal comma too.
 TEST_F(CubicWindow, DoubleRootsZeroRootsAndFZero)
 {
-    struct Case {
-        const char* locale;
-        QStringList abcd;
-        QStringList shown;
-    };
-    const Case cases[] = {
+    expectSolvedInLocales({
         {"en_US", {"1", "4", "-11", "6"}, {"3 Real Roots", "X(1) =  1", "X(2) =  -6", "X(3) =  1"}},
         {"en_US", {"1", "-8", "0", "0"}, {"3 Real Roots", "X(1) =  8", "X(2) =  0", "X(3) =  0"}},
         {"en_US", {"1", "-3", "2", "0"}, {"3 Real Roots", "X(1) =  2", "X(2) =  0", "X(3) =  1"}},
@@ -123,12 +133,7 @@ TEST_F(CubicWindow, DoubleRootsZeroRootsAndFZero)
          {"1 Real and 2 Complex roots", "X(1) =  -1,666667", "X(2) =  ( -2,166667 + 0,288675 i )",
           "X(3) =  ( -2,166667 - 0,288675 i )"}},
         {"fr_FR", {"0,5", "-4", "0", "0"}, {"3 Real Roots", "X(1) =  8", "X(2) =  0", "X(3) =  0"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
-        kit::setLocale(c.locale);
-        expectSolved(c.abcd, c.shown);
-    }
+    });
 }
 
 // Roots of very different sizes, and coefficients whose powers lie beyond a double while the
@@ -186,12 +191,7 @@ TEST_F(CubicWindow, WholeRootsShowWhole)
 // with a decimal comma too.
 TEST_F(CubicWindow, TheRootsOfTheNumbersAsTyped)
 {
-    struct Case {
-        const char* locale;
-        QStringList abcd;
-        QStringList shown;
-    };
-    const Case cases[] = {
+    expectSolvedInLocales({
         {"en_US", {"1", "-100005", "500006", "-600000"}, {"3 Real Roots", "X(1) =  100000", "X(2) =  2", "X(3) =  3"}},
         {"en_US", {"1", "-400000", "40000000000", "3"},
          {"1 Real and 2 Complex roots", "X(1) =  -7.5E-11", "X(2) =  ( 2.0E+5 + 0.003873 i )",
@@ -202,12 +202,7 @@ TEST_F(CubicWindow, TheRootsOfTheNumbersAsTyped)
          {"3 Identical Real Roots", "X(1) =  0,001", "X(2) =  0,001", "X(3) =  0,001"}},
         {"de_DE", {"1", "-6001", "9006000", "-9000001"},
          {"3 Real Roots", "X(1) =  3000,01826", "X(2) =  1", "X(3) =  2999,981739"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.abcd.join(", ").toStdString() + " in " + c.locale);
-        kit::setLocale(c.locale);
-        expectSolved(c.abcd, c.shown);
-    }
+    });
 }
 
 TEST_F(CubicWindow, EmptyBoxesCountAsOne)
