@@ -1,5 +1,6 @@
 #include "shell/BoxReading.h"
 
+#include "platform/ExactQuantities.h"
 #include "platform/WholeNumber.h"
 
 #include <QVariant>
@@ -21,6 +22,8 @@ QString notANumberMessage(const QWidget* box)
 void refuse(const QWidget* box) { throw rt::RuntimeError(rt::ErrTypeMismatch, notANumberMessage(box)); }
 
 double number(const QLineEdit* box) { return read(box, rt::wholeVal); }
+
+mpq_class exact(const QLineEdit* box) { return read(box, rt::wholeExact); }
 
 void expectNumbers(std::initializer_list<const QLineEdit*> boxes)
 {

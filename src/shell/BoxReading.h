@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <gmpxx.h>
 #include <initializer_list>
 
 namespace boxes {
@@ -34,6 +35,9 @@ auto read(const QLineEdit* box, Reader&& reader) -> decltype(reader(QString()))
 // The number a box holds (rt::wholeVal): a blank box is 0, a text that is more than a number is
 // refused by name.
 double number(const QLineEdit* box);
+// The exact value the box's text spells (rt::wholeExact): a blank box is 0, "0.1" is one tenth,
+// and a text that is more than a number is refused by name. Verdicts are made on these values.
+mpq_class exact(const QLineEdit* box);
 // Refuses by name the first of the boxes whose text is not blank and not a number.
 void expectNumbers(std::initializer_list<const QLineEdit*> boxes);
 

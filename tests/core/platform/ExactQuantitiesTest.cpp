@@ -1,0 +1,72 @@
+// The exact quantities verdicts are made on: typed decimals as the values they spell, ties that
+// doubles miss, and roots rounded once.
+#include "platform/ExactQuantities.h"
+#include "platform/RuntimeError.h"
+
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+mpq_class q(const char* text) { return mpq_class(text); }
+
+TEST(ExactQuantities, WholeExactReadsTheTextAsTyped)
+{
+    EXPECT_EQ(rt::wholeExact(QStringLiteral("  ")), 0);
+    EXPECT_EQ(rt::wholeExact(QStringLiteral("0.1")), q("1/10"));
+    EXPECT_EQ(rt::wholeExact(QStringLiteral(" -2.5E-3 ")), q("-1/400"));
+    for (const char* text : {"1-2", "5E", "NaN", "--5", "."}) {
+        SCOPED_TRACE(text);
+        try {
+            rt::wholeExact(QString::fromLatin1(text));
+            ADD_FAILURE() << "read";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::ErrTypeMismatch);
+        }
+    }
+}
+
+TEST(ExactQuantities, ShortestDecimalGivesTheShortDecimalADoubleWasTypedAs)
+{
+    struct Case { double x; const char* exact; };
+    for (const Case c : {Case{0.1, "1/10"}, {-14.7, "-147/10"}, {273.15, "5463/20"}, {1e-5, "1/100000"},
+                         {0.0, "0"}, {-0.0, "0"}, {3.0, "3"}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(rt::shortestDecimal(c.x), q(c.exact));
+    }
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, 300);
+    EXPECT_EQ(rt::shortestDecimal(1e300), mpq_class(power));
+    EXPECT_EQ(rt::shortestDecimal(2.5e-310), mpq_class(mpz_class(25), power * 100000000000)); // a subnormal
+    EXPECT_THROW(rt::shortestDecimal(std::numeric_limits<double>::infinity()), rt::RuntimeError);
+}
+
+TEST(ExactQuantities, TiesOfTypedDecimalsAreExactZeros)
+{
+    // (x − 0.15)²: b² − 4ac is 0, though in doubles it is −3.3E-18.
+    EXPECT_EQ(rt::discriminant(q("1"), q("-3/10"), q("9/400")), 0);
+    EXPECT_EQ(rt::discriminant(q("1"), q("-7/10"), q("49/400")), 0);
+    EXPECT_GT(rt::discriminant(q("1"), q("-3"), q("2")), 0);
+    // Proportional decimal rows.
+    EXPECT_EQ(rt::determinant({{q("1/10"), q("3/10")}, {q("3/10"), q("9/10")}}), 0);
+    EXPECT_EQ(rt::determinant({{q("1/10"), q("1/5"), q("3/10")}, {q("2/5"), q("1/2"), q("3/5")}, {q("7/10"), q("4/5"), q("9/10")}}), 0);
+    EXPECT_EQ(rt::determinant({{q("0"), q("1")}, {q("1"), q("0")}}), -1);
+    EXPECT_EQ(rt::determinant({{q("2"), q("0"), q("0")}, {q("0"), q("3"), q("0")}, {q("0"), q("0"), q("1/6")}}), 1);
+}
+
+TEST(ExactQuantities, NearestSqrtRoundsOnce)
+{
+    EXPECT_EQ(rt::nearestSqrt(q("9/400")), 0.15);
+    EXPECT_EQ(rt::nearestSqrt(0), 0.0);
+    EXPECT_EQ(rt::nearestSqrt(2), std::sqrt(2.0));
+    EXPECT_EQ(rt::nearestSqrt(q("1/10")), std::sqrt(0.1)); // correctly rounded either way here
+    EXPECT_THROW(rt::nearestSqrt(q("-1/10")), rt::RuntimeError);
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 700);
+    EXPECT_THROW(rt::nearestSqrt(mpq_class(huge)), rt::RuntimeError);
+    EXPECT_EQ(rt::nearestSqrt(mpq_class(mpz_class(1), huge)), 0.0); // √1E-700 lies below every double
+}
+
+} // namespace
