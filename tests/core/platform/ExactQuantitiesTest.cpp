@@ -39,7 +39,9 @@ TEST(ExactQuantities, ShortestDecimalGivesTheShortDecimalADoubleWasTypedAs)
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, 300);
     EXPECT_EQ(rt::shortestDecimal(1e300), mpq_class(power));
-    EXPECT_EQ(rt::shortestDecimal(2.5e-310), mpq_class(mpz_class(25), power * 100000000000)); // a subnormal
+    mpq_class subnormal(mpz_class(25), power * 100000000000);
+    subnormal.canonicalize();
+    EXPECT_EQ(rt::shortestDecimal(2.5e-310), subnormal);
     EXPECT_THROW(rt::shortestDecimal(std::numeric_limits<double>::infinity()), rt::RuntimeError);
 }
 
