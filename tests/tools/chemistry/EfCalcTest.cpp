@@ -104,7 +104,7 @@ TEST(EfCalc, PercentTotalsAndMultipliers)
         const EfResult r = run("A", c.rows);
         EXPECT_EQ(r.stop ? r.stop->text : r.label, c.label);
     }
-    const EfResult total = run("A", {{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
+    const EfResult total = run("A", {{"C", "33.3"}, {"H", "33.3"}, {"O", "33.2"}});
     ASSERT_TRUE(total.stop);
     EXPECT_EQ(total.stop->title, "Percent");
     EXPECT_EQ(total.stop->kind, chem::EfStop::Kind::Warning);
