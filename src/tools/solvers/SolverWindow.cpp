@@ -234,7 +234,7 @@ void SolverWindow::restoreEquation()
 
 void SolverWindow::saveSettings() { rt::SaveSetting(m_tool.section, kKey, strType); }
 
-std::optional<double> SolverWindow::solve(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> SolverWindow::solve(QChar letter, int unknown, const solver::Values& v)
 {
     return m_tool.solve(letter, unknown, v);
 }

@@ -48,7 +48,7 @@ protected:
     // Hooks, each empty here.
     // The formula; the description's own unless a tool needs its window's state (a constant
     // chosen in the window, a dialog during the calculation).
-    virtual std::optional<double> solve(QChar letter, int unknown, const solver::Values& v);
+    virtual std::optional<solver::Answer> solve(QChar letter, int unknown, const solver::Values& v);
     // The end of an equation switch (rows shown, captions written, boxes cleared, highlight set).
     virtual void equationChosen(int /*index*/) {}
     // Clear All, after the boxes are emptied and before Print is disabled.

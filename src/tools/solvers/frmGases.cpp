@@ -112,7 +112,7 @@ gases::VdW frmGases::LookupVdW(int index) const
     return gases::typedConstants(typedA, rt::toDouble(b.value_or(QString())), Rtype);
 }
 
-std::optional<double> frmGases::solve(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> frmGases::solve(QChar letter, int unknown, const solver::Values& v)
 {
     if (letter != QLatin1Char('F')) return gases::solve(letter, unknown, v, R, {});
     const gases::VdW vdw = LookupVdW(cmbGas->currentIndex());

@@ -14,7 +14,7 @@ public:
     void optR_Click(int index);
 
 protected:
-    std::optional<double> solve(QChar letter, int unknown, const solver::Values& v) override;
+    std::optional<solver::Answer> solve(QChar letter, int unknown, const solver::Values& v) override;
     void equationChosen(int index) override;
     void cleared() override;
     void rowCleared(int index) override;

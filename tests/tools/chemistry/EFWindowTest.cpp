@@ -202,9 +202,9 @@ TEST_F(EFWindow, CalculateWritesTheReport)
 
 TEST_F(EFWindow, MessagesOfARun)
 {
-    elements({{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
+    elements({{"C", "33.3"}, {"H", "33.3"}, {"O", "33.2"}});
     kit::click(w, "cmdCalc");
-    kit::expectMessage(dialogs(), "Total Percentage = 99.9%. Please check values");
+    kit::expectMessage(dialogs(), "Total Percentage = 99.8%. Please check values");
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtS_0"));
     kit::retype(w, "txtS_2", "");
     kit::click(w, "cmdCalc");

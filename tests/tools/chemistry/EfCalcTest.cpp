@@ -91,7 +91,10 @@ TEST(EfCalc, PercentTotalsAndMultipliers)
     const Case cases[] = {
         {{{"C", "60"}, {"O", "40.1"}}, "Empirical Formula  =  C2O"},
         {{{"He", "99.9"}}, "Empirical Formula  =  He"},
-        {{{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}}, "Total Percentage = 99.9%. Please check values"},
+        // Totals of exactly 99.9 and 100.1, as typed, are accepted.
+        {{{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}}, "Empirical Formula  =  C20H238O15"},
+        {{{"C", "52.2"}, {"H", "13.1"}, {"O", "34.8"}}, "Empirical Formula  =  C2H6O"},
+        {{{"C", "33.3"}, {"H", "33.3"}, {"O", "33.2"}}, "Total Percentage = 99.8%. Please check values"},
         {{{"C", "50"}, {"H", "40"}}, "Total Percentage = 90%. Please check values"},
         {{}, "Total Percentage = 0%. Please check values"},
         // Kind A stops at the first empty symbol.
@@ -101,7 +104,7 @@ TEST(EfCalc, PercentTotalsAndMultipliers)
         const EfResult r = run("A", c.rows);
         EXPECT_EQ(r.stop ? r.stop->text : r.label, c.label);
     }
-    const EfResult total = run("A", {{"C", "33.3"}, {"H", "33.3"}, {"O", "33.3"}});
+    const EfResult total = run("A", {{"C", "33.3"}, {"H", "33.3"}, {"O", "33.2"}});
     ASSERT_TRUE(total.stop);
     EXPECT_EQ(total.stop->title, "Percent");
     EXPECT_EQ(total.stop->kind, chem::EfStop::Kind::Warning);

@@ -50,7 +50,9 @@ TEST(OhmsSolve, EveryEquationAndItsFailures)
         {"F", "Rt=6 R1=6", kTrapped},
         {"F", "R1=6 R2=-6", kTrapped},
         {"F", "Rt=1E200 R1=1E200", kTrapped},
-        {"F", "R1=1E300 R2=1E300", kTrapped},
+        // Worked out exactly, the product beyond a double's range does not stop the answer.
+        {"F", "R1=1E300 R2=1E300", "5.0E+299"},
+        {"F", "R1=1E300 R2=1E-300", "1.0E-300"},
     };
     expectTable(ohmsTool(), cases);
 }

@@ -83,4 +83,32 @@ TEST_F(TriWindow, RefusalsAndTrappedErrors)
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
 }
 
+// Angles and sides typed as decimals are decided as typed, as their whole-number twins are.
+TEST_F(TriWindow, DecimalTiesAreDecidedAsTyped)
+{
+    // 60.1 + 70.7 + 49.2 is exactly 180: the ratio of the sides, c opposite the smallest being 1.
+    calculate(w, {"txtAA", "60.1", "txtAB", "70.7", "txtAC", "49.2"});
+    EXPECT_TRUE(app.dialogs().messages.empty());
+    EXPECT_EQ(texts(w, kBoxes), "1.145|1.247|1|60.1|70.7|49.2");
+
+    // 120.2 + 59.8 leaves no third angle, as 120 + 60 does.
+    for (const char* first : {"120", "120.2"}) {
+        SCOPED_TRACE(first);
+        kit::click(w, "cmdReset");
+        const QString second = QString::number(180 - QString::fromLatin1(first).toDouble());
+        calculate(w, {"txtA", "5", "txtAA", first, "txtAB", second});
+        expectError(deg("The two angles must add up to less than 180"));
+        EXPECT_EQ(texts(w, kBoxes), "5|||" + std::string(first) + "|" + second.toStdString() + "|");
+    }
+
+    // Sides 0.1, 0.6 and 0.7 lie on one line, as 1, 6 and 7 do.
+    for (const QStringList& sides : {QStringList{"1", "6", "7"}, QStringList{"0.1", "0.6", "0.7"}}) {
+        SCOPED_TRACE(joined(sides));
+        kit::click(w, "cmdReset");
+        calculate(w, {"txtA", sides[0], "txtB", sides[1], "txtC", sides[2]});
+        expectError("That combination of values is not possible");
+        EXPECT_EQ(texts(w, kBoxes), joined(sides) + "|||");
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/chemistry/EfCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -25,6 +26,13 @@ struct SheetRow {
 
 double readNumber(const QString& text) { return rt::toDouble(text); }
 double readOrZero(const QString& text) { return text.isEmpty() ? 0 : rt::toDouble(text); }
+// The value a text spells, exactly; a blank text is 0.
+mpq_class exactOrZero(const QString& text) { return text.isEmpty() ? mpq_class(0) : rt::exactNumber(text); }
+// A mass in the ratio of two molar masses, exactly: the masses are decimals.
+mpq_class share(const mpq_class& mass, const char* part, const char* whole)
+{
+    return mass * rt::exactNumber(QString::fromLatin1(part)) / rt::exactNumber(QString::fromLatin1(whole));
+}
 
 EfStop warning(const QString& text, const QString& title, const QString& focus = {})
 {
@@ -89,10 +97,11 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
             }
             rows.push_back({elements[p - 1].symbol, elements[p - 1].mass, readNumber(in.values[i])});
         }
-        double total = 0;
-        for (size_t i = 0; i < rows.size(); ++i) total = rt::add(total, readNumber(in.values[i]));
-        if (total < 99.9 || total > 100.1) {
-            result.stop = warning(QStringLiteral("Total Percentage = ") + rt::str(total)
+        // The percentages as typed: 33.3 three times is 99.9, which is accepted.
+        mpq_class total = 0;
+        for (size_t i = 0; i < rows.size(); ++i) total += rt::exactNumber(in.values[i]);
+        if (total < mpq_class(999, 10) || total > mpq_class(1001, 10)) {
+            result.stop = warning(QStringLiteral("Total Percentage = ") + rt::str(rt::nearestDouble(total))
                                       + QStringLiteral("%. Please check values"),
                                   QStringLiteral("Percent"), QStringLiteral("txtS_0"));
             return result;
@@ -103,46 +112,53 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
         const double h = rt::div(rt::mul(readNumber(in.values[2]), 2.016), 18.0152);
         const bool nitrogen = kind == u"D" || kind == u"E";
         double x = 0;
+        mpq_class exactX = 0;
         if (nitrogen) {
             const double m = readNumber(in.values[3]);
+            const mpq_class exactM = rt::exactNumber(in.values[3]);
             const QString& compound = in.symbols[3];
             if (compound == u"N2")
-                x = m;
+                x = m, exactX = exactM;
             else if (compound == u"NH3")
-                x = rt::div(rt::mul(m, 14.007), 17.031);
+                x = rt::div(rt::mul(m, 14.007), 17.031), exactX = share(exactM, "14.007", "17.031");
             else if (compound == u"N2O5")
-                x = rt::div(rt::mul(m, 28.014), 108.009);
+                x = rt::div(rt::mul(m, 28.014), 108.009), exactX = share(exactM, "28.014", "108.009");
             else if (compound == u"NO2")
-                x = rt::div(rt::mul(m, 14.007), 46.005);
+                x = rt::div(rt::mul(m, 14.007), 46.005), exactX = share(exactM, "14.007", "46.005");
             else {
                 result.stop = warning(QStringLiteral("Not proper compound for Nitrogen analysis. N2, NH3, NO2 or N2O5"),
                                       QStringLiteral("Wrong Nitrogen"), QStringLiteral("txtE_3"));
                 return result;
             }
         }
-        double o = rt::sub(rt::sub(s, c), h);
+        // Oxygen by difference, decided on the masses as typed (the molar masses are decimals too).
+        mpq_class exactO = exactOrZero(in.values[0]) - share(rt::exactNumber(in.values[1]), "12.011", "44.0098")
+                           - share(rt::exactNumber(in.values[2]), "2.016", "18.0152");
+        double o = rt::nearestDouble(exactO);
+        const mpq_class trace(5, 1000);
         if (kind == u"B") {
-            if (s == 0) o = 0;
-            if (o >= 0.005) {
+            if (s == 0) o = 0, exactO = 0;
+            if (exactO >= trace) {
                 result.stop = information(QStringLiteral("May contain Oxygen"), QStringLiteral("Oxygen"));
                 return result;
             }
         } else if (kind == u"C") {
             // Oxygen by difference cannot be less than nothing: the masses do not fit the sample.
-            if (o < 0) {
+            if (sgn(exactO) < 0) {
                 result.stop = warning(QStringLiteral("Carbon and hydrogen weigh more than the sample. Please check values"),
                                       QStringLiteral("Oxygen"), QStringLiteral("txtS_0"));
                 return result;
             }
             writeBox(QStringLiteral("txtS_3"), QStringLiteral("(") + rt::str(rt::round(o, 3)) + QStringLiteral(")"));
         } else {
-            o = rt::sub(o, x);
-            if (kind == u"D" && o >= 0.005) {
+            exactO -= exactX;
+            o = rt::nearestDouble(exactO);
+            if (kind == u"D" && exactO >= trace) {
                 result.stop = warning(QStringLiteral("Compound most likely contains Oxygen."), QStringLiteral("Oxygen"));
                 return result;
             }
             if (kind == u"E") {
-                if (o <= 0.005) {
+                if (exactO <= trace) {
                     result.stop = warning(QStringLiteral("Compound probably does not contain Oxygen"),
                                           QStringLiteral("No Oxygen"));
                     return result;

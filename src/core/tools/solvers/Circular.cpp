@@ -1,6 +1,7 @@
 #include "platform/CheckedMath.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 namespace {
 
@@ -43,9 +44,12 @@ const solver::Tool& circularTool()
     return tool;
 }
 
-std::optional<double> solveCircular(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveCircular(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
+    using solver::quotient;
+    // B and C on the values as typed; A, with pi, in doubles.
+    const auto e = [&v](int row) { return v.exactOf(row); };
     switch (letter.unicode()) {
     case 'A':
         if (unknown == Vc) return rt::div(mul(v[R], kTwoPi), v[T]);
@@ -53,14 +57,14 @@ std::optional<double> solveCircular(QChar letter, int unknown, const solver::Val
         if (unknown == T) return rt::div(mul(v[R], kTwoPi), v[Vc]);
         break;
     case 'B':
-        if (unknown == Vc) return rt::sqrt(mul(v[Ac], v[R]));
-        if (unknown == R) return rt::div(rt::pow(v[Vc], 2), v[Ac]);
-        if (unknown == Ac) return rt::div(rt::pow(v[Vc], 2), v[R]);
+        if (unknown == Vc) return solver::root(e(Ac) * e(R));
+        if (unknown == R) return quotient(e(Vc) * e(Vc), e(Ac));
+        if (unknown == Ac) return quotient(e(Vc) * e(Vc), e(R));
         break;
     case 'C':
-        if (unknown == Ac) return rt::div(v[Fc], v[M]);
-        if (unknown == Fc) return mul(v[Ac], v[M]);
-        if (unknown == M) return rt::div(v[Fc], v[Ac]);
+        if (unknown == Ac) return quotient(e(Fc), e(M));
+        if (unknown == Fc) return e(Ac) * e(M);
+        if (unknown == M) return quotient(e(Fc), e(Ac));
         break;
     }
     return std::nullopt;

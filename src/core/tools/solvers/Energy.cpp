@@ -1,6 +1,6 @@
-#include "platform/CheckedMath.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
 
 using solver::padded;
@@ -9,9 +9,12 @@ namespace {
 
 enum Row { E, M, V1, H1, V2, H2 };
 
-// The acceleration of gravity and twice it.
-constexpr double kG = 9.8;
-constexpr double kTwoG = 19.6;
+// The acceleration of gravity, exactly as the decimal 9.8 that the formulas use.
+const mpq_class& gravity()
+{
+    static const mpq_class g(49, 5);
+    return g;
+}
 
 const QString kVelocity = QStringLiteral("Velocity,  V  (m/s)");
 
@@ -50,17 +53,16 @@ solver::Tool makeEnergy()
 }
 
 // The height at one state from the energy of the other: (V^2/2 + g h - v^2/2) / g.
-double height(double v, double otherV, double otherH)
+mpq_class height(const mpq_class& v, const mpq_class& otherV, const mpq_class& otherH)
 {
-    using namespace rt;
-    return rt::div(sub(add(mul(0.5, rt::pow(otherV, 2)), mul(kG, otherH)), mul(0.5, rt::pow(v, 2))), kG);
+    return (otherV * otherV / 2 + gravity() * otherH - v * v / 2) / gravity();
 }
 
-// The speed at one state from the other: the root of V^2 + 2g H - 2g h.
-double speed(double h, double otherV, double otherH)
+// The speed at one state from the other: the root of V^2 + 2g H - 2g h, whose sign decides
+// exactly whether the state can be reached (14.7 m/s rises exactly 11.025 m).
+solver::Answer speed(const mpq_class& h, const mpq_class& otherV, const mpq_class& otherH)
 {
-    using namespace rt;
-    return rt::sqrt(sub(add(rt::pow(otherV, 2), mul(kTwoG, otherH)), mul(kTwoG, h)));
+    return solver::root(otherV * otherV + 2 * gravity() * otherH - 2 * gravity() * h);
 }
 
 } // namespace
@@ -71,26 +73,29 @@ const solver::Tool& energyTool()
     return tool;
 }
 
-std::optional<double> solveEnergy(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveEnergy(QChar letter, int unknown, const solver::Values& v)
 {
-    using namespace rt;
+    using solver::quotient;
+    const mpq_class& g = gravity();
+    const mpq_class e = v.exactOf(E), m = v.exactOf(M), v1 = v.exactOf(V1), h1 = v.exactOf(H1),
+                    v2 = v.exactOf(V2), h2 = v.exactOf(H2);
     // Equations A and B call rows 2 and 3 V and H.
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == H1) return rt::div(v[E], mul(v[M], kG));
-        if (unknown == M) return rt::div(v[E], mul(v[H1], kG));
-        if (unknown == E) return mul(mul(v[M], kG), v[H1]);
+        if (unknown == H1) return quotient(e, m * g);
+        if (unknown == M) return quotient(e, h1 * g);
+        if (unknown == E) return m * g * h1;
         break;
     case 'B':
-        if (unknown == V1) return rt::sqrt(rt::div(add(v[E], v[E]), v[M]));
-        if (unknown == M) return rt::div(add(v[E], v[E]), rt::pow(v[V1], 2));
-        if (unknown == E) return mul(rt::pow(v[V1], 2), mul(v[M], 0.5));
+        if (unknown == V1) return solver::root(quotient(e + e, m));
+        if (unknown == M) return quotient(e + e, v1 * v1);
+        if (unknown == E) return v1 * v1 * m / 2;
         break;
     case 'C':
-        if (unknown == V1) return speed(v[H1], v[V2], v[H2]);
-        if (unknown == H1) return height(v[V1], v[V2], v[H2]);
-        if (unknown == V2) return speed(v[H2], v[V1], v[H1]);
-        if (unknown == H2) return height(v[V2], v[V1], v[H1]);
+        if (unknown == V1) return speed(h1, v2, h2);
+        if (unknown == H1) return height(v1, v2, h2);
+        if (unknown == V2) return speed(h2, v1, h1);
+        if (unknown == H2) return height(v2, v1, h1);
         break;
     }
     return std::nullopt;

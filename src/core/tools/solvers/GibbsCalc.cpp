@@ -1,35 +1,53 @@
 #include "tools/solvers/GibbsCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "tools/solvers/SolverMath.h"
 #include "tools/solvers/Ohms.h"
 
 namespace gibbs {
 
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
+namespace {
+
+// The Faraday constant as the exact decimal kFaraday stands for.
+const mpq_class& exactFaraday()
 {
-    const double dG = x[0], dH = x[1], T = x[2], dS = x[3], K = x[4], n = x[5], E = x[6], Eo = x[7], Q = x[8];
+    static const mpq_class f = mpq_class(9648533212) / 100000;
+    return f;
+}
+
+} // namespace
+
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
+{
+    const double dG = x[0], T = x[2], K = x[4], n = x[5], E = x[6], Eo = x[7], Q = x[8];
     const double R = kR, F = kFaraday;
+    using solver::quotient;
     switch (equation.unicode()) {
-    case 'A': // dG = dH − T dS
+    case 'A': { // dG = dH − T dS
+        const mpq_class eG = x.exactOf(0), eH = x.exactOf(1), eT = x.exactOf(2), eS = x.exactOf(3);
         switch (row) {
-        case 0: return rt::sub(dH, rt::mul(dS, T));
-        case 1: return rt::add(rt::mul(dS, T), dG);
-        case 2: return rt::div(rt::sub(dH, dG), dS);
-        case 3: return rt::div(rt::sub(dH, dG), T);
+        case 0: return eH - eS * eT;
+        case 1: return eS * eT + eG;
+        case 2: return quotient(eH - eG, eS);
+        case 3: return quotient(eH - eG, eT);
         }
         break;
+    }
     case 'B': // dG = −R T ln K
         switch (row) {
-        case 0: return rt::mul(rt::mul(T, -R), rt::log(K));
+        case 0:
+            // ln 1 is exactly 0: a K typed as 1 is equilibrium whatever its digits.
+            if (x.exactOf(4) == 1) return mpq_class(0);
+            return rt::mul(rt::mul(T, -R), rt::log(K));
         case 2: return rt::div(-dG, rt::mul(rt::log(K), R));
         case 4: return rt::exp(rt::div(-dG, rt::mul(R, T)));
         }
         break;
     case 'C': // dG = −n F E
         switch (row) {
-        case 0: return rt::mul(rt::mul(rt::mul(n, -1.0), F), E);
-        case 5: return rt::div(-dG, rt::mul(E, F));
-        case 6: return rt::div(-dG, rt::mul(n, F));
+        case 0: return -x.exactOf(5) * exactFaraday() * x.exactOf(6);
+        case 5: return quotient(-x.exactOf(0), x.exactOf(6) * exactFaraday());
+        case 6: return quotient(-x.exactOf(0), x.exactOf(5) * exactFaraday());
         }
         break;
     case 'D': // E = Eo − (R T / n F) ln Q
@@ -45,14 +63,14 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     return std::nullopt;
 }
 
-QString verdict(QChar equation, const std::vector<double>& x)
+QString verdict(QChar equation, const solver::Values& x)
 {
-    const double dG = x[0];
+    const int dG = sgn(x.exactOf(0));
     const char* state = dG < 0 ? "Spontaneous" : dG == 0 ? "in Equilibrium" : "NOT Spontaneous";
     const char* link = dG < 0 ? "and " : dG == 0 ? "and " : "but ";
     switch (equation.unicode()) {
     case 'A': {
-        const QString heat = x[1] < 0 ? QStringLiteral("Exothermic ") : QStringLiteral("Endothermic ");
+        const QString heat = sgn(x.exactOf(1)) < 0 ? QStringLiteral("Exothermic ") : QStringLiteral("Endothermic ");
         return QStringLiteral("Process is ") + heat + QLatin1String(link) + QLatin1String(state);
     }
     case 'B':

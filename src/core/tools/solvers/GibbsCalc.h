@@ -20,11 +20,13 @@ inline constexpr double kFaraday = 96485.33212;
 
 // The unknown of equation "A" to "D"; nothing when the equation has no formula for the row.
 // A logarithm of a number not above 0, a zero divisor or an overflow raises its run-time error.
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+// An answer that is rational in the values and the constants (dH - T dS, -n F E) is worked out
+// exactly: 6009.3 - 273.15 * 22 is 0, not 9.09495E-13.
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x);
 
 // The sentence on the process after a result of "A", "B" or "C" (from the values after the
-// calculation); empty for any other equation.
-QString verdict(QChar equation, const std::vector<double>& x);
+// calculation, their signs taken exactly); empty for any other equation.
+QString verdict(QChar equation, const solver::Values& x);
 
 const solver::Tool& gibbsTool();
 

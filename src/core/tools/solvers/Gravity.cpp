@@ -1,6 +1,6 @@
-#include "platform/CheckedMath.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 #include <cmath>
 
@@ -9,8 +9,17 @@ namespace {
 enum Row { F, M1, M2, D, Q1, Q2 };
 
 // The gravitational constant (N m^2/kg^2) and the Coulomb constant (N m^2/C^2).
-constexpr double kG = 6.67384E-11;
-constexpr double kK = 9E9;
+// The constants of gravitation and of Coulomb's law, exactly as the decimals 6.67384E-11 and 9E9.
+const mpq_class& gravitation()
+{
+    static const mpq_class g = mpq_class(667384) / mpz_class("10000000000000000");
+    return g;
+}
+const mpq_class& coulomb()
+{
+    static const mpq_class k(9000000000);
+    return k;
+}
 
 solver::Tool makeGravity()
 {
@@ -38,14 +47,15 @@ solver::Tool makeGravity()
     return t;
 }
 
-// The force law for the unknown of a pair (a, b) with constant c.
-std::optional<double> inverseSquare(int unknown, int a, int b, double c, const solver::Values& v)
+// The force law for the unknown of a pair (a, b) with constant c, on the values as typed.
+std::optional<solver::Answer> inverseSquare(int unknown, int a, int b, const mpq_class& c, const solver::Values& v)
 {
-    using namespace rt;
-    if (unknown == F) return rt::div(mul(mul(v[a], c), v[b]), rt::pow(v[D], 2));
-    if (unknown == D) return rt::sqrt(std::fabs(rt::div(mul(mul(v[a], c), v[b]), v[F])));
-    if (unknown == a) return rt::div(mul(rt::pow(v[D], 2), v[F]), mul(v[b], c));
-    if (unknown == b) return rt::div(mul(rt::pow(v[D], 2), v[F]), mul(v[a], c));
+    using solver::quotient;
+    const auto e = [&v](int row) { return v.exactOf(row); };
+    if (unknown == F) return quotient(e(a) * c * e(b), e(D) * e(D));
+    if (unknown == D) return solver::root(abs(quotient(e(a) * c * e(b), e(F))));
+    if (unknown == a) return quotient(e(D) * e(D) * e(F), e(b) * c);
+    if (unknown == b) return quotient(e(D) * e(D) * e(F), e(a) * c);
     return std::nullopt;
 }
 
@@ -57,9 +67,9 @@ const solver::Tool& gravityTool()
     return tool;
 }
 
-std::optional<double> solveGravity(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveGravity(QChar letter, int unknown, const solver::Values& v)
 {
-    if (letter == u'A') return inverseSquare(unknown, M1, M2, kG, v);
-    if (letter == u'B') return inverseSquare(unknown, Q1, Q2, kK, v);
+    if (letter == u'A') return inverseSquare(unknown, M1, M2, gravitation(), v);
+    if (letter == u'B') return inverseSquare(unknown, Q1, Q2, coulomb(), v);
     return std::nullopt;
 }

@@ -62,9 +62,12 @@ const solver::Tool& lightTool()
     return tool;
 }
 
-std::optional<double> solveLight(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
+    using solver::quotient;
+    // Mirrors and lenses on the values as typed: a rational answer shows as its nearest double.
+    const auto e = [&v](int row) { return v.exactOf(row); };
     // The inverse sine in degrees; at exactly 1 it gives 90 (the critical angle of equal indices).
     switch (letter.unicode()) {
     case 'A':
@@ -82,25 +85,25 @@ std::optional<double> solveLight(QChar letter, int unknown, const solver::Values
         if (unknown == Ar) return ArcSinD(rt::div(1, v[nr]));
         break;
     case 'D':
-        if (unknown == f) return rt::div(mul(v[do_], v[di]), add(v[do_], v[di]));
-        if (unknown == di) return rt::div(mul(v[f], v[do_]), sub(v[do_], v[f]));
-        if (unknown == do_) return rt::div(mul(v[f], v[di]), sub(v[di], v[f]));
+        if (unknown == f) return quotient(e(do_) * e(di), e(do_) + e(di));
+        if (unknown == di) return quotient(e(f) * e(do_), e(do_) - e(f));
+        if (unknown == do_) return quotient(e(f) * e(di), e(di) - e(f));
         break;
     case 'E':
-        if (unknown == di) return rt::div(mul(-v[hi], v[do_]), v[ho]);
-        if (unknown == do_) return rt::div(mul(-v[di], v[ho]), v[hi]);
-        if (unknown == hi) return rt::div(mul(-v[di], v[ho]), v[do_]);
-        if (unknown == ho) return rt::div(mul(-v[hi], v[do_]), v[di]);
+        if (unknown == di) return quotient(-e(hi) * e(do_), e(ho));
+        if (unknown == do_) return quotient(-e(di) * e(ho), e(hi));
+        if (unknown == hi) return quotient(-e(di) * e(ho), e(do_));
+        if (unknown == ho) return quotient(-e(hi) * e(do_), e(di));
         break;
     case 'F':
-        if (unknown == hi) return mul(v[ho], v[m]);
-        if (unknown == ho) return rt::div(v[hi], v[m]);
-        if (unknown == m) return rt::div(v[hi], v[ho]);
+        if (unknown == hi) return e(ho) * e(m);
+        if (unknown == ho) return quotient(e(hi), e(m));
+        if (unknown == m) return quotient(e(hi), e(ho));
         break;
     case 'G':
-        if (unknown == di) return mul(-v[m], v[do_]);
-        if (unknown == do_) return rt::div(-v[di], v[m]);
-        if (unknown == m) return rt::div(-v[di], v[do_]);
+        if (unknown == di) return -e(m) * e(do_);
+        if (unknown == do_) return quotient(-e(di), e(m));
+        if (unknown == m) return quotient(-e(di), e(do_));
         break;
     }
     return std::nullopt;
@@ -108,10 +111,9 @@ std::optional<double> solveLight(QChar letter, int unknown, const solver::Values
 
 std::optional<QString> lightVerdict(QChar letter, const solver::Values& v)
 {
-    // Only the signs count, and a product of 0 is not negative. The products of finite values
-    // are never NaN, so the sign test holds even where they overflow.
-    const bool virtualImage = v[do_] * v[di] < 0;
-    const bool inverted = v[ho] * v[hi] < 0;
+    // Only the signs count, taken exactly, and a product of 0 is not negative.
+    const bool virtualImage = sgn(v.exactOf(do_)) * sgn(v.exactOf(di)) < 0;
+    const bool inverted = sgn(v.exactOf(ho)) * sgn(v.exactOf(hi)) < 0;
     const QString realOrVirtual = virtualImage ? QStringLiteral("VIRTUAL") : QStringLiteral("REAL");
     const QString erectOrInverted = inverted ? QStringLiteral("INVERTED") : QStringLiteral("ERECT");
     switch (letter.unicode()) {

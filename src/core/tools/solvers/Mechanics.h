@@ -9,8 +9,8 @@ const solver::Tool& circularTool();
 const solver::Tool& gravityTool();
 const solver::Tool& energyTool();
 
-std::optional<double> solveMoment(QChar letter, int unknown, const solver::Values& v);
-std::optional<double> solveSpring(QChar letter, int unknown, const solver::Values& v);
-std::optional<double> solveCircular(QChar letter, int unknown, const solver::Values& v);
-std::optional<double> solveGravity(QChar letter, int unknown, const solver::Values& v);
-std::optional<double> solveEnergy(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveMoment(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveSpring(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveCircular(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveGravity(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveEnergy(QChar letter, int unknown, const solver::Values& v);

@@ -1,6 +1,6 @@
-#include "platform/CheckedMath.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 namespace {
 
@@ -63,59 +63,61 @@ const solver::Tool& momentTool()
     return tool;
 }
 
-std::optional<double> solveMoment(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveMoment(QChar letter, int unknown, const solver::Values& v)
 {
-    using namespace rt;
+    using solver::quotient;
+    // On the values as typed: a rational answer shows as its nearest double, an exact 0 as 0.
+    const auto e = [&v](int row) { return v.exactOf(row); };
     // Equations B to G name some rows differently: Vf, Vi, M and V.
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == M1) return rt::div(mul(sub(v[V2a], v[V2]), v[M2]), sub(v[V1], v[V1a]));
-        if (unknown == V1) return rt::div(add(mul(sub(v[V2a], v[V2]), v[M2]), mul(v[M1], v[V1a])), v[M1]);
-        if (unknown == M2) return rt::div(mul(sub(v[V1a], v[V1]), v[M1]), sub(v[V2], v[V2a]));
-        if (unknown == V2) return rt::div(add(mul(sub(v[V1a], v[V1]), v[M1]), mul(v[M2], v[V2a])), v[M2]);
-        if (unknown == V1a) return rt::div(add(mul(sub(v[V2], v[V2a]), v[M2]), mul(v[M1], v[V1])), v[M1]);
-        if (unknown == V2a) return rt::div(add(mul(sub(v[V1], v[V1a]), v[M1]), mul(v[M2], v[V2])), v[M2]);
+        if (unknown == M1) return quotient((e(V2a) - e(V2)) * e(M2), e(V1) - e(V1a));
+        if (unknown == V1) return quotient((e(V2a) - e(V2)) * e(M2) + e(M1) * e(V1a), e(M1));
+        if (unknown == M2) return quotient((e(V1a) - e(V1)) * e(M1), e(V2) - e(V2a));
+        if (unknown == V2) return quotient((e(V1a) - e(V1)) * e(M1) + e(M2) * e(V2a), e(M2));
+        if (unknown == V1a) return quotient((e(V2) - e(V2a)) * e(M2) + e(M1) * e(V1), e(M1));
+        if (unknown == V2a) return quotient((e(V1) - e(V1a)) * e(M1) + e(M2) * e(V2), e(M2));
         break;
     case 'B': {
-        const double Vf = v[V1a];
-        if (unknown == M1) return rt::div(mul(sub(Vf, v[V2]), v[M2]), sub(v[V1], Vf));
-        if (unknown == V1) return rt::div(sub(mul(add(v[M2], v[M1]), Vf), mul(v[M2], v[V2])), v[M1]);
-        if (unknown == M2) return rt::div(mul(sub(v[V1], Vf), v[M1]), sub(Vf, v[V2]));
-        if (unknown == V2) return rt::div(sub(mul(add(v[M2], v[M1]), Vf), mul(v[M1], v[V1])), v[M2]);
-        if (unknown == V1a) return rt::div(add(mul(v[M2], v[V2]), mul(v[M1], v[V1])), add(v[M2], v[M1]));
+        const mpq_class Vf = e(V1a);
+        if (unknown == M1) return quotient((Vf - e(V2)) * e(M2), e(V1) - Vf);
+        if (unknown == V1) return quotient((e(M2) + e(M1)) * Vf - e(M2) * e(V2), e(M1));
+        if (unknown == M2) return quotient((e(V1) - Vf) * e(M1), Vf - e(V2));
+        if (unknown == V2) return quotient((e(M2) + e(M1)) * Vf - e(M1) * e(V1), e(M2));
+        if (unknown == V1a) return quotient(e(M2) * e(V2) + e(M1) * e(V1), e(M2) + e(M1));
         break;
     }
     case 'C': {
-        const double Vi = v[V1];
-        if (unknown == M1) return rt::div(mul(sub(v[V2a], Vi), v[M2]), sub(Vi, v[V1a]));
-        if (unknown == V1) return rt::div(add(mul(v[M2], v[V2a]), mul(v[M1], v[V1a])), add(v[M2], v[M1]));
-        if (unknown == M2) return rt::div(mul(sub(Vi, v[V1a]), v[M1]), sub(v[V2a], Vi));
-        if (unknown == V1a) return rt::div(sub(mul(add(v[M2], v[M1]), Vi), mul(v[M2], v[V2a])), v[M1]);
-        if (unknown == V2a) return rt::div(sub(mul(add(v[M2], v[M1]), Vi), mul(v[M1], v[V1a])), v[M2]);
+        const mpq_class Vi = e(V1);
+        if (unknown == M1) return quotient((e(V2a) - Vi) * e(M2), Vi - e(V1a));
+        if (unknown == V1) return quotient(e(M2) * e(V2a) + e(M1) * e(V1a), e(M2) + e(M1));
+        if (unknown == M2) return quotient((Vi - e(V1a)) * e(M1), e(V2a) - Vi);
+        if (unknown == V1a) return quotient((e(M2) + e(M1)) * Vi - e(M2) * e(V2a), e(M1));
+        if (unknown == V2a) return quotient((e(M2) + e(M1)) * Vi - e(M1) * e(V1a), e(M2));
         break;
     }
     case 'D':
-        if (unknown == A) return rt::div(v[F], v[M2]);
-        if (unknown == F) return mul(v[M2], v[A]);
-        if (unknown == M2) return rt::div(v[F], v[A]);
+        if (unknown == A) return quotient(e(F), e(M2));
+        if (unknown == F) return e(M2) * e(A);
+        if (unknown == M2) return quotient(e(F), e(A));
         break;
     case 'E':
-        if (unknown == P) return mul(v[M2], v[V1a]);
-        if (unknown == V1a) return rt::div(v[P], v[M2]);
-        if (unknown == M2) return rt::div(v[P], v[V1a]);
+        if (unknown == P) return e(M2) * e(V1a);
+        if (unknown == V1a) return quotient(e(P), e(M2));
+        if (unknown == M2) return quotient(e(P), e(V1a));
         break;
     case 'F': {
-        const double Vi = v[V2], Vf = v[V1a], M = v[M2];
-        if (unknown == M2) return rt::div(v[I], sub(Vf, Vi));
-        if (unknown == V2) return sub(Vf, rt::div(v[I], M));
-        if (unknown == V1a) return add(rt::div(v[I], M), Vi);
-        if (unknown == I) return mul(sub(Vf, Vi), M);
+        const mpq_class Vi = e(V2), Vf = e(V1a), M = e(M2);
+        if (unknown == M2) return quotient(e(I), Vf - Vi);
+        if (unknown == V2) return Vf - quotient(e(I), M);
+        if (unknown == V1a) return quotient(e(I), M) + Vi;
+        if (unknown == I) return (Vf - Vi) * M;
         break;
     }
     case 'G':
-        if (unknown == dT) return rt::div(v[I], v[F]);
-        if (unknown == I) return mul(v[F], v[dT]);
-        if (unknown == F) return rt::div(v[I], v[dT]);
+        if (unknown == dT) return quotient(e(I), e(F));
+        if (unknown == I) return e(F) * e(dT);
+        if (unknown == F) return quotient(e(I), e(dT));
         break;
     }
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "tools/solvers/Motion.h"
 
-#include "platform/CheckedMath.h"
 #include "tools/solvers/SolverMath.h"
 
 namespace {
@@ -52,13 +51,6 @@ solver::Tool makeMotion()
     return tool;
 }
 
-// A time that comes out negative has no solution.
-double nonNegativeTime(double time)
-{
-    if (time < 0) throw solver::negativeTime();
-    return time;
-}
-
 } // namespace
 
 const solver::Tool& motionTool()
@@ -79,33 +71,36 @@ QStringList motionUnits()
             "= 2.237 mile/hr (MPH)", "", "Distance", "1 m = 3.281 ft = 39.370 in", "= 0.00062 mile"};
 }
 
-std::optional<double> solveMotion(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveMotion(QChar letter, int unknown, const solver::Values& values)
 {
-    using namespace rt;
+    using solver::quotient;
+    // Worked out on the values as typed, so a time or a speed of exactly 0 shows as 0.
+    const mpq_class vi = values.exactOf(Vi), vf = values.exactOf(Vf), acc = values.exactOf(a),
+                    dist = values.exactOf(d), time = values.exactOf(t);
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == Vi) return sub(v[Vf], mul(v[t], v[a]));
-        if (unknown == Vf) return add(mul(v[t], v[a]), v[Vi]);
-        if (unknown == a) return rt::div(sub(v[Vf], v[Vi]), v[t]);
-        if (unknown == t) return nonNegativeTime(rt::div(sub(v[Vf], v[Vi]), v[a]));
+        if (unknown == Vi) return vf - time * acc;
+        if (unknown == Vf) return time * acc + vi;
+        if (unknown == a) return quotient(vf - vi, time);
+        if (unknown == t) return solver::nonNegativeTime(quotient(vf - vi, acc));
         break;
     case 'B':
-        if (unknown == Vi) return sub(rt::div(mul(2, v[d]), v[t]), v[Vf]);
-        if (unknown == Vf) return sub(rt::div(mul(2, v[d]), v[t]), v[Vi]);
-        if (unknown == d) return mul(mul(add(v[Vi], v[Vf]), 0.5), v[t]);
-        if (unknown == t) return nonNegativeTime(rt::div(mul(2, v[d]), add(v[Vi], v[Vf])));
+        if (unknown == Vi) return quotient(2 * dist, time) - vf;
+        if (unknown == Vf) return quotient(2 * dist, time) - vi;
+        if (unknown == d) return (vi + vf) / 2 * time;
+        if (unknown == t) return solver::nonNegativeTime(quotient(2 * dist, vi + vf));
         break;
     case 'C':
-        if (unknown == Vi) return rt::div(sub(v[d], mul(rt::pow(v[t], 2), mul(v[a], 0.5))), v[t]);
-        if (unknown == a) return rt::div(sub(v[d], mul(v[Vi], v[t])), mul(rt::pow(v[t], 2), 0.5));
-        if (unknown == d) return add(mul(rt::pow(v[t], 2), mul(v[a], 0.5)), mul(v[Vi], v[t]));
-        if (unknown == t) return solver::timeRoot(v[Vi], v[a], v[d]);
+        if (unknown == Vi) return quotient(dist - time * time * acc / 2, time);
+        if (unknown == a) return quotient(dist - vi * time, time * time / 2);
+        if (unknown == d) return time * time * acc / 2 + vi * time;
+        if (unknown == t) return solver::timeRoot(vi, acc, dist);
         break;
     case 'D':
-        if (unknown == Vi) return solver::signedRoot(sub(rt::pow(v[Vf], 2), mul(mul(2, v[a]), v[d])));
-        if (unknown == Vf) return solver::signedRoot(add(rt::pow(v[Vi], 2), mul(mul(2, v[a]), v[d])));
-        if (unknown == a) return rt::div(sub(rt::pow(v[Vf], 2), rt::pow(v[Vi], 2)), mul(2, v[d]));
-        if (unknown == d) return rt::div(sub(rt::pow(v[Vf], 2), rt::pow(v[Vi], 2)), mul(2, v[a]));
+        if (unknown == Vi) return solver::signedRoot(vf * vf - 2 * acc * dist);
+        if (unknown == Vf) return solver::signedRoot(vi * vi + 2 * acc * dist);
+        if (unknown == a) return quotient(vf * vf - vi * vi, 2 * dist);
+        if (unknown == d) return quotient(vf * vf - vi * vi, 2 * acc);
         break;
     }
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include "tools/solvers/SolverTool.h"
 
 const solver::Tool& motionTool();
-std::optional<double> solveMotion(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveMotion(QChar letter, int unknown, const solver::Values& v);
 // The variables each equation uses, in fixed columns, beside its option.
 QString motionVariables(int equation);
 // The text of the Units button.

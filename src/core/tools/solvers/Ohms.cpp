@@ -1,7 +1,7 @@
 #include "tools/solvers/Ohms.h"
 
-#include "platform/CheckedMath.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
 
 using solver::padded;
@@ -51,39 +51,41 @@ const solver::Tool& ohmsTool()
     return tool;
 }
 
-std::optional<double> solveOhms(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveOhms(QChar letter, int unknown, const solver::Values& v)
 {
-    using namespace rt;
+    using solver::quotient;
+    // On the values as typed: a rational answer shows as its nearest double.
+    const auto e = [&v](int row) { return v.exactOf(row); };
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == T) return rt::div(v[Q], v[I]);
-        if (unknown == Q) return mul(v[T], v[I]);
-        if (unknown == I) return rt::div(v[Q], v[T]);
+        if (unknown == T) return quotient(e(Q), e(I));
+        if (unknown == Q) return e(T) * e(I);
+        if (unknown == I) return quotient(e(Q), e(T));
         break;
     case 'B':
-        if (unknown == R) return rt::div(v[V], v[I]);
-        if (unknown == V) return mul(v[R], v[I]);
-        if (unknown == I) return rt::div(v[V], v[R]);
+        if (unknown == R) return quotient(e(V), e(I));
+        if (unknown == V) return e(R) * e(I);
+        if (unknown == I) return quotient(e(V), e(R));
         break;
     case 'C':
-        if (unknown == P) return mul(v[V], v[I]);
-        if (unknown == V) return rt::div(v[P], v[I]);
-        if (unknown == I) return rt::div(v[P], v[V]);
+        if (unknown == P) return e(V) * e(I);
+        if (unknown == V) return quotient(e(P), e(I));
+        if (unknown == I) return quotient(e(P), e(V));
         break;
     case 'D':
-        if (unknown == P) return mul(rt::pow(v[I], 2), v[R]);
-        if (unknown == R) return rt::div(v[P], rt::pow(v[I], 2));
-        if (unknown == I) return rt::sqrt(rt::div(v[P], v[R]));
+        if (unknown == P) return e(I) * e(I) * e(R);
+        if (unknown == R) return quotient(e(P), e(I) * e(I));
+        if (unknown == I) return solver::root(quotient(e(P), e(R)));
         break;
     case 'E':
-        if (unknown == P) return rt::div(rt::pow(v[V], 2), v[R]);
-        if (unknown == R) return rt::div(rt::pow(v[V], 2), v[P]);
-        if (unknown == V) return rt::sqrt(mul(v[R], v[P]));
+        if (unknown == P) return quotient(e(V) * e(V), e(R));
+        if (unknown == R) return quotient(e(V) * e(V), e(P));
+        if (unknown == V) return solver::root(e(R) * e(P));
         break;
     case 'F':
-        if (unknown == Rt) return rt::div(mul(v[R2], v[R1]), add(v[R2], v[R1]));
-        if (unknown == R2) return rt::div(mul(v[Rt], v[R1]), sub(v[R1], v[Rt]));
-        if (unknown == R1) return rt::div(mul(v[Rt], v[R2]), sub(v[R2], v[Rt]));
+        if (unknown == Rt) return quotient(e(R2) * e(R1), e(R2) + e(R1));
+        if (unknown == R2) return quotient(e(Rt) * e(R1), e(R1) - e(Rt));
+        if (unknown == R1) return quotient(e(Rt) * e(R2), e(R2) - e(Rt));
         break;
     }
     return std::nullopt;

@@ -3,4 +3,4 @@
 #include "tools/solvers/SolverTool.h"
 
 const solver::Tool& ohmsTool();
-std::optional<double> solveOhms(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveOhms(QChar letter, int unknown, const solver::Values& v);

@@ -4,9 +4,9 @@
 #include "tools/solvers/SolverTool.h"
 
 const solver::Tool& trajectoryTool();
-std::optional<double> solveTrajectory(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveTrajectory(QChar letter, int unknown, const solver::Values& v);
 
 const solver::Tool& lightTool();
-std::optional<double> solveLight(QChar letter, int unknown, const solver::Values& v);
+std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver::Values& v);
 // What kind of image the values of equations D to G give; nothing for A to C.
 std::optional<QString> lightVerdict(QChar letter, const solver::Values& v);

@@ -1,6 +1,7 @@
 #pragma once
-// Steps that several solvers' formulas share: the time of uniformly accelerated motion by the
-// quadratic formula, a root that keeps the sign of its argument, and angles in and out of degrees.
+// Steps that several solvers' formulas share, on the exact values typed: the time of uniformly
+// accelerated motion by the quadratic formula, a root that keeps the sign of its argument, a
+// checked quotient; and angles in degrees.
 #include "tools/solvers/SolverTool.h"
 
 namespace solver {
@@ -13,8 +14,21 @@ Refusal negativeTime();
 // negative roots with negativeTime(); acc = 0 raises Division by zero.
 double timeRoot(double v, double acc, double dist);
 
-// The square root of |x|, negative when x is.
-double signedRoot(double x);
+// The same on exact values: the case (imaginary, negative, which root) is decided exactly, so
+// 14.7, -9.8 and 11.025 (a discriminant of exactly 0) give 1.5; a root is exact when the
+// discriminant is a perfect square, else computed from it without cancellation.
+Answer timeRoot(const mpq_class& v, const mpq_class& acc, const mpq_class& dist);
+
+// The square root of |x|, negative when x is: exact for a perfect square (0 for 0), else rounded
+// once.
+Answer signedRoot(const mpq_class& x);
+// The square root of x >= 0 (below 0 raises Invalid procedure call), as signedRoot.
+Answer root(const mpq_class& x);
+
+// a / b, raising Division by zero for b = 0.
+mpq_class quotient(const mpq_class& a, const mpq_class& b);
+// A time worked out exactly: one below 0 refuses with negativeTime().
+mpq_class nonNegativeTime(const mpq_class& time);
 
 // An angle typed in degrees as the trigonometric functions take it (multiplied, then divided).
 double radians(double degrees);

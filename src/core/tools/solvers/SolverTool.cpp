@@ -1,10 +1,25 @@
 #include "tools/solvers/SolverTool.h"
 
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
 
+#include <cmath>
+
 namespace solver {
+
+mpq_class Values::exactOf(int row) const
+{
+    if (size_t(row) < exact.size()) return exact[size_t(row)];
+    return rt::shortestDecimal((*this)[size_t(row)]);
+}
+
+Answer::Answer(const mpq_class& x) : value(rt::nearestDouble(x)), exact(x)
+{
+    if (!std::isfinite(value)) throw rt::RuntimeError(rt::ErrOverflow);
+}
 
 Place Stack::at(int index) const
 {
@@ -71,9 +86,13 @@ Outcome calculate(const Tool& tool, const QString& type, const QStringList& text
     out.unknown = findUnknown(texts, visible, tool.sentinel);
     if (out.unknown == tool.sentinel) return out;
     out.values.assign(texts.size(), 0.0);
+    out.values.exact.assign(texts.size(), 0);
     try {
-        for (int i = 0; i < int(texts.size()); ++i)
-            if (visible[size_t(i)] && !texts[i].isEmpty()) out.values[size_t(i)] = rt::toDouble(texts[i]);
+        for (int i = 0; i < int(texts.size()); ++i) {
+            if (!visible[size_t(i)] || texts[i].isEmpty()) continue;
+            out.values[size_t(i)] = rt::toDouble(texts[i]);
+            out.values.exact[size_t(i)] = rt::exactNumber(texts[i]);
+        }
     } catch (const rt::RuntimeError&) {
         out.kind = Outcome::ReadFailed;
         return out;
@@ -83,11 +102,12 @@ Outcome calculate(const Tool& tool, const QString& type, const QStringList& text
     out.kind = Outcome::NoFormula;
     if (equation < 0) return out;
     try {
-        const std::optional<double> x = solve(type.at(0), out.unknown, out.values);
+        const std::optional<Answer> x = solve(type.at(0), out.unknown, out.values);
         if (!x) return out;
-        out.text = tool.format ? tool.format(*x) : FormatNum(*x, 5);
-        out.tooltip = rt::str(*x);
-        out.values[size_t(out.unknown)] = *x;
+        out.text = tool.format ? tool.format(x->value) : FormatNum(x->value, 5);
+        out.tooltip = rt::str(x->value);
+        out.values[size_t(out.unknown)] = x->value;
+        out.values.exact[size_t(out.unknown)] = x->exact ? *x->exact : rt::shortestDecimal(x->value);
         out.kind = Outcome::Answer;
     } catch (const rt::RuntimeError&) {
         out.kind = Outcome::SolveFailed;

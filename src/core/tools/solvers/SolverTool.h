@@ -7,14 +7,40 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <gmpxx.h>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace solver {
 
-// One value per row, in row order; rows that were hidden or empty hold 0.
-using Values = std::vector<double>;
+// One value per row, in row order; rows that were hidden or empty hold 0. Beside the doubles,
+// the exact value each row's text spells: a verdict (a sign, zero or not, a tie) is made on
+// those, as 14.7 and 9.8 are not their binary approximations.
+struct Values : std::vector<double> {
+    using std::vector<double>::vector;
+    Values(std::vector<double> doubles) : std::vector<double>(std::move(doubles)) {}
+    std::vector<mpq_class> exact;  // empty when the values were given as doubles alone
+    // Row `row` as the exact value its text spells; a value given as a double alone is taken as
+    // the shortest decimal that reads back as it.
+    mpq_class exactOf(int row) const;
+};
+
+// A formula's answer: a double, or an exact value shown as its nearest double (an exact 0
+// shows "0"), which later verdicts on the answer are made on.
+struct Answer {
+    Answer(double x) : value(x) {}
+    // Overflow when the nearest double is beyond a double's range.
+    Answer(const mpq_class& x);
+    template <class Expression>
+    Answer(const __gmp_expr<mpq_t, Expression>& x) : Answer(mpq_class(x))
+    {
+    }
+    operator double() const { return value; }
+
+    double value = 0;
+    std::optional<mpq_class> exact;
+};
 
 // A tool's own message that ends Calculate without an answer (exclamation icon). The unknown's
 // box is already red and empty when it shows. A refusal without text shows no message (for a
@@ -29,7 +55,7 @@ struct Refusal {
 // The formula of equation `letter` for row `unknown`: the answer, or nothing when the equation
 // has no formula for that row. Raises rt::RuntimeError for bad arithmetic, throws Refusal for a
 // tool's own message.
-using Solve = std::function<std::optional<double>(QChar letter, int unknown, const Values& v)>;
+using Solve = std::function<std::optional<Answer>(QChar letter, int unknown, const Values& v)>;
 
 struct Row {
     QString symbol;   // the variable's symbol, as tests and formulas name it

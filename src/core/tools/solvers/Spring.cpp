@@ -2,6 +2,7 @@
 #include "platform/NumberRoutines.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 #include <cmath>
 
@@ -53,9 +54,12 @@ const solver::Tool& springTool()
     return tool;
 }
 
-std::optional<double> solveSpring(QChar letter, int unknown, const solver::Values& v)
+std::optional<solver::Answer> solveSpring(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
+    using solver::quotient;
+    // Hooke's law and the spring's energy on the values as typed; the formulas with pi in doubles.
+    const auto e = [&v](int row) { return v.exactOf(row); };
     const double piSquared = rt::pow(kPi, 2);
     switch (letter.unicode()) {
     case 'A':
@@ -64,14 +68,14 @@ std::optional<double> solveSpring(QChar letter, int unknown, const solver::Value
         if (unknown == g) return rt::div(mul(mul(piSquared, 4), v[L]), rt::pow(v[T], 2));
         break;
     case 'B':
-        if (unknown == F) return mul(mul(v[k], -1), v[x]);
-        if (unknown == k) return rt::div(mul(v[F], -1), v[x]);
-        if (unknown == x) return rt::div(mul(v[F], -1), v[k]);
+        if (unknown == F) return -e(k) * e(x);
+        if (unknown == k) return quotient(-e(F), e(x));
+        if (unknown == x) return quotient(-e(F), e(k));
         break;
     case 'C':
-        if (unknown == w) return rt::sqrt(rt::div(v[k], v[m]));
-        if (unknown == m) return rt::div(v[k], rt::pow(v[w], 2));
-        if (unknown == k) return mul(rt::pow(v[w], 2), v[m]);
+        if (unknown == w) return solver::root(quotient(e(k), e(m)));
+        if (unknown == m) return quotient(e(k), e(w) * e(w));
+        if (unknown == k) return e(w) * e(w) * e(m);
         break;
     case 'D':
         if (unknown == fq) return mul(rt::sqrt(rt::div(v[k], v[m])), kOneOverTwoPi);
@@ -79,9 +83,9 @@ std::optional<double> solveSpring(QChar letter, int unknown, const solver::Value
         if (unknown == k) return rt::div(mul(rt::pow(v[fq], 2), v[m]), rt::pow(kOneOverTwoPi, 2));
         break;
     case 'E':
-        if (unknown == PE) return mul(rt::pow(v[x], 2), mul(v[k], 0.5));
-        if (unknown == x) return rt::sqrt(rt::div(add(v[PE], v[PE]), v[k]));
-        if (unknown == k) return rt::div(add(v[PE], v[PE]), rt::pow(v[x], 2));
+        if (unknown == PE) return e(x) * e(x) * e(k) / 2;
+        if (unknown == x) return solver::root(quotient(2 * e(PE), e(k)));
+        if (unknown == k) return quotient(2 * e(PE), e(x) * e(x));
         break;
     }
     return std::nullopt;

@@ -1,4 +1,6 @@
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
 #include "tools/solvers/Optics.h"
 #include "tools/solvers/SolverLooks.h"
@@ -51,37 +53,53 @@ const solver::Tool& trajectoryTool()
     return tool;
 }
 
-std::optional<double> solveTrajectory(QChar letter, int unknown, const solver::Values& v)
+namespace {
+
+// The angle whose cosine (or sine) is the ratio of two typed speeds; a ratio beyond ±1, decided
+// exactly, has none.
+double angleOf(double (*inverse)(double), const mpq_class& part, const mpq_class& whole)
+{
+    const mpq_class ratio = solver::quotient(part, whole);
+    if (abs(ratio) > 1) throw rt::RuntimeError(rt::ErrInvalidCall);
+    return inverse(rt::nearestDouble(ratio));
+}
+
+} // namespace
+
+std::optional<solver::Answer> solveTrajectory(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
+    using solver::quotient;
+    const mpq_class dx = v.exactOf(Dx), dy = v.exactOf(Dy), time = v.exactOf(T), g = v.exactOf(G),
+                    vx = v.exactOf(Vx), vy = v.exactOf(Vy);
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == Dx) return mul(v[T], v[Vx]);
+        if (unknown == Dx) return time * vx;
         if (unknown == T) {
-            if (v[Vx] == 0)
+            if (sgn(vx) == 0)
                 throw solver::Refusal{QStringLiteral("Can't calculate T when Vx = 0"), QStringLiteral("Zero"), Vx};
-            return rt::div(v[Dx], v[Vx]);
+            return dx / vx;
         }
         if (unknown == Vx) {
-            if (v[T] == 0)
+            if (sgn(time) == 0)
                 throw solver::Refusal{QStringLiteral("Can't calculate Vx when T = 0"), QStringLiteral("Zero")};
-            return rt::div(v[Dx], v[T]);
+            return dx / time;
         }
         break;
     case 'B':
-        if (unknown == Dy) return add(mul(rt::pow(v[T], 2), mul(v[G], 0.5)), mul(v[T], v[Vy]));
-        if (unknown == T) return solver::timeRoot(v[Vy], v[G], v[Dy]);
-        if (unknown == G) return rt::div(mul(2, sub(v[Dy], mul(v[T], v[Vy]))), rt::pow(v[T], 2));
-        if (unknown == Vy) return rt::div(sub(v[Dy], mul(rt::pow(v[T], 2), mul(v[G], 0.5))), v[T]);
+        if (unknown == Dy) return time * time * g / 2 + time * vy;
+        if (unknown == T) return solver::timeRoot(vy, g, dy);
+        if (unknown == G) return quotient(2 * (dy - time * vy), time * time);
+        if (unknown == Vy) return quotient(dy - time * time * g / 2, time);
         break;
     case 'C':
         if (unknown == Vi) return rt::div(v[Vx], std::cos(solver::radians(v[A])));
-        if (unknown == A) return ArcCosD(rt::div(v[Vx], v[Vi]));
+        if (unknown == A) return angleOf(ArcCosD, vx, v.exactOf(Vi));
         if (unknown == Vx) return mul(std::cos(solver::radians(v[A])), v[Vi]);
         break;
     case 'D':
         if (unknown == Vi) return rt::div(v[Vy], std::sin(solver::radians(v[A])));
-        if (unknown == A) return ArcSinD(rt::div(v[Vy], v[Vi]));
+        if (unknown == A) return angleOf(ArcSinD, vy, v.exactOf(Vi));
         if (unknown == Vy) return mul(std::sin(solver::radians(v[A])), v[Vi]);
         break;
     }

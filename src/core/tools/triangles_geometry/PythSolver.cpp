@@ -1,6 +1,7 @@
 #include "tools/triangles_geometry/PythSolver.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -18,13 +19,17 @@ const QString kNotPositive = QStringLiteral("Value(s) can't be negative or zero"
 
 // A leg and the hypotenuse: the other leg, the angle opposite the given leg and its complement.
 // The ratio of leg to hypotenuse is held in single precision, so a ratio of 1 divides by zero.
-bool legAndHypotenuse(double leg, double hyp, double& otherLeg, float& opposite, float& adjacent, QString& refusal)
+// The leg and the hypotenuse are compared as typed.
+bool legAndHypotenuse(const QString& legText, const QString& hypText, double& otherLeg, float& opposite,
+                      float& adjacent, QString& refusal)
 {
-    if (!(leg > 0 && hyp > 0)) {
+    const double leg = rt::toDouble(legText), hyp = rt::toDouble(hypText);
+    const mpq_class exactLeg = rt::exactNumber(legText), exactHyp = rt::exactNumber(hypText);
+    if (!(sgn(exactLeg) > 0 && sgn(exactHyp) > 0)) {
         refusal = kNotPositive;
         return false;
     }
-    if (leg >= hyp) {
+    if (exactLeg >= exactHyp) {
         refusal = QStringLiteral("Hypotenuse must be larger than either side");
         return false;
     }
@@ -55,7 +60,8 @@ PythSolution solvePyth(const QStringList& texts)
         solution.code = QStringLiteral("ab");
         a = rt::toDouble(texts.value(0));
         b = rt::toDouble(texts.value(1));
-        if (!(a > 0 && b > 0)) return refused(kNotPositive);
+        if (!(sgn(rt::exactNumber(texts.value(0))) > 0 && sgn(rt::exactNumber(texts.value(1))) > 0))
+            return refused(kNotPositive);
         solution.A = rt::toSingle(std::atan(rt::div(a, b)) / tri::kPi * 180);
         solution.B = rt::toSingle(std::atan(rt::div(b, a)) / tri::kPi * 180);
         c = rt::pow(rt::add(rt::pow(b, 2), rt::pow(a, 2)), 0.5);
@@ -64,13 +70,13 @@ PythSolution solvePyth(const QStringList& texts)
         solution.code = QStringLiteral("ac");
         a = rt::toDouble(texts.value(0));
         c = rt::toDouble(texts.value(2));
-        if (!legAndHypotenuse(a, c, b, solution.A, solution.B, solution.refusal)) return refused(solution.refusal);
+        if (!legAndHypotenuse(texts.value(0), texts.value(2), b, solution.A, solution.B, solution.refusal)) return refused(solution.refusal);
         computed = 1;
     } else {
         solution.code = QStringLiteral("bc");
         b = rt::toDouble(texts.value(1));
         c = rt::toDouble(texts.value(2));
-        if (!legAndHypotenuse(b, c, a, solution.B, solution.A, solution.refusal)) return refused(solution.refusal);
+        if (!legAndHypotenuse(texts.value(1), texts.value(2), a, solution.B, solution.A, solution.refusal)) return refused(solution.refusal);
         computed = 0;
     }
     const double sides[3] = {a, b, c};

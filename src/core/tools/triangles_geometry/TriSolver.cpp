@@ -1,8 +1,10 @@
 #include "tools/triangles_geometry/TriSolver.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/NumberRoutines.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 
@@ -32,6 +34,20 @@ double square(double x) { return rt::mul(x, x); }
 
 // An angle as typed: read as a double, then held in single precision.
 float readAngle(const QString& text) { return rt::toSingle(rt::toDouble(text)); }
+// An angle worked out exactly, held in single precision as the typed ones are.
+float singleAngle(const mpq_class& degrees) { return rt::toSingle(rt::nearestDouble(degrees)); }
+
+// The cosine the law of cosines gives the angle opposite side p must lie strictly between -1
+// and 1: at ±1 the sides lie on one line, beyond it they meet nowhere. Decided on the sides as
+// typed, so 0.1, 0.2 and 0.3 fail as 1, 2 and 3 do, with the error the arccosine raises there.
+void expectCosineInRange(const mpq_class& p, const mpq_class& q, const mpq_class& r)
+{
+    const mpq_class numerator = q * q + r * r - p * p;
+    const mpq_class denominator = 2 * q * r;
+    const int side = cmp(abs(numerator), denominator);
+    if (side == 0) throw rt::RuntimeError(rt::ErrDivisionByZero);
+    if (side > 0) throw rt::RuntimeError(rt::ErrInvalidCall);
+}
 
 bool allGiven(const QStringList& texts, std::initializer_list<int> boxes)
 {
@@ -45,7 +61,10 @@ Solution threeSides(const QStringList& texts)
     const double sa = rt::toDouble(texts[a]);
     const double sb = rt::toDouble(texts[b]);
     const double sc = rt::toDouble(texts[c]);
-    if (!(sa > 0) || !(sb > 0) || !(sc > 0)) return Solution::refuse(kNotPositive);
+    const mpq_class ea = rt::exactNumber(texts[a]), eb = rt::exactNumber(texts[b]), ec = rt::exactNumber(texts[c]);
+    if (sgn(ea) <= 0 || sgn(eb) <= 0 || sgn(ec) <= 0) return Solution::refuse(kNotPositive);
+    expectCosineInRange(ea, eb, ec);
+    expectCosineInRange(eb, ea, ec);
     const float angleA = rt::toSingle(
         tri::ArcCos(rt::div(rt::sub(rt::add(square(sb), square(sc)), square(sa)), rt::mul(rt::mul(2, sb), sc))));
     const float angleB = rt::toSingle(
@@ -80,9 +99,11 @@ Solution twoSidesAndAngle(const QStringList& texts)
     const double p = rt::toDouble(texts[row->p]);
     const double q = rt::toDouble(texts[row->q]);
     const float x = readAngle(texts[row->x]);
-    if (!(p > 0) || !(q > 0) || !(x > 0)) return Solution::refuse(kNotPositive);
+    const mpq_class exactX = rt::exactNumber(texts[row->x]);
+    if (sgn(rt::exactNumber(texts[row->p])) <= 0 || sgn(rt::exactNumber(texts[row->q])) <= 0 || sgn(exactX) <= 0)
+        return Solution::refuse(kNotPositive);
     // A triangle's angle is less than 180; a larger one gives negative angles.
-    if (!(x < 180)) return Solution::refuse(tri::impossibleValues());
+    if (exactX >= 180) return Solution::refuse(tri::impossibleValues());
 
     const double r = rt::sqrt(rt::sub(rt::add(square(p), square(q)),
                                       rt::mul(rt::mul(rt::mul(2, p), q), std::cos(tri::Degree(x)))));
@@ -122,17 +143,20 @@ Solution sideAndTwoAngles(const QStringList& texts)
         if (allGiven(texts, {candidate.first, candidate.second, candidate.side})) row = &candidate;
     if (!row) return Solution::refuse(QStringLiteral("Side must be opposite one of the given angles"));
 
+    // The angles are decided as typed: 120.2 and 59.8 leave nothing for the third, as 120 and 60 do.
+    const mpq_class first = rt::exactNumber(texts[row->first]);
+    const mpq_class second = rt::exactNumber(texts[row->second]);
+    const mpq_class third = 180 - first - second;
     float angles[3] = {0, 0, 0};
     angles[row->first - A] = readAngle(texts[row->first]);
     angles[row->second - A] = readAngle(texts[row->second]);
-    angles[row->third - A] = 180 - angles[row->first - A] - angles[row->second - A];
+    angles[row->third - A] = singleAngle(third);
     const double side = rt::toDouble(texts[row->side]);
-    if (!(angles[row->first - A] > 0) || !(angles[row->second - A] > 0) || !(side > 0))
+    if (sgn(first) <= 0 || sgn(second) <= 0 || sgn(rt::exactNumber(texts[row->side])) <= 0)
         return Solution::refuse(kNotPositive);
-    if (!(angles[row->first - A] < 180) || !(angles[row->second - A] < 180))
-        return Solution::refuse(tri::impossibleValues());
+    if (first >= 180 || second >= 180) return Solution::refuse(tri::impossibleValues());
     // Otherwise the third angle would be zero or negative and so would the sides from it.
-    if (!(angles[row->third - A] > 0))
+    if (sgn(third) <= 0)
         return Solution::refuse(QStringLiteral("The two angles must add up to less than 180") + tri::degreeSign());
 
     double sides[3] = {0, 0, 0};
@@ -152,14 +176,15 @@ Solution sideAndTwoAngles(const QStringList& texts)
 Solution threeAngles(const QStringList& texts)
 {
     const float angles[3] = {readAngle(texts[A]), readAngle(texts[B]), readAngle(texts[C])};
-    if (!(angles[0] > 0) || !(angles[1] > 0) || !(angles[2] > 0)) return Solution::refuse(kNotPositive);
-    const float sum = angles[1] + angles[0] + angles[2];
-    if (sum != 180)
+    // Decided on the angles as typed: 60.1, 70.7 and 49.2 add up to exactly 180.
+    const mpq_class exact[3] = {rt::exactNumber(texts[A]), rt::exactNumber(texts[B]), rt::exactNumber(texts[C])};
+    if (sgn(exact[0]) <= 0 || sgn(exact[1]) <= 0 || sgn(exact[2]) <= 0) return Solution::refuse(kNotPositive);
+    if (exact[0] + exact[1] + exact[2] != 180)
         return Solution::refuse(QStringLiteral("The angles must add up to exactly 180") + tri::degreeSign());
     // On a tie the later angle wins: C before B before A.
     int smallest = 0;
     for (int i = 0; i < 3; ++i)
-        if (angles[i] <= angles[(i + 1) % 3] && angles[i] <= angles[(i + 2) % 3]) smallest = i;
+        if (exact[i] <= exact[(i + 1) % 3] && exact[i] <= exact[(i + 2) % 3]) smallest = i;
 
     Solution solution;
     solution.code = QStringLiteral("aaa");

@@ -1,6 +1,7 @@
 #include "tools/triangles_geometry/TrigSolver.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -24,7 +25,9 @@ Solution solveTrig(const QStringList& texts)
 
     const float angle = rt::toSingle(texts[angleBox]);
     const double length = rt::toDouble(texts[side]);
-    if (!(angle > 0 && length > 0 && angle < 90))
+    // Decided on the values typed: 89.9999999 is less than 90, though its single is 90.
+    const mpq_class exactAngle = rt::exactNumber(texts[angleBox]);
+    if (!(sgn(exactAngle) > 0 && sgn(rt::exactNumber(texts[side])) > 0 && exactAngle < 90))
         return Solution::refuse(QStringLiteral("Value(s) can't be negative, zero or more than 90") + tri::degreeSign());
 
     const float other = 90 - angle;
