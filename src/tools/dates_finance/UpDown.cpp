@@ -1,7 +1,8 @@
 #include "tools/dates_finance/UpDown.h"
 
-#include "platform/NumberText.h"
+#include "platform/Dialogs.h"
 #include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -33,13 +34,18 @@ UpDown::UpDown(const QString& name, QLineEdit* buddy, int minimum, int maximum, 
 
 void UpDown::stepBy(int step)
 {
-    // The box may hold anything typed: its leading number, kept in range, is the value stepped.
+    // The box's whole number, kept in range, is the value stepped (a blank box is 0); a text
+    // that is more than a number is named and left as it is, never read in part.
     double current = m_minimum;
     try {
-        current = std::clamp(std::round(rt::val(m_buddy->text())), double(m_minimum), double(m_maximum));
+        current = std::clamp(std::round(boxes::number(m_buddy)), double(m_minimum), double(m_maximum));
     } catch (const rt::RuntimeError& error) {
-        // A number too large for any count: the highest value; no number: the lowest.
-        if (error.number() == rt::ErrOverflow) current = m_maximum;
+        if (error.number() != rt::ErrOverflow) {
+            rt::dialogs().msgBox(error.description(), rt::vbOKOnly, QString());
+            return;
+        }
+        // A number too large for any count: the highest value.
+        current = m_maximum;
     }
     const int next = std::clamp(int(current) + step, m_minimum, m_maximum);
     m_buddy->setText(QString::number(next));

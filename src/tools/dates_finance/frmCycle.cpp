@@ -2,20 +2,23 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "shell/Choice.h"
 #include "shell/Fonts.h"
+#include "tools/dates_finance/DateBox.h"
 #include "tools/dates_finance/DateText.h"
 #include "tools/dates_finance/UpDown.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -27,11 +30,32 @@ const QString kSection = QStringLiteral("Cycle");
 
 QFont boldFont() { return sizedFont(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
-// A stored box text that is no number reads as the default.
+// The boxes take the digits 0-9 alone.
+void wholeDigits(int& keyAscii) { KeepOnly(keyAscii, keys::kWhole); }
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A text set whole (as a screen reader sets it) goes by the same rule as keys: digits of the
+// Arabic script are written 0-9, and a text with anything else puts back the box's last text.
+void keepDigitsOnly(QLineEdit* box)
+{
+    auto held = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, held](const QString& text) {
+        const QString digits = rt::asciiNumberText(text);
+        if (!digits.isEmpty() && !allDigits(digits)) box->setText(*held);
+        else if (digits != text) box->setText(digits);
+        else *held = text;
+    });
+}
+
+// A stored box text the box could not hold reads as the default.
 QString storedCount(const QString& key, const QString& defaultValue)
 {
     const QString stored = rt::GetNumberSetting(kSection, key, defaultValue);
-    return rt::isNumeric(stored) ? stored : defaultValue;
+    return allDigits(stored) ? stored : defaultValue;
 }
 
 void reportEntryError() { rt::dialogs().msgBox(QStringLiteral("There is something wrong with your entry"), rt::vbOKOnly, QString()); }
@@ -64,7 +88,7 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
     lblSD->setAlignment(Qt::AlignCenter);
     rt::setForeColor(lblSD, kCyan);
     place(lblSD, 1440, 240, 1995, 270);
-    DTPStart = new QDateEdit(this);
+    DTPStart = new DateBox(this);
     DTPStart->setObjectName(QStringLiteral("DTPStart"));
     DTPStart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     DTPStart->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -105,8 +129,10 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
     const bool reverse = rt::GetSetting(QStringLiteral("CycleDirection"), QStringLiteral("F"), QString()) == u"R";
     optDir[reverse ? 1 : 0]->setChecked(true);
     lblSD->setText(reverse ? QStringLiteral("End Date") : QStringLiteral("Start Date"));
+    nameBy(DTPStart, lblSD);
 
     connect(DTPStart, &QDateEdit::dateChanged, txtOut, &QPlainTextEdit::clear);
+    connect(DTPStart, &DateBox::refused, txtOut, &QPlainTextEdit::clear);
     connect(txtDays, &QLineEdit::textChanged, txtOut, &QPlainTextEdit::clear);
     connect(txtNCycles, &QLineEdit::textChanged, txtOut, &QPlainTextEdit::clear);
 }
@@ -122,6 +148,9 @@ void frmCycle::buildBoxes()
         place(label, 120, top, 2040, 360);
         auto* box = new NumericBox(this);
         box->setObjectName(boxName);
+        box->setPipeline({NumericBox::Filter});
+        box->setFilter(&wholeDigits);
+        keepDigitsOnly(box);
         box->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
         box->setAlignment(Qt::AlignCenter);
         rt::setBackColor(box, kPaleYellow);
@@ -152,11 +181,14 @@ void frmCycle::optDir_Click(int index)
 {
     txtOut->clear();
     lblSD->setText(index == 1 ? QStringLiteral("End Date") : QStringLiteral("Start Date"));
+    // The date box goes by its caption (a refused date's message is titled with it).
+    nameBy(DTPStart, lblSD);
 }
 
 void frmCycle::cmdCalc_Click()
 {
     txtOut->clear();
+    if (!DTPStart->finishTyping()) return;
     try {
         const cycles::Request request = readInputs();
         txtOut->setPlainText(cycles::screenLines(cycles::cycleDates(request)).join(QLatin1Char('\n')));
@@ -168,6 +200,7 @@ void frmCycle::cmdCalc_Click()
 void frmCycle::cmdPrint_Click()
 {
     // The list is worked out again from the inputs; a bad entry is reported before any dialog.
+    if (!DTPStart->finishTyping()) return;
     try {
         const cycles::Request request = readInputs();
         printReport(cycles::reportLines(request, cycles::cycleDates(request)), 14);

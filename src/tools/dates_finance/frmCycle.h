@@ -4,7 +4,7 @@
 #include "shell/ModuleWindow.h"
 #include "tools/dates_finance/CycleDates.h"
 
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,7 +29,7 @@ private:
 
     int16_t intdays = 0;
 
-    QDateEdit* DTPStart;
+    DateBox* DTPStart;
     QLabel* lblSD;
     NumericBox* txtDays;
     NumericBox* txtNCycles;

@@ -105,7 +105,7 @@ void frmTimer::buildStopwatch()
     const int headLeft[] = {980, 1860, 2880};
     for (int i = 0; i < 3; ++i)
         place(frameLabel(fraSW, QStringLiteral("Label4_%1").arg(i), QString::fromLatin1(heads[i])), headLeft[i], 300, 420, 255);
-    lblSWOut = readout(fraSW, QStringLiteral("lblSWOut"), QStringLiteral("00:00:00.0"));
+    lblSWOut = readout(fraSW, QStringLiteral("lblSWOut"), sw.text());
     place(lblSWOut, 240, 540, 4200, 600);
 
     cmbLap = new QComboBox(fraSW);

@@ -378,14 +378,15 @@ TEST(StopwatchInLocales, TenthsTakeTheLocalesDecimalSign)
 {
     struct Row {
         const char* locale;
+        const char* first;
         const char* reading;
         const char* lap;
     };
     const Row rows[] = {
-        {"en_US", "00:00:05.5", "Lap 01     00:00:03.3"},
-        {"de_DE", "00:00:05,5", "Lap 01     00:00:03,3"},
-        {"fr_FR", "00:00:05,5", "Lap 01     00:00:03,3"},
-        {"ar_EG", "00:00:05.5", "Lap 01     00:00:03.3"},
+        {"en_US", "00:00:00.0", "00:00:05.5", "Lap 01     00:00:03.3"},
+        {"de_DE", "00:00:00,0", "00:00:05,5", "Lap 01     00:00:03,3"},
+        {"fr_FR", "00:00:00,0", "00:00:05,5", "Lap 01     00:00:03,3"},
+        {"ar_EG", "00:00:00.0", "00:00:05.5", "Lap 01     00:00:03.3"},
     };
     TickSource::setClockDriven(false);
     for (const Row& row : rows) {
@@ -394,6 +395,8 @@ TEST(StopwatchInLocales, TenthsTakeTheLocalesDecimalSign)
         ModuleWindow* w = app->open(16);
         auto* ticks = w->findChild<TickSource*>("Timer1");
         ASSERT_TRUE(ticks);
+        // The window opens in the same sign it counts in.
+        EXPECT_EQ(kit::text(w, "lblSWOut"), row.first);
         kit::click(w, "cmdSWStart");
         for (int i = 0; i < 33; ++i) ticks->fire();
         kit::click(w, "cmdLap");

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 namespace dates {
@@ -140,10 +141,12 @@ QDate firstDate() { return QDate(100, 1, 1); }
 QDate lastDate() { return QDate(9999, 12, 31); }
 bool inRange(const QDate& date) { return date.isValid() && date >= firstDate() && date <= lastDate(); }
 
-QString typedDateHint()
+QString typedDateHint() { return typedDateHint(firstDate(), lastDate()); }
+
+QString typedDateHint(const QDate& first, const QDate& last)
 {
     return QStringLiteral("Type the date as mm/dd/yyyy (month/day/year), from %1 through %2.")
-        .arg(shortText(firstDate()), shortText(lastDate()));
+        .arg(shortText(first), shortText(last));
 }
 
 QDateTime now() { return clock() ? clock()() : QDateTime::currentDateTime(); }
@@ -183,6 +186,24 @@ QDate parseTyped(const QString& typed)
     if (!date.isValid()) rt::raise(rt::ErrTypeMismatch);
     if (!inRange(date)) rt::raise(rt::ErrOverflow);
     return date;
+}
+
+bool typedDateCanGoOn(const QString& typed)
+{
+    const QStringList fields = typed.split(u'/');
+    if (fields.size() > 3) return false;
+    const int highest[] = {12, 31};
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString& field = fields[i];
+        for (const QChar c : field)
+            if (c < u'0' || c > u'9') return false;
+        const bool closed = i + 1 < fields.size();
+        if (i == 2) return field.size() <= 4;
+        if (field.size() > 2 || (closed && field.isEmpty())) return false;
+        const int value = field.toInt();
+        if ((closed || field.size() == 2) && (value < 1 || value > highest[i])) return false;
+    }
+    return true;
 }
 
 QDate addDays(const QDate& date, double days)

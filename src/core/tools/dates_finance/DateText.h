@@ -16,6 +16,8 @@ bool inRange(const QDate& date);
 // What a typed date must be, said when one is refused: "Type the date as mm/dd/yyyy
 // (month/day/year), from 01/01/0100 through 12/31/9999."
 QString typedDateHint();
+// The same for a box that takes a narrower range of dates.
+QString typedDateHint(const QDate& first, const QDate& last);
 
 // The current date and time; tests may set a clock of their own (an empty one restores the
 // system clock).
@@ -41,6 +43,12 @@ QString longTimeText(const QTime& time);
 // locale. Raises Type mismatch (13) for anything else, never reading the numbers in another
 // order, and Overflow (6) outside the accepted range.
 QDate parseTyped(const QString& text);
+
+// Whether digits 0-9 and "/" typed so far, in the order month/day/year, can still become a date:
+// at most three numbers; a month of 1 to 12 and a day of 1 to 31 once two digits or a "/" close
+// them, the year of at most four digits ("1", "12/", "12/2", "12/24/20" can; "13", "0/",
+// "12/24/2025/" cannot).
+bool typedDateCanGoOn(const QString& typed);
 
 // The date a whole number of days (possibly fractional) after date; the time of day is
 // dropped. Raises Overflow (6) outside the accepted range.

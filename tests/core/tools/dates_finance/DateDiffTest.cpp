@@ -278,6 +278,17 @@ TEST(DateText, TypedDates)
     EXPECT_EQ(readAs("12/31/0099"), "error 6");
 }
 
+// What is typed into a month/day/year box, key by key: whether it can still become a date.
+TEST(DateText, TypedDateSoFar)
+{
+    for (const char* can : {"", "1", "0", "12", "1/", "12/", "12/2", "12/24", "12/24/", "12/24/2", "12/24/2025", "1/5/",
+                            "02/31/"})
+        EXPECT_TRUE(typedDateCanGoOn(QString::fromLatin1(can))) << can;
+    for (const char* cannot : {"/", "13", "00", "0/", "123", "12//", "12/32", "12/0/", "12/24/20255", "12/24/2025/",
+                               "12-", "12/2a", "2025/"})
+        EXPECT_FALSE(typedDateCanGoOn(QString::fromLatin1(cannot))) << cannot;
+}
+
 // The dates the tools take run from 01/01/0100 to 12/31/9999; a date outside them is refused with
 // Overflow (6), a text that is no date with Type mismatch (13), and the window then says which
 // form and range it takes.
