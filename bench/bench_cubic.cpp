@@ -1,14 +1,13 @@
 // Times the cubic window's solve (texts read exactly, then every root found as the double
 // nearest it) for the typed cubics that are hardest for it: roots within a hair of a half-way
 // point between doubles, roots that nearly meet there, exponents in the tens of thousands and
-// texts of thousands of digits. Prints each case's best time of three (one for a case over a
+// texts of thousands of digits. Prints each case's least CPU time of three (one for a case over a
 // second), what it shows, and the slowest. Words after the program's name run only the cases
 // whose names hold one of them.
 #include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/equations/CubicCalc.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <gmpxx.h>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -149,6 +149,14 @@ QString shownFor(const Texts& typed)
     }
 }
 
+// The CPU time this thread has used: what a solve costs, whatever else the machine runs.
+double cpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1E3 + double(t.tv_nsec) / 1E6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,10 +174,9 @@ int main(int argc, char** argv)
         double best = 1E300;
         QString shown;
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
+            const double start = cpuMilliseconds();
             shown = shownFor(c.typed);
-            best = std::min(best, double(timer.nsecsElapsed()) / 1E6);
+            best = std::min(best, cpuMilliseconds() - start);
             if (best > 1000) break;
         }
         std::printf("%10.3f ms  %s\n              %s\n", best, c.name.c_str(), shown.toUtf8().constData());

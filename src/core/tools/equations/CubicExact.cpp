@@ -23,12 +23,16 @@ namespace {
 using Q = mpq_class;
 using Z = mpz_class;
 
-// Bounds of a whole number in 64 bits, freed with their scope.
+// The precisions of the bounds tried before whole numbers: a sign that cancels to 2^-16000 of
+// its terms is all but certainly 0 or nearly, which only the whole numbers tell.
+constexpr mpfr_prec_t kPrecisions[] = {64, 512, 4096, 16384};
+
+// Bounds of a whole number, freed with their scope.
 struct Bounds {
     mpfr_t low, high;
-    explicit Bounds(const Z& x)
+    Bounds(const Z& x, mpfr_prec_t precision)
     {
-        mpfr_inits2(64, low, high, static_cast<mpfr_ptr>(nullptr));
+        mpfr_inits2(precision, low, high, static_cast<mpfr_ptr>(nullptr));
         mpfr_set_z(low, x.get_mpz_t(), MPFR_RNDD);
         mpfr_set_z(high, x.get_mpz_t(), MPFR_RNDU);
     }
@@ -37,22 +41,22 @@ struct Bounds {
     Bounds& operator=(const Bounds&) = delete;
 };
 
-// sign(k[0] n^deg + k[1] n^(deg-1) m + ... + k[deg] m^deg), m > 0: from 64-bit bounds of each
-// term where they tell, which they do but near a root, else exactly.
-int polynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m)
+// sign(k[0] n^deg + k[1] n^(deg-1) m + ... + k[deg] m^deg), m > 0, from bounds of each term in
+// `precision` bits: 0 where they do not tell.
+int boundedPolynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m, mpfr_prec_t precision)
 {
     const unsigned long degree = k.size() - 1;
     mpfr_t low, high, termLow, termHigh, power;
-    mpfr_inits2(64, low, high, termLow, termHigh, power, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(precision, low, high, termLow, termHigh, power, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_zero(low, 1);
     mpfr_set_zero(high, 1);
     {
-        Bounds bn(Z(abs(n))), bm(m);
+        Bounds bn(Z(abs(n)), precision), bm(m, precision);
         unsigned long i = 0;
         for (const Z* c : k) {
             const int sign = sgn(*c) * (sgn(n) < 0 && (degree - i) % 2 == 1 ? -1 : 1);
             if (sgn(*c) != 0 && (sgn(n) != 0 || i == degree)) {
-                Bounds bc(Z(abs(*c)));
+                Bounds bc(Z(abs(*c)), precision);
                 // |term| from below and above, then with its sign.
                 mpfr_pow_ui(power, bn.low, degree - i, MPFR_RNDD);
                 mpfr_mul(termLow, bc.low, power, MPFR_RNDD);
@@ -75,7 +79,14 @@ int polynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m)
     }
     const int bounded = mpfr_sgn(low) > 0 ? 1 : mpfr_sgn(high) < 0 ? -1 : 0;
     mpfr_clears(low, high, termLow, termHigh, power, static_cast<mpfr_ptr>(nullptr));
-    if (bounded != 0) return bounded;
+    return bounded;
+}
+
+// The same sign, from bounds where they tell, which they do but near a root, else exactly.
+int polynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m)
+{
+    for (const mpfr_prec_t precision : kPrecisions)
+        if (const int bounded = boundedPolynomialSign(k, n, m, precision)) return bounded;
     Z sum = 0, mPower = 1;
     for (const Z* c : k) {
         sum = sum * n + *c * mPower;
@@ -123,10 +134,10 @@ Depressed depressed(const WholeCubic& p)
     return {p.b * p.b - 3 * p.a * p.c, ((2 * p.b * p.b - 9 * p.a * p.c) * p.b) + 27 * p.a * p.a * p.d};
 }
 
-// sign(x + |y| sqrt(w)) from 64-bit bounds, 0 where they do not tell.
-int boundedSign(const Z& x, const Z& y, const Z& w)
+// sign(x + |y| sqrt(w)) from bounds in `precision` bits, 0 where they do not tell.
+int boundedSign(const Z& x, const Z& y, const Z& w, mpfr_prec_t precision)
 {
-    Bounds bx(x), by(Z(abs(y))), bw(w);
+    Bounds bx(x, precision), by(Z(abs(y)), precision), bw(w, precision);
     mpfr_sqrt(bw.low, bw.low, MPFR_RNDD);
     mpfr_sqrt(bw.high, bw.high, MPFR_RNDU);
     mpfr_mul(by.low, by.low, bw.low, MPFR_RNDD);
@@ -143,8 +154,8 @@ int signWithRoot(const Z& x, const Z& y, const Z& w)
 {
     const int sx = sgn(x), sy = sgn(y);
     if (sx == 0 || sy == 0 || sx == sy) return sx != 0 ? sx : sy;
-    const int bounded = sy > 0 ? boundedSign(x, y, w) : -boundedSign(Z(-x), y, w);
-    if (bounded != 0) return bounded;
+    for (const mpfr_prec_t precision : kPrecisions)
+        if (const int bounded = sy > 0 ? boundedSign(x, y, w, precision) : -boundedSign(Z(-x), y, w, precision)) return bounded;
     return sx * sgn(Z(x * x - y * y * w));
 }
 
@@ -265,10 +276,17 @@ PairEstimate pairEstimate(const WholeCubic& p, double x)
     mpfr_add(t, t, u, MPFR_RNDN);
     mpfr_sqr(u, b, MPFR_RNDN);
     mpfr_sub(t, t, u, MPFR_RNDN);
-    if (mpfr_sgn(t) < 0) mpfr_set_zero(t, 1);
-    mpfr_sqrt(t, t, MPFR_RNDN);
-    mpfr_div_2ui(t, t, 1, MPFR_RNDN);
-    e.im = mpfr_get_d(t, MPFR_RNDN);
+    // Where the terms cancel to the rounding of x, im is far below re and unknown: the search
+    // then halves the whole range rather than walk from a number made of rounding.
+    mpfr_mul_2si(u, u, -40, MPFR_RNDN);
+    if (mpfr_cmpabs(t, u) < 0) {
+        e.im = NAN;
+    } else {
+        if (mpfr_sgn(t) < 0) mpfr_set_zero(t, 1);
+        mpfr_sqrt(t, t, MPFR_RNDN);
+        mpfr_div_2ui(t, t, 1, MPFR_RNDN);
+        e.im = mpfr_get_d(t, MPFR_RNDN);
+    }
     mpfr_clears(b, c, t, u, static_cast<mpfr_ptr>(nullptr));
     return e;
 }
