@@ -1,202 +1,162 @@
 // The cubic's roots for its coefficients exactly as given (declared in CubicCalc.h). The kind is
-// the sign of the discriminant, worked out in exact rationals; a double or triple root is then a
-// rational and shown from its exact value. Each distinct root is isolated on the exact
-// polynomial: a bracket whose ends the polynomial's sign tells apart, closed by Newton's method
-// (bisection where a step does not halve it), until every number in it has one nearest double,
-// the one shown. A complex pair is bounded from the real root's bracket the same way.
+// the sign of the discriminant, worked out in whole numbers; a double or triple root is then a
+// rational. Every number shown, a root or a pair's real and imaginary part, is found as the
+// double nearest it by comparing it with the half-way points between doubles (NearestDouble.h).
+// Each comparison is decided exactly and at once: the sign of the cubic or of its slope at a
+// rational, and for a pair's imaginary part the sign of a number a + b sqrt(w) with a, b and w
+// whole. No root is approximated on the way, so no closeness to a half-way point and no size of
+// the typed numbers makes the search longer than about 64 comparisons a number.
 #include "tools/equations/CubicCalc.h"
 
-#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
+#include "tools/equations/NearestDouble.h"
 #include "tools/equations/RootFinder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <mpfr.h>
-#include <optional>
 
 namespace equations {
 
 namespace {
 
 using Q = mpq_class;
+using Z = mpz_class;
 
-// More than any root needs: Newton's method doubles the digits each step, and bisection gives
-// one bit a step across the whole range of a double.
-constexpr int kSteps = 4000;
+// The precisions of the bounds tried before whole numbers: a sign that cancels to 2^-16000 of
+// its terms is all but certainly 0 or nearly, which only the whole numbers tell.
+constexpr mpfr_prec_t kPrecisions[] = {64, 512, 4096, 16384};
 
-// The cubic with whole coefficients, the first positive: the given one times a non-zero
-// rational, so with the same roots. p is negative left of every real root, positive right. At
-// x = n / d it is worked out as d^3 p(x) in whole numbers, so no fraction is reduced on the way.
+// Bounds of a whole number, freed with their scope.
+struct Bounds {
+    mpfr_t low, high;
+    Bounds(const Z& x, mpfr_prec_t precision)
+    {
+        mpfr_inits2(precision, low, high, static_cast<mpfr_ptr>(nullptr));
+        mpfr_set_z(low, x.get_mpz_t(), MPFR_RNDD);
+        mpfr_set_z(high, x.get_mpz_t(), MPFR_RNDU);
+    }
+    ~Bounds() { mpfr_clears(low, high, static_cast<mpfr_ptr>(nullptr)); }
+    Bounds(const Bounds&) = delete;
+    Bounds& operator=(const Bounds&) = delete;
+};
+
+// sign(k[0] n^deg + k[1] n^(deg-1) m + ... + k[deg] m^deg), m > 0, from bounds of each term in
+// `precision` bits: 0 where they do not tell.
+int boundedPolynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m, mpfr_prec_t precision)
+{
+    const unsigned long degree = k.size() - 1;
+    mpfr_t low, high, termLow, termHigh, power;
+    mpfr_inits2(precision, low, high, termLow, termHigh, power, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_zero(low, 1);
+    mpfr_set_zero(high, 1);
+    {
+        Bounds bn(Z(abs(n)), precision), bm(m, precision);
+        unsigned long i = 0;
+        for (const Z* c : k) {
+            const int sign = sgn(*c) * (sgn(n) < 0 && (degree - i) % 2 == 1 ? -1 : 1);
+            if (sgn(*c) != 0 && (sgn(n) != 0 || i == degree)) {
+                Bounds bc(Z(abs(*c)), precision);
+                // |term| from below and above, then with its sign.
+                mpfr_pow_ui(power, bn.low, degree - i, MPFR_RNDD);
+                mpfr_mul(termLow, bc.low, power, MPFR_RNDD);
+                mpfr_pow_ui(power, bm.low, i, MPFR_RNDD);
+                mpfr_mul(termLow, termLow, power, MPFR_RNDD);
+                mpfr_pow_ui(power, bn.high, degree - i, MPFR_RNDU);
+                mpfr_mul(termHigh, bc.high, power, MPFR_RNDU);
+                mpfr_pow_ui(power, bm.high, i, MPFR_RNDU);
+                mpfr_mul(termHigh, termHigh, power, MPFR_RNDU);
+                if (sign > 0) {
+                    mpfr_add(low, low, termLow, MPFR_RNDD);
+                    mpfr_add(high, high, termHigh, MPFR_RNDU);
+                } else {
+                    mpfr_sub(low, low, termHigh, MPFR_RNDD);
+                    mpfr_sub(high, high, termLow, MPFR_RNDU);
+                }
+            }
+            ++i;
+        }
+    }
+    const int bounded = mpfr_sgn(low) > 0 ? 1 : mpfr_sgn(high) < 0 ? -1 : 0;
+    mpfr_clears(low, high, termLow, termHigh, power, static_cast<mpfr_ptr>(nullptr));
+    return bounded;
+}
+
+// The same sign, from bounds where they tell, which they do but near a root, else exactly.
+int polynomialSign(std::initializer_list<const Z*> k, const Z& n, const Z& m)
+{
+    for (const mpfr_prec_t precision : kPrecisions)
+        if (const int bounded = boundedPolynomialSign(k, n, m, precision)) return bounded;
+    Z sum = 0, mPower = 1;
+    for (const Z* c : k) {
+        sum = sum * n + *c * mPower;
+        mPower *= m;
+    }
+    return sgn(sum);
+}
+
+// The cubic with whole coefficients a, b, c, d, a positive and no common factor: the given one
+// times a non-zero rational, so with the same roots. Its values and slopes at a rational n / m
+// are taken times m^3 and m^2, whole numbers whose signs are theirs.
 struct WholeCubic {
-    mpz_class k[4];
+    Z a, b, c, d;
+    Z slope[3]; // 3a, 2b, c
 
-    mpz_class scaledValue(const Q& x) const
-    {
-        const mpz_class &n = x.get_num(), &d = x.get_den();
-        return ((k[0] * n + k[1] * d) * n + k[2] * d * d) * n + k[3] * d * d * d;
-    }
-    Q value(const Q& x) const
-    {
-        const mpz_class& d = x.get_den();
-        Q v(scaledValue(x), d * d * d);
-        v.canonicalize();
-        return v;
-    }
-    Q slope(const Q& x) const
-    {
-        const mpz_class &n = x.get_num(), &d = x.get_den();
-        Q v((3 * k[0] * n + 2 * k[1] * d) * n + k[2] * d * d, d * d);
-        v.canonicalize();
-        return v;
-    }
-    int sign(const Q& x) const { return sgn(scaledValue(x)); }
+    int sign(const Z& n, const Z& m) const { return polynomialSign({&a, &b, &c, &d}, n, m); }
+    int sign(const Q& x) const { return sign(x.get_num(), x.get_den()); }
+    int slopeSign(const Q& x) const { return polynomialSign({&slope[0], &slope[1], &slope[2]}, x.get_num(), x.get_den()); }
+    // sign(x + b / 3a): which side of the point between the critical points x lies.
+    int sideOfMiddle(const Q& x) const { return sgn(3 * a * x.get_num() + b * x.get_den()); }
 };
 
 WholeCubic wholeCubic(const std::array<Q, 4>& c)
 {
-    mpz_class common = 1;
+    Z common = 1;
     for (const Q& x : c) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), x.get_den_mpz_t());
-    WholeCubic p;
-    for (int i = 0; i < 4; ++i) p.k[i] = c[size_t(i)].get_num() * (common / c[size_t(i)].get_den());
-    if (sgn(p.k[0]) < 0)
-        for (mpz_class& x : p.k) x = -x;
-    return p;
+    Z k[4];
+    for (size_t i = 0; i < 4; ++i) k[i] = c[i].get_num() * (common / c[i].get_den());
+    Z factor = 0;
+    for (const Z& x : k) mpz_gcd(factor.get_mpz_t(), factor.get_mpz_t(), x.get_mpz_t());
+    if (sgn(k[0]) < 0) factor = -factor;
+    for (Z& x : k) mpz_divexact(x.get_mpz_t(), x.get_mpz_t(), factor.get_mpz_t());
+    return {k[0], k[1], k[2], k[3], {3 * k[0], 2 * k[1], k[2]}};
 }
 
-// 18abcd - 4b^3 d + b^2 c^2 - 4ac^3 - 27a^2 d^2: positive for three real roots, negative for one
-// and a complex pair, 0 where two or three meet.
-mpz_class discriminant(const WholeCubic& p)
-{
-    const mpz_class &a = p.k[0], &b = p.k[1], &c = p.k[2], &d = p.k[3];
-    return 18 * a * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * a * c * c * c - 27 * a * a * d * d;
-}
-
-// About log2 |x|, to within one; x not 0.
-long sizeOf(const Q& x)
-{
-    return long(mpz_sizeinbase(x.get_num_mpz_t(), 2)) - long(mpz_sizeinbase(x.get_den_mpz_t(), 2));
-}
-
-Q powerOfTwo(long e)
-{
-    Q x = 1;
-    if (e >= 0) mpq_mul_2exp(x.get_mpq_t(), x.get_mpq_t(), mp_bitcnt_t(e));
-    else mpq_div_2exp(x.get_mpq_t(), x.get_mpq_t(), mp_bitcnt_t(-e));
-    return x;
-}
-
-// x rounded to a multiple of 2^e, so that the points Newton's method visits stay short.
-Q onGrid(const Q& x, long e)
-{
-    Q scaled = x / powerOfTwo(e);
-    mpz_class whole;
-    mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
-    return Q(whole) * powerOfTwo(e);
-}
-
-// The one root between lo and hi (lo == hi once it is found exactly); rising where p is
-// negative left of it.
-struct Bracket {
-    Q lo, hi;
-    bool rising = true;
-    bool exact() const { return lo == hi; }
+// With z = 3a x + b the cubic becomes 27a^2 p(x) = z^3 - 3 D0 z + D1, D0 = b^2 - 3ac and
+// D1 = 2b^3 - 9abc + 27a^2 d, and 27a^2 times the discriminant is 4 D0^3 - D1^2: positive for
+// three real roots, negative for one and a complex pair, 0 where two or three meet.
+struct Depressed {
+    Z d0, d1;
 };
 
-// Which side of the bracket's root x lies: -1 left, 1 right, 0 on it.
-int side(const WholeCubic& p, const Bracket& b, const Q& x)
+Depressed depressed(const WholeCubic& p)
 {
-    const int s = p.sign(x);
-    return b.rising ? s : -s;
+    return {p.b * p.b - 3 * p.a * p.c, ((2 * p.b * p.b - 9 * p.a * p.c) * p.b) + 27 * p.a * p.a * p.d};
 }
 
-// Closes the bracket to x where x lies inside it.
-void narrow(const WholeCubic& p, Bracket& b, const Q& x)
+// sign(x + |y| sqrt(w)) from bounds in `precision` bits, 0 where they do not tell.
+int boundedSign(const Z& x, const Z& y, const Z& w, mpfr_prec_t precision)
 {
-    if (!(b.lo < x && x < b.hi)) return;
-    const int s = side(p, b, x);
-    if (s == 0) b.lo = b.hi = x;
-    else (s < 0 ? b.lo : b.hi) = x;
+    Bounds bx(x, precision), by(Z(abs(y)), precision), bw(w, precision);
+    mpfr_sqrt(bw.low, bw.low, MPFR_RNDD);
+    mpfr_sqrt(bw.high, bw.high, MPFR_RNDU);
+    mpfr_mul(by.low, by.low, bw.low, MPFR_RNDD);
+    mpfr_mul(by.high, by.high, bw.high, MPFR_RNDU);
+    mpfr_add(bx.low, bx.low, by.low, MPFR_RNDD);
+    mpfr_add(bx.high, bx.high, by.high, MPFR_RNDU);
+    if (mpfr_sgn(bx.low) > 0) return 1;
+    if (mpfr_sgn(bx.high) < 0) return -1;
+    return 0;
 }
 
-// A bracket of the one root in (lower, upper) (an end not given is infinite), from x inside:
-// steps doubling from x towards the root until p changes sign.
-Bracket bracketFrom(const WholeCubic& p, bool rising, const Q& x, const std::optional<Q>& lower,
-                    const std::optional<Q>& upper)
+// sign(x + y sqrt(w)), w > 0. Bounds tell all but near-cancelling terms, which squares decide.
+int signWithRoot(const Z& x, const Z& y, const Z& w)
 {
-    Bracket b{x, x, rising};
-    const int s = side(p, b, x);
-    if (s == 0) return b;
-    Q width = powerOfTwo(sgn(x) == 0 ? -1074 : sizeOf(x) - 40);
-    Q& near = s < 0 ? b.lo : b.hi;
-    Q& far = s < 0 ? b.hi : b.lo;
-    const std::optional<Q>& limit = s < 0 ? upper : lower;
-    for (;;) {
-        const Q y = s < 0 ? Q(x + width) : Q(x - width);
-        if (limit && (s < 0 ? y >= *limit : y <= *limit)) {
-            far = *limit;
-            return b;
-        }
-        const int t = side(p, b, y);
-        if (t == 0) {
-            b.lo = b.hi = y;
-            return b;
-        }
-        if (t != s) {
-            far = y;
-            return b;
-        }
-        near = y;
-        width *= 2;
-    }
-}
-
-// Newton's method from x, kept inside the bracket, until `done` holds for it or the root is
-// found exactly. Near the root a step's size bounds how far off the point it leads to is, so
-// the bracket closes around that point to a fraction of the step.
-template <class Done>
-void refine(const WholeCubic& p, Bracket& b, Q x, Done&& done)
-{
-    bool bisect = false;
-    for (int i = 0; i < kSteps && !b.exact() && !done(b); ++i) {
-        const Q width = b.hi - b.lo;
-        if (bisect || !(b.lo < x && x < b.hi)) x = (b.lo + b.hi) / 2;
-        narrow(p, b, x);
-        if (b.exact()) return;
-        const Q slope = p.slope(x);
-        bool stepped = false;
-        if (sgn(slope) != 0) {
-            const Q step = p.value(x) / slope;
-            if (sgn(step) != 0) {
-                const long size = sizeOf(step);
-                const Q next = onGrid(x - step, size - 12);
-                if (b.lo < next && next < b.hi) {
-                    const Q around = powerOfTwo(size - 4);
-                    narrow(p, b, next - around);
-                    narrow(p, b, next + around);
-                    x = next;
-                    stepped = true;
-                }
-            }
-        }
-        // A step that does not halve the bracket is followed by bisection.
-        bisect = !stepped || 2 * (b.hi - b.lo) > width;
-    }
-}
-
-// The double nearest the bracket's root: the one all of the bracket shares.
-double nearestOf(const Bracket& b)
-{
-    if (b.exact()) return rt::nearestDouble(b.lo);
-    double x = 0;
-    if (rt::sharedNearestDouble(b.lo, b.hi, x)) return x;
-    return rt::nearestDouble((b.lo + b.hi) / 2);
-}
-
-bool shown(const Bracket& b)
-{
-    double x = 0;
-    return rt::sharedNearestDouble(b.lo, b.hi, x);
+    const int sx = sgn(x), sy = sgn(y);
+    if (sx == 0 || sy == 0 || sx == sy) return sx != 0 ? sx : sy;
+    for (const mpfr_prec_t precision : kPrecisions)
+        if (const int bounded = sy > 0 ? boundedSign(x, y, w, precision) : -boundedSign(Z(-x), y, w, precision)) return bounded;
+    return sx * sgn(Z(x * x - y * y * w));
 }
 
 double checked(double x)
@@ -205,87 +165,80 @@ double checked(double x)
     return x;
 }
 
-// Where the roots about lie, from the root finder in doubles: the real parts of the three,
-// ascending, and the one real root of a cubic with a complex pair. Not numbers where the
-// coefficients or the roots do not fit a double.
+// Where the numbers sought about lie, from the root finder in doubles: the real parts of the
+// three roots, ascending, and of a cubic with a complex pair its real root and the pair. Not
+// numbers where the coefficients or the roots do not fit a double; the search then starts from
+// the whole range.
 struct Estimates {
     double sorted[3] = {NAN, NAN, NAN};
-    double single = NAN;
+    double single = NAN, re = NAN, im = NAN;
 };
+
+double estimateOf(const Q& x)
+{
+    mpfr_t near;
+    mpfr_init2(near, 64);
+    mpfr_set_q(near, x.get_mpq_t(), MPFR_RNDN);
+    const double estimate = mpfr_get_d(near, MPFR_RNDN);
+    mpfr_clear(near);
+    return estimate;
+}
 
 Estimates estimates(const std::array<Q, 4>& c)
 {
     Estimates e;
     double typed[4];
-    for (int i = 0; i < 4; ++i) typed[i] = rt::nearestDouble(c[i]);
+    for (size_t i = 0; i < 4; ++i) typed[i] = estimateOf(c[i]);
     if (typed[0] == 0 || !std::isfinite(typed[0])) return e;
     try {
         const roots::Scaled scaled = roots::rescale(typed, 3);
         const roots::Cubic found = roots::solveCubic(scaled.c);
         const auto x = [&](double y) { return roots::unscaled(y, scaled.shift); };
         double y[3] = {x(found.y[0]), x(found.y[1]), x(found.y[2])};
-        if (found.kind == roots::Cubic::OneReal) y[1] = y[2] = x(found.re);
+        if (found.kind == roots::Cubic::OneReal) {
+            y[1] = y[2] = e.re = x(found.re);
+            e.im = x(found.im);
+        }
         e.single = y[0];
         std::sort(y, y + 3);
         std::copy(y, y + 3, e.sorted);
         // Of three real roots, the single one is the farthest from the other two.
         if (found.kind == roots::Cubic::ThreeReal) e.single = y[1] - y[0] > y[2] - y[1] ? y[0] : y[2];
     } catch (const rt::RuntimeError&) {
-        // Roots or steps beyond a double: the exact search starts from nothing and tells.
+        // Roots or steps beyond a double: the search starts from nothing.
         return Estimates{};
     }
     return e;
 }
 
-// x as an exact start inside (lower, upper), else `fallback`.
-Q startAt(double x, const std::optional<Q>& lower, const std::optional<Q>& upper, const Q& fallback)
+// Three distinct real roots r1 < r2 < r3 lie either side of the critical points c1 < c2, where
+// the slope is 0: r1 < c1 < r2 < c2 < r3. p is negative left of r1, positive from r1 to r2,
+// negative from r2 to r3. sign(h - ci) from the slope's sign at h and h's side of their middle.
+int sideOfFirstCritical(const WholeCubic& p, const Q& h)
 {
-    if (!std::isfinite(x)) return fallback;
-    const Q q(x);
-    if ((lower && q <= *lower) || (upper && q >= *upper)) return fallback;
-    return q;
+    if (p.sideOfMiddle(h) >= 0) return 1;
+    return -p.slopeSign(h);
 }
 
-// The critical points of p, where p' = 0, as rationals close enough that p is positive at the
-// left one and negative at the right one, as it is at the true ones when p has three distinct
-// real roots: they part the roots. False where no precision tells them apart.
-bool criticalPoints(const WholeCubic& p, Q& left, Q& right)
+int sideOfSecondCritical(const WholeCubic& p, const Q& h)
 {
-    const Q a(p.k[0]), b(p.k[1]), c(p.k[2]);
-    const Q quarter = b * b - 3 * a * c;
-    for (mpfr_prec_t precision = 64; precision <= (1 << 16); precision *= 2) {
-        mpfr_t root;
-        mpfr_init2(root, precision);
-        mpfr_set_q(root, quarter.get_mpq_t(), MPFR_RNDN);
-        mpfr_sqrt(root, root, MPFR_RNDN);
-        Q s;
-        mpfr_get_q(s.get_mpq_t(), root);
-        mpfr_clear(root);
-        // -b and the root added with one sign, so nothing cancels; the other by Vieta.
-        const Q half = sgn(b) < 0 ? Q(s - b) : Q(-b - s);
-        const Q first = half / (3 * a), second = c / half;
-        left = std::min(first, second);
-        right = std::max(first, second);
-        if (p.sign(left) > 0 && p.sign(right) < 0) return true;
-    }
-    return false;
+    if (p.sideOfMiddle(h) <= 0) return -1;
+    return p.slopeSign(h);
 }
 
 CubicRoots threeRealRoots(const WholeCubic& p, const Estimates& e)
 {
-    Q left, right;
-    if (!criticalPoints(p, left, right)) rt::raise(rt::ErrOverflow);
-    const Q gap = right - left;
-    const Q starts[3] = {startAt(e.sorted[0], std::nullopt, left, Q(left - gap)),
-                         startAt(e.sorted[1], left, right, Q((left + right) / 2)),
-                         startAt(e.sorted[2], right, std::nullopt, Q(right + gap))};
-    Bracket brackets[3] = {bracketFrom(p, true, starts[0], std::nullopt, left), {left, right, false},
-                           bracketFrom(p, true, starts[2], right, std::nullopt)};
+    const CompareWith compare[3] = {
+        [&](const Q& h) { return sideOfFirstCritical(p, h) >= 0 ? 1 : p.sign(h); },
+        [&](const Q& h) {
+            if (sideOfFirstCritical(p, h) <= 0) return -1;
+            if (sideOfSecondCritical(p, h) >= 0) return 1;
+            return -p.sign(h);
+        },
+        [&](const Q& h) { return sideOfSecondCritical(p, h) <= 0 ? -1 : p.sign(h); },
+    };
     double x[3];
-    for (int i = 0; i < 3; ++i) {
-        refine(p, brackets[i], starts[i], shown);
-        x[i] = checked(nearestOf(brackets[i]));
-    }
+    for (size_t i = 0; i < 3; ++i) x[i] = checked(nearestDoubleBy(compare[i], e.sorted[i]));
     CubicRoots r;
     r.kind = CubicRoots::ThreeReal;
     r.x1 = x[2];
@@ -295,42 +248,81 @@ CubicRoots threeRealRoots(const WholeCubic& p, const Estimates& e)
 }
 
 // The pair left by the real root r: a x^2 + (b + a r) x + (c + b r + a r^2), whose roots are
-// re +- im i with re = -(b + a r) / 2a, im^2 = (3a^2 r^2 + 2ab r + 4ac - b^2) / 4a^2. Bounds of
-// both over the real root's bracket: re falls as r rises, im^2 is least at r = -b / 3a.
-struct PairBounds {
-    Q reLow, reHigh, squareLow, squareHigh;
+// re +- im i. With z = 3a r + b, the real root of G(z) = z^3 - 3 D0 z + D1, re = -(b + a r) / 2a
+// and im^2 = (z^2 - 4 D0) / 12a^2.
+struct PairEstimate {
+    double re, im;
 };
 
-PairBounds pairBounds(const WholeCubic& p, const Bracket& b)
+// The pair from the real root x in 64 bits: re = -(b/a + x) / 2, im^2 = (3x^2 + 2x b/a + 4c/a - (b/a)^2) / 4.
+PairEstimate pairEstimate(const WholeCubic& p, double x)
 {
-    const Q a(p.k[0]), bb(p.k[1]), c(p.k[2]);
-    const auto re = [&](const Q& r) { return Q(-(bb + a * r) / (2 * a)); };
-    const auto square = [&](const Q& r) { return Q((3 * a * a * r * r + 2 * a * bb * r + 4 * a * c - bb * bb) / (4 * a * a)); };
-    PairBounds pb{re(b.hi), re(b.lo), square(b.lo), square(b.hi)};
-    if (pb.squareLow > pb.squareHigh) std::swap(pb.squareLow, pb.squareHigh);
-    const Q vertex = -bb / (3 * a);
-    if (b.lo < vertex && vertex < b.hi) pb.squareLow = square(vertex);
-    return pb;
+    mpfr_t b, c, t, u;
+    mpfr_inits2(64, b, c, t, u, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_z(t, p.a.get_mpz_t(), MPFR_RNDN);
+    mpfr_set_z(b, p.b.get_mpz_t(), MPFR_RNDN);
+    mpfr_div(b, b, t, MPFR_RNDN);
+    mpfr_set_z(c, p.c.get_mpz_t(), MPFR_RNDN);
+    mpfr_div(c, c, t, MPFR_RNDN);
+    PairEstimate e{};
+    mpfr_add_d(t, b, x, MPFR_RNDN);
+    mpfr_div_si(t, t, -2, MPFR_RNDN);
+    e.re = mpfr_get_d(t, MPFR_RNDN);
+    mpfr_set_d(t, 3 * x, MPFR_RNDN);
+    mpfr_mul_2ui(u, b, 1, MPFR_RNDN);
+    mpfr_add(t, t, u, MPFR_RNDN);
+    mpfr_mul_d(t, t, x, MPFR_RNDN);
+    mpfr_mul_2ui(u, c, 2, MPFR_RNDN);
+    mpfr_add(t, t, u, MPFR_RNDN);
+    mpfr_sqr(u, b, MPFR_RNDN);
+    mpfr_sub(t, t, u, MPFR_RNDN);
+    // Where the terms cancel to the rounding of x, im is far below re and unknown: the search
+    // then halves the whole range rather than walk from a number made of rounding.
+    mpfr_mul_2si(u, u, -40, MPFR_RNDN);
+    if (mpfr_cmpabs(t, u) < 0) {
+        e.im = NAN;
+    } else {
+        if (mpfr_sgn(t) < 0) mpfr_set_zero(t, 1);
+        mpfr_sqrt(t, t, MPFR_RNDN);
+        mpfr_div_2ui(t, t, 1, MPFR_RNDN);
+        e.im = mpfr_get_d(t, MPFR_RNDN);
+    }
+    mpfr_clears(b, c, t, u, static_cast<mpfr_ptr>(nullptr));
+    return e;
 }
 
 CubicRoots oneRealRoot(const WholeCubic& p, const Estimates& e)
 {
-    const Q start = std::isfinite(e.single) ? Q(e.single) : Q(0);
-    Bracket b = bracketFrom(p, true, start, std::nullopt, std::nullopt);
-    double re = 0, im = 0;
-    refine(p, b, start, [&](const Bracket& now) {
-        if (!shown(now)) return false;
-        const PairBounds pb = pairBounds(p, now);
-        return rt::sharedNearestDouble(pb.reLow, pb.reHigh, re) && rt::sharedNearestSqrt(pb.squareLow, pb.squareHigh, im);
-    });
+    const Depressed g = depressed(p);
     CubicRoots r;
     r.kind = CubicRoots::OneReal;
-    r.x1 = checked(nearestOf(b));
-    const PairBounds pb = pairBounds(p, b);
-    if (!rt::sharedNearestDouble(pb.reLow, pb.reHigh, re)) re = rt::nearestDouble((pb.reLow + pb.reHigh) / 2);
-    if (!rt::sharedNearestSqrt(pb.squareLow, pb.squareHigh, im)) im = std::sqrt(rt::nearestDouble(pb.squareHigh));
-    r.re = checked(re);
-    r.im = checked(im);
+    r.x1 = checked(nearestDoubleBy([&](const Q& h) { return p.sign(h); }, e.single));
+    const PairEstimate pe = std::isfinite(e.re) && std::isfinite(e.im) ? PairEstimate{e.re, e.im} : pairEstimate(p, r.x1);
+    // re > h exactly where r < t = -(2a h + b) / a, so sign(h - re) = -sign(p(t)).
+    r.re = checked(nearestDoubleBy(
+        [&](const Q& h) {
+            const Z &n = h.get_num(), &m = h.get_den();
+            return -p.sign(Z(-(2 * p.a * n + p.b * m)), Z(p.a * m));
+        },
+        pe.re));
+    // For h = n / m > 0, im > h exactly where z^2 > W / m^2, W = 4 D0 m^2 + 12a^2 n^2. For W > 0
+    // that is z beyond +-u, u = sqrt(W) / m: z > u where G(u) < 0, z < -u where G(-u) > 0, and
+    // m^3 G(+-u) = D1 m^3 +- (D0 m^2 + 12a^2 n^2) sqrt(W).
+    r.im = checked(nearestDoubleBy(
+        [&](const Q& h) {
+            if (sgn(h) <= 0) return -1;
+            const Z &n = h.get_num(), &m = h.get_den();
+            const Z m2 = m * m, an2 = 12 * p.a * p.a * n * n;
+            const Z w = 4 * g.d0 * m2 + an2;
+            if (sgn(w) < 0) return -1;
+            if (sgn(w) == 0) return sgn(g.d1) == 0 ? 0 : -1;
+            const Z x = g.d1 * m2 * m, y = g.d0 * m2 + an2;
+            const int above = signWithRoot(x, y, w), below = signWithRoot(x, Z(-y), w);
+            if (above < 0 || below > 0) return -1;
+            if (above == 0 || below == 0) return 0;
+            return 1;
+        },
+        pe.im));
     return r;
 }
 
@@ -340,20 +332,21 @@ CubicRoots cubicRoots(const std::array<mpq_class, 4>& coefficients)
 {
     if (sgn(coefficients[0]) == 0) rt::raise(rt::ErrDivisionByZero);
     const WholeCubic p = wholeCubic(coefficients);
-    const Q a(p.k[0]), b(p.k[1]), c(p.k[2]), d(p.k[3]);
-    const int kind = sgn(discriminant(p));
+    const Depressed g = depressed(p);
+    const int kind = sgn(Z(4 * g.d0 * g.d0 * g.d0 - g.d1 * g.d1));
     if (kind == 0) {
+        const Q a(p.a), b(p.b), c(p.c), d(p.d);
         CubicRoots r;
-        const Q square = b * b - 3 * a * c;
-        if (sgn(square) == 0) {
+        if (sgn(g.d0) == 0) {
             // a (x - m)^3 with m = -b / 3a.
             r.kind = CubicRoots::Identical;
-            r.x1 = r.x2 = r.x3 = checked(rt::nearestDouble(-b / (3 * a)));
+            r.x1 = r.x2 = r.x3 = checked(nearestDoubleOf(Q(-b / (3 * a))));
             return r;
         }
         // a (x - m)^2 (x - s): both rational.
-        const double m = checked(rt::nearestDouble((9 * a * d - b * c) / (2 * square)));
-        const double s = checked(rt::nearestDouble((4 * a * b * c - 9 * a * a * d - b * b * b) / (a * square)));
+        const Q square(g.d0);
+        const double m = checked(nearestDoubleOf(Q((9 * a * d - b * c) / (2 * square))));
+        const double s = checked(nearestDoubleOf(Q((4 * a * b * c - 9 * a * a * d - b * b * b) / (a * square))));
         r.kind = CubicRoots::ThreeReal;
         r.x1 = std::max(m, s);
         r.x2 = std::min(m, s);
