@@ -85,17 +85,20 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
     }
 }
 
-// The other way round: every message a page quotes was seen in a window (the window tests and
-// the sweep of wrong inputs), unless the page marks it as a guard and says in plain words that it
+// The other way round: every message a page quotes was seen in a window brought up a user's way
+// (by the window tests and the sweep of wrong inputs), unless the page marks it as a guard and says in plain words that it
 // is a safeguard. A message the start page lists for every tool counts when any tool showed it.
 TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
 {
     const QString folder = kit::shownMessagesFolder();
     if (folder.isEmpty()) GTEST_SKIP() << "no record of the window tests' messages: run through ctest (-R HelpPages)";
-    std::map<int, QStringList> shownBy; // module -> texts; 0: by any module
+    // Only what a user's ways brought up counts: a message shown after a test set a box's text
+    // directly is one no key, click or paste brings about.
+    std::map<int, QStringList> shownBy, shownOtherwise; // module -> texts; 0: by any module
     for (const kit::ShownMessage& m : kit::readShownMessages(folder)) {
-        shownBy[m.module] << m.text.simplified();
-        shownBy[0] << m.text.simplified();
+        auto& by = m.typed ? shownBy : shownOtherwise;
+        by[m.module] << m.text.simplified();
+        by[0] << m.text.simplified();
     }
     ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
     QStringList pages = {QStringLiteral("index.html")};
@@ -109,8 +112,13 @@ TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
                 if (!m.item.contains(QLatin1String("safeguard"), Qt::CaseInsensitive)) unsaid << m.quote;
                 continue;
             }
-            if (std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return quoteStandsFor(m.quote, text); }))
-                unseen << QStringLiteral("\"%1\"").arg(m.quote);
+            const auto standsFor = [&](const QString& text) { return quoteStandsFor(m.quote, text); };
+            if (std::none_of(shown.cbegin(), shown.cend(), standsFor)) {
+                const QStringList& otherwise = shownOtherwise[module];
+                unseen << QStringLiteral("\"%1\"%2").arg(m.quote, std::any_of(otherwise.cbegin(), otherwise.cend(), standsFor)
+                                                                   ? QStringLiteral(" (shown only after a test set a box's text directly)")
+                                                                   : QString());
+            }
         }
         EXPECT_TRUE(unseen.isEmpty()) << pages[i].toStdString() << " lists messages no test saw a window show (a user cannot "
                                       << "meet them: mark each kept as a safeguard <li class=\"guard\">):\n  "
