@@ -64,8 +64,11 @@ std::vector<QuotedMessage> quotedMessageItems(const QByteArray& html)
     static const QRegularExpression guardClass(QStringLiteral("class=\"([^\"]*\\s)?guard(\\s[^\"]*)?\""));
     std::vector<QuotedMessage> messages;
     const auto add = [&](const QString& markup, bool guard) {
+        static const QRegularExpression leadingRun(QStringLiteral("^\"[^\"]+\"(\\s*(,|or|and)\\s*\"[^\"]+\")*"));
         const QString text = QTextDocumentFragment::fromHtml(markup).toPlainText().simplified();
-        for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) messages.push_back({m.captured(1), text, guard});
+        const qsizetype runEnd = leadingRun.match(text).capturedEnd();
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(text))
+            messages.push_back({m.captured(1), text, guard, m.capturedEnd() <= runEnd});
     };
     QByteArray rest = html;
     for (qsizetype at = rest.indexOf("<h2>Messages</h2>"); at >= 0; at = rest.indexOf("<h2>Messages</h2>")) {

@@ -41,6 +41,9 @@ struct QuotedMessage {
     QString quote;
     QString item; // the item's text (the paragraph's, outside a list)
     bool guard = false;
+    // The item starts with it: one of the messages the item explains ("Overflow", "Not Found" or
+    // ...: what to do), not a title or a word quoted in the explanation.
+    bool leading = false;
 };
 std::vector<QuotedMessage> quotedMessageItems(const QByteArray& html);
 

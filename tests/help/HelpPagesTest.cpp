@@ -62,6 +62,18 @@ TEST(HelpPageQuotes, StandForTheMessagesTheyName)
     EXPECT_FALSE(quoteStandsFor("...", "anything"));
 }
 
+TEST(HelpPageQuotes, ItemsStartWithTheirMessagesAndMayBeMarkedAsGuards)
+{
+    const std::vector<QuotedMessage> items = quotedMessageItems(
+        "<h2>Messages</h2><ul><li>\"Overflow\", \"Division by zero\" (title \"Error\"): press \"Clear\".</li>"
+        "<li class=\"guard\">\"Invalid fraction\": a safeguard.</li></ul><h2>Formulas</h2><p>\"x\"</p>");
+    QStringList leading, guards, others;
+    for (const QuotedMessage& m : items) (m.guard ? guards : m.leading ? leading : others) << m.quote;
+    EXPECT_EQ(leading, (QStringList{"Overflow", "Division by zero"}));
+    EXPECT_EQ(others, (QStringList{"Error", "Clear"}));
+    EXPECT_EQ(guards, QStringList{"Invalid fraction"});
+}
+
 class HelpPages : public HelpFile {};
 
 TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
@@ -86,8 +98,9 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
 }
 
 // The other way round: every message a page quotes was seen in a window brought up a user's way
-// (by the window tests and the sweep of wrong inputs), unless the page marks it as a guard and says in plain words that it
-// is a safeguard. A message the start page lists for every tool counts when any tool showed it.
+// (by the window tests and the sweep of wrong inputs), unless the page marks it as a guard and
+// says in plain words that it is a safeguard. The messages are the quotes an item of a Messages
+// section starts with. One the start page lists for every tool counts when any tool showed it.
 TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
 {
     const QString folder = kit::shownMessagesFolder();
@@ -103,18 +116,23 @@ TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
     ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
     QStringList pages = {QStringLiteral("index.html")};
     for (const ModuleRow& row : ModuleTable()) pages << pageOf(row.number);
+    const QStringList everyTool = quotedMessages(chm.read(pages.first()).value_or(QByteArray()));
     for (int i = 0; i < pages.size(); ++i) {
         const int module = i == 0 ? 0 : ModuleTable()[size_t(i - 1)].number;
-        const QStringList& shown = shownBy[module];
+        const QStringList& own = shownBy[module];
         QStringList unseen, unsaid;
         for (const QuotedMessage& m : quotedMessageItems(chm.read(pages[i]).value_or(QByteArray()))) {
+            if (!m.leading) continue;
             if (m.guard) {
                 if (!m.item.contains(QLatin1String("safeguard"), Qt::CaseInsensitive)) unsaid << m.quote;
                 continue;
             }
             const auto standsFor = [&](const QString& text) { return quoteStandsFor(m.quote, text); };
+            // A message every tool's boxes may say counts when any tool said it.
+            const bool everyTools = std::any_of(everyTool.cbegin(), everyTool.cend(), [&](const QString& q) { return q == m.quote; });
+            const QStringList& shown = everyTools ? shownBy[0] : own;
             if (std::none_of(shown.cbegin(), shown.cend(), standsFor)) {
-                const QStringList& otherwise = shownOtherwise[module];
+                const QStringList& otherwise = shownOtherwise[everyTools ? 0 : module];
                 unseen << QStringLiteral("\"%1\"%2").arg(m.quote, std::any_of(otherwise.cbegin(), otherwise.cend(), standsFor)
                                                                    ? QStringLiteral(" (shown only after a test set a box's text directly)")
                                                                    : QString());
