@@ -171,8 +171,8 @@ QString readable(QString text)
 QSet<QString> fixedTexts(const ModuleRow& row)
 {
     QSet<QString> texts;
-    const ToolTexts texts = ToolTexts::ofModule(row);
-    for (const QString& path : texts.files()) {
+    const ToolTexts tool = ToolTexts::ofModule(row);
+    for (const QString& path : tool.files()) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
         for (const QString& literal : stringLiterals(QString::fromUtf8(file.readAll()))) texts.insert(readable(literal));
