@@ -10,11 +10,13 @@
 // and the formulas' names) and "@example ..." lines (steps that the help test replays through the
 // tools); the rest is the page's body, where "@include <file>" stands for a part that several
 // pages share (help/parts/, the solvers' messages for one).
+#include "CharacterReferences.h"
 #include "shell/Catalogue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <stdexcept>
@@ -63,6 +65,47 @@ QByteArray titleBytes(const QString& title)
     return "<title>" + title.toLatin1() + "</title>";
 }
 
+// A reference to a sign that touches a word ("&middot;cos", "&minus;nFE") set apart by an element
+// of no appearance: a reader that builds its search index from the markup (kchmviewer) puts the
+// sign into the word beside it and never finds the word, but ends a word at any tag. A letter's
+// reference stays, as it belongs to its word. Markup: "<" before a name, "/" or "!" starts a tag.
+QByteArray signsApart(const QByteArray& markup)
+{
+    static const QRegularExpression reference(QStringLiteral("^&(#[0-9]+|#x[0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"));
+    const QString text = QString::fromLatin1(markup);
+    const auto inWord = [&text](qsizetype at) { return at >= 0 && at < text.size() && (text[at].isLetterOrNumber() || text[at] == u'_'); };
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'<' && i + 1 < text.size() && (text[i + 1].isLetter() || text[i + 1] == u'/' || text[i + 1] == u'!')) {
+            // Copied to its end, quoted values and all.
+            qsizetype end = i + 1;
+            for (QChar quote; end < text.size(); ++end) {
+                if (!quote.isNull()) {
+                    if (text[end] == quote) quote = QChar();
+                } else if (text[end] == u'"' || text[end] == u'\'') quote = text[end];
+                else if (text[end] == u'>') break;
+            }
+            out += text.mid(i, end + 1 - i);
+            i = end + 1;
+            continue;
+        }
+        const QRegularExpressionMatch m = c == u'&' ? reference.match(QStringView(text).mid(i)) : QRegularExpressionMatch();
+        if (!m.hasMatch()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const QString shown = references::decode(m.captured(0));
+        const bool sign = !shown.isEmpty() && !shown[0].isLetterOrNumber();
+        const qsizetype end = i + m.capturedLength();
+        if (sign && (inWord(i - 1) || inWord(end))) out += QStringLiteral("<span>") + m.captured(0) + QStringLiteral("</span>");
+        else out += m.captured(0);
+        i = end;
+    }
+    return out.toLatin1();
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -79,7 +122,10 @@ struct Page {
 
 const QByteArray kPageHead = "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n";
 
-void writePage(const QString& path, const Page& page) { writeBytes(path, kPageHead + titleBytes(page.title) + ascii(page.rest)); }
+void writePage(const QString& path, const Page& page)
+{
+    writeBytes(path, kPageHead + titleBytes(page.title) + signsApart(ascii(page.rest)));
+}
 
 // A menu caption as the user reads it: "&" marks the access key, "&&" is an ampersand.
 QString plain(const QString& caption)
@@ -92,7 +138,20 @@ QString plain(const QString& caption)
     return out;
 }
 
-QString esc(const QString& text) { return text.toHtmlEscaped(); }
+// Text for a page: "&", "<" and ">" escaped, a quotation mark written as itself. A reader that
+// builds its own search index from the markup (kchmviewer) would read "&quot;" as part of the
+// word it touches, so a quoted word would never be found.
+QString esc(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'&') out += QStringLiteral("&amp;");
+        else if (c == u'<') out += QStringLiteral("&lt;");
+        else if (c == u'>') out += QStringLiteral("&gt;");
+        else out += c;
+    }
+    return out;
+}
 
 // A module's menu item as the help names it: one blank where the menu writes several
 // ("Half-Life /  Decay"), which a contents or index label would show as a gap.
@@ -143,10 +202,10 @@ Page modulePage(const ModuleRow& row, const ModuleText& text)
     const QString bar = row.toolbar == QLatin1String("Toolbar2") ? QStringLiteral("upper (Elementary)")
                                                                   : QStringLiteral("lower (Advanced)");
     QStringList windows;
-    for (const QString& caption : text.captions) windows << QStringLiteral("&quot;") + esc(caption) + QStringLiteral("&quot;");
+    for (const QString& caption : text.captions) windows << u'"' + esc(caption) + u'"';
     QString facts = QStringLiteral("<table class=\"facts\">\n");
     facts += QStringLiteral("<tr><th>Menu</th><td>%1</td></tr>\n").arg(esc(menuPath(row)));
-    facts += QStringLiteral("<tr><th>Toolbar button</th><td>&quot;%1&quot;, on the %2 toolbar</td></tr>\n").arg(esc(tooltipText(row.tooltip)), bar);
+    facts += QStringLiteral("<tr><th>Toolbar button</th><td>\"%1\", on the %2 toolbar</td></tr>\n").arg(esc(tooltipText(row.tooltip)), bar);
     facts += QStringLiteral("<tr><th>Window</th><td>%1</td></tr>\n").arg(windows.join(QStringLiteral(" or ")));
     facts += QStringLiteral("<tr><th>Module</th><td>%1 (start it with <code>tallyquad /m %1</code>)</td></tr>\n</table>\n").arg(row.number);
     return page(titleOf(row, text), facts + text.body);

@@ -57,4 +57,36 @@ QStringList quotedMessages(const QByteArray& html)
     return quotes;
 }
 
+std::vector<QuotedMessage> quotedMessageItems(const QByteArray& html)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    static const QRegularExpression itemStart(QStringLiteral("<li(\\s[^>]*)?>"));
+    static const QRegularExpression guardClass(QStringLiteral("class=\"([^\"]*\\s)?guard(\\s[^\"]*)?\""));
+    std::vector<QuotedMessage> messages;
+    const auto add = [&](const QString& markup, bool guard) {
+        static const QRegularExpression leadingRun(QStringLiteral("^\"[^\"]+\"(\\s*(,|or|and)\\s*\"[^\"]+\")*"));
+        const QString text = QTextDocumentFragment::fromHtml(markup).toPlainText().simplified();
+        const qsizetype runEnd = leadingRun.match(text).capturedEnd();
+        for (const QRegularExpressionMatch& m : quoted.globalMatch(text))
+            messages.push_back({m.captured(1), text, guard, m.capturedEnd() <= runEnd});
+    };
+    QByteArray rest = html;
+    for (qsizetype at = rest.indexOf("<h2>Messages</h2>"); at >= 0; at = rest.indexOf("<h2>Messages</h2>")) {
+        rest = rest.mid(at);
+        const QString part = section(rest, QStringLiteral("Messages"));
+        // The text before the first item, then each item up to the next.
+        qsizetype from = 0;
+        bool guard = false;
+        for (QRegularExpressionMatch m = itemStart.match(part); ; m = itemStart.match(part, m.capturedEnd())) {
+            const qsizetype to = m.hasMatch() ? m.capturedStart() : part.size();
+            add(part.mid(from, to - from), guard);
+            if (!m.hasMatch()) break;
+            guard = m.captured(1).contains(guardClass);
+            from = m.capturedEnd();
+        }
+        rest = rest.mid(1);
+    }
+    return messages;
+}
+
 } // namespace helpfile

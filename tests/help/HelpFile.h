@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace helpfile {
 
@@ -32,6 +33,19 @@ QString section(const QByteArray& html, const QString& heading);
 
 // The texts in double quotes of a page's "Messages" sections.
 QStringList quotedMessages(const QByteArray& html);
+
+// A text in double quotes of a "Messages" section, with the list item that holds it. A guard is an
+// item marked class="guard": a message the program keeps as a safeguard though no ordinary input
+// brings it up.
+struct QuotedMessage {
+    QString quote;
+    QString item; // the item's text (the paragraph's, outside a list)
+    bool guard = false;
+    // The item starts with it: one of the messages the item explains ("Overflow", "Not Found" or
+    // ...: what to do), not a title or a word quoted in the explanation.
+    bool leading = false;
+};
+std::vector<QuotedMessage> quotedMessageItems(const QByteArray& html);
 
 class HelpFile : public testing::Test {
 protected:

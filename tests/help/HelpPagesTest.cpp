@@ -3,6 +3,8 @@
 // window tests were seen to show (kit/ShownMessages.h; ctest runs those tests first and names
 // their record in TQ_SHOWN_MESSAGES).
 #include "HelpFile.h"
+#include "ToolTexts.h"
+#include "WindowTour.h"
 #include "kit/Kit.h"
 #include "kit/ShownMessages.h"
 #include "shell/Catalogue.h"
@@ -12,6 +14,9 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -57,6 +62,18 @@ TEST(HelpPageQuotes, StandForTheMessagesTheyName)
     EXPECT_FALSE(quoteStandsFor("...", "anything"));
 }
 
+TEST(HelpPageQuotes, ItemsStartWithTheirMessagesAndMayBeMarkedAsGuards)
+{
+    const std::vector<QuotedMessage> items = quotedMessageItems(
+        "<h2>Messages</h2><ul><li>\"Overflow\", \"Division by zero\" (title \"Error\"): press \"Clear\".</li>"
+        "<li class=\"guard\">\"Invalid fraction\": a safeguard.</li></ul><h2>Formulas</h2><p>\"x\"</p>");
+    QStringList leading, guards, others;
+    for (const QuotedMessage& m : items) (m.guard ? guards : m.leading ? leading : others) << m.quote;
+    EXPECT_EQ(leading, (QStringList{"Overflow", "Division by zero"}));
+    EXPECT_EQ(others, (QStringList{"Error", "Clear"}));
+    EXPECT_EQ(guards, QStringList{"Invalid fraction"});
+}
+
 class HelpPages : public HelpFile {};
 
 TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
@@ -77,6 +94,55 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
                 missing << QStringLiteral("\"%1\" (title %2)").arg(text, title);
         EXPECT_TRUE(missing.isEmpty()) << "module " << module << "'s page does not list:\n  "
                                        << missing.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// The other way round: every message a page quotes was seen in a window brought up a user's way
+// (by the window tests and the sweep of wrong inputs), unless the page marks it as a guard and
+// says in plain words that it is a safeguard. The messages are the quotes an item of a Messages
+// section starts with. One the start page lists for every tool counts when any tool showed it.
+TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
+{
+    const QString folder = kit::shownMessagesFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "no record of the window tests' messages: run through ctest (-R HelpPages)";
+    // Only what a user's ways brought up counts: a message shown after a test set a box's text
+    // directly is one no key, click or paste brings about.
+    std::map<int, QStringList> shownBy, shownOtherwise; // module -> texts; 0: by any module
+    for (const kit::ShownMessage& m : kit::readShownMessages(folder)) {
+        auto& by = m.typed ? shownBy : shownOtherwise;
+        by[m.module] << m.text.simplified();
+        by[0] << m.text.simplified();
+    }
+    ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
+    QStringList pages = {QStringLiteral("index.html")};
+    for (const ModuleRow& row : ModuleTable()) pages << pageOf(row.number);
+    const QStringList everyTool = quotedMessages(chm.read(pages.first()).value_or(QByteArray()));
+    for (int i = 0; i < pages.size(); ++i) {
+        const int module = i == 0 ? 0 : ModuleTable()[size_t(i - 1)].number;
+        const QStringList& own = shownBy[module];
+        QStringList unseen, unsaid;
+        for (const QuotedMessage& m : quotedMessageItems(chm.read(pages[i]).value_or(QByteArray()))) {
+            if (!m.leading) continue;
+            if (m.guard) {
+                if (!m.item.contains(QLatin1String("safeguard"), Qt::CaseInsensitive)) unsaid << m.quote;
+                continue;
+            }
+            const auto standsFor = [&](const QString& text) { return quoteStandsFor(m.quote, text); };
+            // A message every tool's boxes may say counts when any tool said it.
+            const bool everyTools = std::any_of(everyTool.cbegin(), everyTool.cend(), [&](const QString& q) { return q == m.quote; });
+            const QStringList& shown = everyTools ? shownBy[0] : own;
+            if (std::none_of(shown.cbegin(), shown.cend(), standsFor)) {
+                const QStringList& otherwise = shownOtherwise[everyTools ? 0 : module];
+                unseen << QStringLiteral("\"%1\"%2").arg(m.quote, std::any_of(otherwise.cbegin(), otherwise.cend(), standsFor)
+                                                                   ? QStringLiteral(" (shown only after a test set a box's text directly)")
+                                                                   : QString());
+            }
+        }
+        EXPECT_TRUE(unseen.isEmpty()) << pages[i].toStdString() << " lists messages no test saw a window show (a user cannot "
+                                      << "meet them: mark each kept as a safeguard <li class=\"guard\">):\n  "
+                                      << unseen.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(unsaid.isEmpty()) << pages[i].toStdString() << " marks as a guard without saying it is a safeguard: "
+                                      << unsaid.join(QStringLiteral(", ")).toStdString();
     }
 }
 
@@ -101,10 +167,31 @@ QString readable(QString text)
     return text;
 }
 
-// The captions a window shows now: its buttons, options and check boxes, and the labels that
-// caption a box (its buddy, or standing beside it: touching it or a few pixels off). Texts
-// without a letter name nothing.
-void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
+// The fixed texts of a module's windows: the string literals of its sources, read as captions.
+QSet<QString> fixedTexts(const ModuleRow& row)
+{
+    QSet<QString> texts;
+    const ToolTexts tool = ToolTexts::ofModule(row);
+    for (const QString& path : tool.files()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QString& literal : stringLiterals(QString::fromUtf8(file.readAll()))) texts.insert(readable(literal));
+    }
+    return texts;
+}
+
+// A label a student reads as a caption of its own though no box stands beside it: one of the
+// window's fixed texts of a few words ("Enter 2 Values", "Given", "Click for more results"), not
+// a result or a sentence of instructions.
+bool standsAsCaption(const QString& caption, const QSet<QString>& fixed)
+{
+    return fixed.contains(caption) && caption.split(u' ', Qt::SkipEmptyParts).size() <= 5;
+}
+
+// The captions a window shows now: its buttons, options, check boxes and group titles, the labels
+// that caption a box (its buddy, or standing beside it: touching it or a few pixels off) and the
+// labels that show one of the window's fixed texts. Texts without a letter name nothing.
+void addCaptions(const QWidget& window, const QSet<QString>& fixed, std::map<QString, QString>& captions)
 {
     QList<QRect> boxes;
     for (const QWidget* widget : window.findChildren<QWidget*>())
@@ -114,10 +201,12 @@ void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
         if (!widget->isVisible()) continue;
         QString caption;
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) caption = button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) caption = group->title();
         else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             const QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
             if ((label->buddy() && isBox(label->buddy()))
-                || std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); }))
+                || std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(at); })
+                || standsAsCaption(readable(label->text()), fixed))
                 caption = label->text();
         }
         caption = readable(caption);
@@ -125,14 +214,28 @@ void addCaptions(const QWidget& window, std::map<QString, QString>& captions)
     }
 }
 
-// Every caption the window shows as it opens and after each of its options, check boxes and
-// buttons that stay pressed (a picture button choosing a mode) is chosen in turn, with the name of the control that shows it.
-std::map<QString, QString> captionsOf(kit::App& app, int module)
+// The names of the rows a window opened by a label shows ("CoSecant (CSC) = 1/SIN = 1.414" names
+// "CoSecant (CSC)"): the text before the first "=" of each line, when it holds no number.
+void addRowNames(const QStringList& texts, const QString& opener, std::map<QString, QString>& captions)
 {
-    std::map<QString, QString> captions;
-    ModuleWindow* window = app.open(module);
-    if (!window) return captions;
-    addCaptions(*window, captions);
+    for (QString text : texts) {
+        if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        for (const QString& line : text.split(u'\n')) {
+            if (!line.contains(u'=')) continue;
+            const QString name = readable(line.section(u'=', 0, 0));
+            if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); })
+                && std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isDigit(); }))
+                captions.emplace(name, opener + QStringLiteral(" (its window)"));
+        }
+    }
+}
+
+// Every caption a window shows as it opens and after each of its options, check boxes and buttons
+// that stay pressed (a picture button choosing a mode) is chosen in turn, with the name of the
+// control that shows it.
+void addOpeningCaptions(ModuleWindow* window, const QSet<QString>& fixed, std::map<QString, QString>& captions)
+{
+    addCaptions(*window, fixed, captions);
     QStringList choices;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if ((button->isCheckable() || qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
@@ -142,7 +245,50 @@ std::map<QString, QString> captionsOf(kit::App& app, int module)
         auto* button = window->findChild<QAbstractButton*>(name);
         if (!button || !button->isVisible() || !button->isEnabled()) continue;
         kit::click(window, name);
-        addCaptions(*window, captions);
+        addCaptions(*window, fixed, captions);
+    }
+}
+
+// The captions a window shows after its Calculate (its default button) with a sample input typed
+// (the module's worked example, else 2 in each box), and the names of the rows that its underlined
+// labels open.
+void addCalculatedCaptions(kit::App& app, ModuleWindow* window, const std::vector<tour::Step>& example,
+                           const QSet<QString>& fixed, std::map<QString, QString>& captions)
+{
+    if (!example.empty()) window = tour::play(app, window, example);
+    else
+        for (const QString& box : tour::typingBoxes(*window)) kit::retype(window, box, QStringLiteral("2"));
+    if (window && !tour::defaultButton(*window).isEmpty()) window = tour::press(app, window, tour::defaultButton(*window));
+    if (!window) return;
+    addCaptions(*window, fixed, captions);
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->font().underline() || label->objectName().isEmpty()) continue;
+        const size_t before = app.dialogs().modalTexts.size();
+        kit::click(window, label->objectName());
+        for (size_t i = before; i < app.dialogs().modalTexts.size(); ++i) addRowNames(app.dialogs().modalTexts[i], label->objectName(), captions);
+    }
+}
+
+// Every window of the module a student reaches (the one the menu opens and those behind its push
+// buttons), as it opens, with each option, and after Calculate.
+std::map<QString, QString> captionsOf(const ModuleRow& row)
+{
+    std::map<QString, QString> captions;
+    const QSet<QString> fixed = fixedTexts(row);
+    for (const tour::Reached& reached : tour::windowsBehindButtons(row.number)) {
+        for (const bool calculated : {false, true}) {
+            kit::clearSettings();
+            kit::App app;
+            ModuleWindow* window = tour::openWindow(app, row.number, reached);
+            if (!window) {
+                ADD_FAILURE() << "module " << row.number << " did not show " << reached.windowClass.toStdString();
+                break;
+            }
+            if (!calculated) addOpeningCaptions(window, fixed, captions);
+            else
+                addCalculatedCaptions(app, window, reached.button.isEmpty() ? tour::exampleSteps(row.number) : std::vector<tour::Step>{},
+                                      fixed, captions);
+        }
     }
     return captions;
 }
@@ -158,22 +304,29 @@ bool onPage(const QString& page, const QString& caption)
     return holds(caption) || (letterALine.match(caption).hasMatch() && holds(QString(caption).remove(' ')));
 }
 
-// A suite of its own: it needs no record of messages, so it runs beside the window tests.
-class HelpPageCaptions : public HelpFile {};
+// A suite of its own: it needs no record of messages, so it runs beside the window tests. A test
+// a module, as each tours every window of its module.
+class HelpPageCaptions : public HelpFile, public testing::WithParamInterface<int> {};
 
-TEST_F(HelpPageCaptions, NameEveryCaptionOfTheirWindows)
+TEST_P(HelpPageCaptions, NameEveryCaptionOfTheirWindows)
 {
-    for (const ModuleRow& row : ModuleTable()) {
-        SCOPED_TRACE(row.number);
-        const QString page = chm.text(pageOf(row.number)).simplified();
-        kit::clearSettings();
-        kit::App app;
-        QStringList missing;
-        for (const auto& [caption, control] : captionsOf(app, row.number))
-            if (!onPage(page, caption)) missing << QStringLiteral("\"%1\" (%2)").arg(caption, control);
-        EXPECT_TRUE(missing.isEmpty()) << "module " << row.number << "'s page does not name " << missing.join(", ").toStdString();
-    }
+    const ModuleRow& row = *findModule(GetParam());
+    const QString page = chm.text(pageOf(row.number)).simplified();
+    QStringList missing;
+    for (const auto& [caption, control] : captionsOf(row))
+        if (!onPage(page, caption)) missing << QStringLiteral("\"%1\" (%2)").arg(caption, control);
+    EXPECT_TRUE(missing.isEmpty()) << "module " << row.number << "'s page does not name " << missing.join(", ").toStdString();
 }
+
+std::vector<int> moduleNumbers()
+{
+    std::vector<int> numbers;
+    for (const ModuleRow& row : ModuleTable()) numbers.push_back(row.number);
+    return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, HelpPageCaptions, testing::ValuesIn(moduleNumbers()),
+                         [](const testing::TestParamInfo<int>& module) { return std::to_string(module.param); });
 
 } // namespace
 } // namespace helpfile

@@ -5,6 +5,7 @@
 #include "ViewerReading.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -188,6 +189,47 @@ TEST_F(HelpSearch, ResultsShowEachPageTitleAsThePageWritesIt)
         EXPECT_EQ(titles.join(" | ").toStdString(), shown.title.toStdString());
     }
     EXPECT_TRUE(pages[pageOf(10)].title.contains("LCM & GCF")) << pages[pageOf(10)].title.toStdString();
+}
+
+// The second reader's own index of a page: the words a search of it finds there.
+TEST(SecondReaderReading, SplitsWordsAsItsIndexDoes)
+{
+    const QStringList words = secondReaderWords("<p title=\"a 'b\">\"Overflow\" &quot;Mismatch&quot; x&sup2; Ohm's "
+                                                "x&#178; <b>Coulomb</b>&amp;Co 1&nbsp;day</p>");
+    for (const char* word : {"'", "overflow", "\"mismatch\"", "x\u00b2", "ohm", "s", "x&", "#", "178", "coulomb", "&co", "1", "day"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word << " in " << words.join(' ').toStdString();
+    for (const char* word : {"mismatch", "b", "title", "x", "co"}) EXPECT_FALSE(words.contains(QLatin1String(word))) << word;
+    EXPECT_EQ(secondReaderTerms("Ohm's"), (QStringList{"ohm", "'", "s"}));
+}
+
+// Every word of three or more letters a page shows is found on that page by the second reader,
+// which reads the page's markup itself rather than the file's index.
+TEST_F(HelpSearch, TheSecondReaderFindsEveryWordOfEveryPage)
+{
+    int pairs = 0;
+    QStringList missed;
+    for (const auto& [page, shown] : pages) {
+        const QByteArray html = chm.read(page).value_or(QByteArray());
+        const QStringList read = secondReaderWords(html);
+        const QSet<QString> own(read.cbegin(), read.cend());
+        for (const auto& [word, typed] : searchedWords(shown.title + u'\n' + shown.text))
+            for (const QString& lookup : typed) {
+                ++pairs;
+                const QStringList terms = secondReaderTerms(lookup);
+                if (!std::all_of(terms.cbegin(), terms.cend(), [&](const QString& t) { return own.contains(t); }))
+                    missed << lookup + " (" + page + ")";
+            }
+    }
+    EXPECT_GT(pairs, 5000);
+    EXPECT_TRUE(missed.isEmpty()) << missed.size() << " of " << pairs << " word-page pairs missed, such as "
+                                  << missed.mid(0, 30).join(", ").toStdString();
+}
+
+// A quotation mark written as a reference joins the words beside it in the second reader's index.
+TEST_F(HelpSearch, NoPageWritesAQuotationMarkAsAReference)
+{
+    for (const QString& page : allPages())
+        EXPECT_FALSE(chm.read(page).value_or(QByteArray()).contains("&quot;")) << page.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ViewerReading.h"
+#include "CharacterReferences.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace helpfile {
 namespace {
@@ -368,6 +370,102 @@ std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitema
     for (const QRegularExpressionMatch& m : item.globalMatch(QString::fromLatin1(sitemap)))
         entries.emplace_back(decode(m.captured(1)), decode(m.captured(2)));
     return entries;
+}
+
+} // namespace helpfile
+
+namespace helpfile {
+namespace {
+
+// Punctuation that ends a word and is a word of its own; "$" and "_" belong to words.
+bool splitsAsWord(QChar c) { return QStringLiteral("!()*&^%#@[]{}':;,.?/|<>\\-+=~`").contains(c); }
+bool inSecondReadersWord(QChar c) { return c.isLetterOrNumber() || c == u'$' || c == u'_'; }
+
+} // namespace
+
+QStringList secondReaderWords(const QByteArray& html)
+{
+    const QString text = QString::fromLatin1(html);
+    enum class State { Text, Tag, Quoted, Reference } state = State::Text;
+    QChar quote;
+    QString word, name;
+    QStringList words;
+    const auto endWord = [&] {
+        if (!word.isEmpty()) words << word.toLower();
+        word.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (state == State::Tag) {
+            // Any quotation mark inside a tag opens a value that runs to the same mark.
+            if (c == u'"' || c == u'\'') state = State::Quoted, quote = c;
+            else if (c == u'>') state = State::Text;
+            continue;
+        }
+        if (state == State::Quoted) {
+            if (c == quote) state = State::Tag;
+            continue;
+        }
+        if (state == State::Reference) {
+            if (c.isLetterOrNumber()) {
+                name += c;
+                continue;
+            }
+            state = State::Text;
+            if (c != u';' && c != u'<') {
+                // Not a reference ("&" alone, or "&#..."): the "&" joins the word, and this
+                // character is read again as text.
+                if (name.isEmpty()) word += u'&';
+                --i;
+                continue;
+            }
+            if (name.compare(QLatin1String("nbsp"), Qt::CaseInsensitive) != 0) {
+                // The character joins the word whatever it is.
+                try {
+                    word += references::decode(u'&' + name + u';');
+                } catch (const std::runtime_error&) {
+                }
+                continue;
+            }
+            c = u' ';
+        }
+        if (c == u'<') {
+            state = State::Tag;
+            endWord();
+            continue;
+        }
+        if (c == u'&') {
+            state = State::Reference;
+            name.clear();
+            continue;
+        }
+        if (c == u'"') c = u'\'';
+        if (inSecondReadersWord(c)) word += c;
+        else if (splitsAsWord(c)) {
+            endWord();
+            words << QString(c);
+        } else
+            endWord();
+    }
+    endWord();
+    return words;
+}
+
+QStringList secondReaderTerms(const QString& typed)
+{
+    QStringList terms;
+    QString term;
+    for (const QChar c : typed.toLower()) {
+        if (inSecondReadersWord(c)) {
+            term += c;
+            continue;
+        }
+        if (!term.isEmpty()) terms << term;
+        term.clear();
+        if (splitsAsWord(c)) terms << QString(c);
+    }
+    if (!term.isEmpty()) terms << term;
+    return terms;
 }
 
 } // namespace helpfile

@@ -51,3 +51,18 @@ QString systemFileName(const ChmFile& chm, int code);
 std::vector<std::pair<QString, QString>> sitemapEntries(const QByteArray& sitemap);
 
 } // namespace helpfile
+
+namespace helpfile {
+
+// The second reader (kchmviewer) builds its own search index from each page's markup: it splits
+// words at blanks, tags and punctuation (the punctuation kept as words of its own), reads a
+// double quotation mark as an apostrophe, and replaces a named character reference by its
+// character inside the word it touches ("&quot;Overflow&quot;" is the one word "overflow" with a
+// quotation mark at each end, which no search finds). A numeric reference it does not decode: its
+// "&" joins the word before it and its digits stand as a word. Returns the page's words, in lower case.
+QStringList secondReaderWords(const QByteArray& html);
+// The words the second reader looks up for what a student types (all must be on a page for it to
+// be listed): "Ohm's" is "ohm", "'" and "s".
+QStringList secondReaderTerms(const QString& typed);
+
+} // namespace helpfile

@@ -1,4 +1,5 @@
 #include "kit/BoxEntry.h"
+#include "kit/ShownMessages.h"
 
 #include "kit/Kit.h"
 
@@ -19,6 +20,7 @@ const char* entryName(Entry entry)
 
 void setAccessibly(QWidget* window, const QString& box, const QString& text)
 {
+    const UserWay userWay;
     QWidget* control = find(window, box);
     QAccessibleInterface* accessible = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
     QAccessibleEditableTextInterface* editable = accessible ? accessible->editableTextInterface() : nullptr;
@@ -32,6 +34,7 @@ void setAccessibly(QWidget* window, const QString& box, const QString& text)
 
 bool enter(App& app, QWidget* window, const QString& box, const QString& text, Entry entry)
 {
+    const UserWay userWay;
     auto* edit = find<QLineEdit>(window, box);
     if (!edit) return false;
     edit->clear();

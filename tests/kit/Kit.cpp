@@ -79,6 +79,7 @@ QString settingsFile() { return settingsPath(); }
 
 App::App(const QString& commandLine)
 {
+    const UserWay userWay;
     m_previous = rt::setDialogs(&m_dialogs);
     m_main = std::make_unique<mdiTri>(commandLine);
     m_main->resize(1280, 960);
@@ -102,6 +103,7 @@ App::~App()
 
 ModuleWindow* App::open(int module)
 {
+    const UserWay userWay;
     const ModuleRow* row = findModule(module);
     QAction* action = row ? m_main->findChild<QAction*>(row->itemControl) : nullptr;
     {
@@ -133,6 +135,7 @@ void App::exit()
 
 void settle()
 {
+    const UserWay userWay;
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -216,6 +219,7 @@ void focus(QWidget* control)
 
 void type(QWidget* window, const QString& box, const QString& keys)
 {
+    const UserWay userWay;
     QWidget* control = find(window, box);
     if (!control) return;
     focus(control);
@@ -224,6 +228,7 @@ void type(QWidget* window, const QString& box, const QString& keys)
 
 void paste(QWidget* window, const QString& box, const QString& text)
 {
+    const UserWay userWay;
     QWidget* control = find(window, box);
     if (!control) return;
     focus(control);
@@ -237,6 +242,7 @@ void paste(QWidget* window, const QString& box, const QString& text)
 
 void retype(QWidget* window, const QString& box, const QString& keys)
 {
+    const UserWay userWay;
     QWidget* control = find(window, box);
     if (!control) return;
     focus(control);
@@ -250,6 +256,7 @@ void retype(QWidget* window, const QString& box, const QString& keys)
 
 void click(QWidget* window, const QString& name)
 {
+    const UserWay userWay;
     QWidget* control = find(window, name);
     if (!control) return;
     if (!control->isVisible() || !control->isEnabled()) {
@@ -268,6 +275,7 @@ void click(QWidget* window, const QString& name)
 
 void doubleClick(QWidget* window, const QString& name)
 {
+    const UserWay userWay;
     QWidget* control = find(window, name);
     if (!control) return;
     const QPoint at = control == window ? QPoint(1, 1) : control->rect().center();
@@ -282,6 +290,7 @@ void toggleAccessibly(QWidget* window, const QString& name)
 
 void toggleAccessibly(QWidget* control)
 {
+    const UserWay userWay;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
     if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction())) {
@@ -294,6 +303,7 @@ void toggleAccessibly(QWidget* control)
 
 void choose(QWidget* window, const QString& name, const QString& item)
 {
+    const UserWay userWay;
     QWidget* control = find(window, name);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         const int index = combo->findText(item);

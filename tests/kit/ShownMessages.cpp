@@ -2,6 +2,10 @@
 #include "shell/ModuleWindow.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -27,7 +31,68 @@ const ModuleWindow* moduleWindowOf(const QWidget* widget)
     return nullptr;
 }
 
+int& userWays()
+{
+    static int depth = 0;
+    return depth;
+}
+
+const char* const kSetDirectly = "tqSetDirectly";
+
+// Follows each box from its first polish on: whether its text was last changed a user's way.
+class BoxWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && !object->property("tqWatched").toBool()) {
+            if (auto* line = qobject_cast<QLineEdit*>(object)) {
+                object->setProperty("tqWatched", true);
+                connect(line, &QLineEdit::textEdited, this, [this, line](const QString& text) {
+                    line->setProperty(kSetDirectly, false);
+                    m_edited = line;
+                    m_editedText = text;
+                });
+                connect(line, &QLineEdit::textChanged, this, [this, line](const QString& text) {
+                    const bool edited = m_edited == line && m_editedText == text;
+                    line->setProperty(kSetDirectly, userWays() == 0 && !edited);
+                });
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(object)) {
+                object->setProperty("tqWatched", true);
+                connect(plain, &QPlainTextEdit::textChanged, this, [plain] { plain->setProperty(kSetDirectly, userWays() == 0); });
+            } else if (auto* rich = qobject_cast<QTextEdit*>(object)) {
+                object->setProperty("tqWatched", true);
+                connect(rich, &QTextEdit::textChanged, this, [rich] { rich->setProperty(kSetDirectly, userWays() == 0); });
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> m_edited;
+    QString m_editedText;
+};
+
 } // namespace
+
+UserWay::UserWay()
+{
+    static const bool watching = [] {
+        qApp->installEventFilter(new BoxWatcher(qApp));
+        return true;
+    }();
+    (void)watching;
+    ++userWays();
+}
+
+UserWay::~UserWay() { --userWays(); }
+
+bool boxesAsTyped()
+{
+    for (const QWidget* widget : QApplication::allWidgets())
+        if (widget->property(kSetDirectly).toBool() && widget->isVisible()) return false;
+    return true;
+}
 
 OpeningModule::OpeningModule(int module) : m_previous(opening()) { opening() = module; }
 OpeningModule::~OpeningModule() { opening() = m_previous; }
@@ -57,7 +122,10 @@ void recordShownMessage(const QString& title, const QString& text)
     // A file per process: test programs running side by side never write into one file.
     QFile file(QDir(folder).filePath(QStringLiteral("%1.jsonl").arg(QApplication::applicationPid())));
     if (!file.open(QIODevice::Append)) return;
-    const QJsonObject line{{QStringLiteral("module"), moduleShowing()}, {QStringLiteral("title"), title}, {QStringLiteral("text"), text}};
+    const QJsonObject line{{QStringLiteral("module"), moduleShowing()},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("text"), text},
+                           {QStringLiteral("typed"), boxesAsTyped()}};
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
 }
 
@@ -72,7 +140,7 @@ std::vector<ShownMessage> readShownMessages(const QString& folder)
             const QJsonObject object = QJsonDocument::fromJson(line).object();
             if (object.isEmpty()) continue;
             messages.push_back({object.value(QStringLiteral("module")).toInt(), object.value(QStringLiteral("title")).toString(),
-                                object.value(QStringLiteral("text")).toString()});
+                                object.value(QStringLiteral("text")).toString(), object.value(QStringLiteral("typed")).toBool(true)});
         }
     }
     return messages;

@@ -3,7 +3,9 @@
 // page to what its window was seen to say. When the environment variable TQ_SHOWN_MESSAGES names
 // a folder, every message box of a scripted run is appended to this process's file there, one
 // JSON object a line: {"module": 56, "title": "Percent", "text": "Total Percentage = 90%..."}.
-// Module 0: the main window's own, or one no window could be named for.
+// Module 0: the main window's own, or one no window could be named for. "typed": false when a box
+// held a text set some way a user has none (a test's direct setText), so no user meets the
+// message that way.
 #include <QString>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct ShownMessage {
     int module = 0;
     QString title;
     QString text;
+    bool typed = true;
 };
 
 // The folder named by TQ_SHOWN_MESSAGES ("" when unset).
@@ -37,5 +40,20 @@ public:
 private:
     int m_previous;
 };
+
+// While alive, the kit acts as a user does (keys, a paste, a click, a screen reader, the menu, the
+// program's own timers): a box's text changed meanwhile is one a user can bring about. A box's
+// text changed any other way, unless the box reports an edit of its own (keys sent to it
+// directly), is not, until a user's way changes it again.
+class UserWay {
+public:
+    UserWay();
+    ~UserWay();
+    UserWay(const UserWay&) = delete;
+    UserWay& operator=(const UserWay&) = delete;
+};
+
+// True when every box of the application holds a text a user's way put there.
+bool boxesAsTyped();
 
 } // namespace kit
