@@ -24,11 +24,13 @@ using ProgramLook = shelltest::ShellTest;
 // set again in case the clock moved on meanwhile.
 void showTheTime(kit::App& app, const QString& time)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (i == 1) kit::settle();
+    const auto set = [&] {
         kit::find<QLabel>(&app.main(), "pnlDate")->setText(QStringLiteral("1/2/26"));
         kit::find<QLabel>(&app.main(), "pnlTime")->setText(time);
-    }
+    };
+    set();
+    kit::settle();
+    set();
 }
 
 // What the user meets first: the File menu open, a message box, a prompt for text and the main
