@@ -2,7 +2,8 @@
 # to `chunk` tests of one suite each. A process per entry rather than per test keeps the start-up
 # of a sanitized Qt application from dominating the run, while entries stay small enough to keep
 # every core busy. Expects: exe, program, chunk, timeout, environment, properties (for every
-# entry), special_suite and suite_properties (for that suite's entries only).
+# entry), special_suite and suite_properties (for that suite's entries only), and suite_chunks:
+# "Suite=N" for the suites whose tests are each long enough to take N to an entry instead.
 if(NOT EXISTS "${exe}")
   add_test("${program}.NOT_BUILT" "${exe}")
   return()
@@ -40,10 +41,16 @@ foreach(line IN LISTS lines)
     flush()
     set(suite "${CMAKE_MATCH_1}")
     set(part 0)
+    set(suite_chunk ${chunk})
+    foreach(pair IN LISTS suite_chunks)
+      if(pair MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL suite)
+        set(suite_chunk ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
   elseif(line MATCHES "^  ([^ ]+)")             # "  Test" or "  Test/3  # GetParam() = 3"
     list(APPEND names "${suite}.${CMAKE_MATCH_1}")
     math(EXPR count "${count} + 1")
-    if(count EQUAL chunk)
+    if(count EQUAL suite_chunk)
       flush()
     endif()
   endif()

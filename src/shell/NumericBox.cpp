@@ -50,10 +50,10 @@ bool ownGroupSeparator(QChar c)
     return own.size() == 1 && own.at(0) == c;
 }
 
-void refusePaste(const QString& reason)
+// The message of a paste refused for what it holds.
+QString notTaken(const QString& reason)
 {
-    rt::dialogs().msgBox(QStringLiteral("This box does not take %1. Nothing was pasted.").arg(reason), rt::vbInformation,
-                         QStringLiteral("Paste Error"));
+    return QStringLiteral("This box does not take %1. Nothing was pasted.").arg(reason);
 }
 
 // Why a paste that would leave this text in the box is refused: in a box whose pastes must leave
@@ -84,29 +84,32 @@ void NumericBox::pasteText(const QString& text)
     // refused as that blank is, and the box keeps its text rather than losing the selection.
     const QString pasted = text.trimmed();
     if (pasted.isEmpty() && !text.isEmpty() && hasPipeline()) {
-        refusePaste(characterName(text, 0));
+        rt::dialogs().msgBox(notTaken(characterName(text, 0)), rt::vbInformation, QStringLiteral("Paste Error"));
         return;
     }
     const Pasted result = pastedText(pasted, current.left(start), current.mid(end));
+    const QString after = current.left(start) + result.kept + current.mid(end);
     // A paste must not change the number silently: text the steps would drop characters from,
     // or with a group separator that "." typing the decimal separator would turn into one, is
     // refused whole, and the message says what the box does not take. Characters the steps only
-    // change ("e" typing "E", "٦" typing "6") are pasted as typed.
-    if (!hasPipeline()) {
-        insert(result.kept);
-    } else if (rt::holdsGroupSeparator(pasted)) {
-        refusePaste(groupedWith(rt::groupSeparator()));
-    } else if (result.dropped >= 0) {
+    // change ("e" typing "E", "٦" typing "6") are pasted as typed. The box's maximum length would
+    // cut a paste silently (1234567890123 kept as 1234567890): a text past it is refused whole too.
+    QString refusal;
+    if (hasPipeline() && rt::holdsGroupSeparator(pasted)) {
+        refusal = notTaken(groupedWith(rt::groupSeparator()));
+    } else if (hasPipeline() && result.dropped >= 0) {
         const QChar dropped = pasted.at(result.dropped);
-        if (result.droppedBy == OneDecPoint) refusePaste(QStringLiteral("a second decimal point"));
-        else if (ownGroupSeparator(dropped)) refusePaste(groupedWith(QString(dropped)));
-        else refusePaste(characterName(pasted, result.dropped));
-    } else if (const QString reason = notANumberLeft(this, current.left(start) + result.kept + current.mid(end));
-               !reason.isEmpty()) {
-        refusePaste(reason);
-    } else {
-        insert(result.kept);
+        if (result.droppedBy == OneDecPoint) refusal = notTaken(QStringLiteral("a second decimal point"));
+        else if (ownGroupSeparator(dropped)) refusal = notTaken(groupedWith(QString(dropped)));
+        else refusal = notTaken(characterName(pasted, result.dropped));
     }
+    if (refusal.isEmpty() && after.size() > maxLength())
+        refusal = QStringLiteral("This box takes at most %1 characters. Nothing was pasted.").arg(maxLength());
+    if (refusal.isEmpty() && hasPipeline()) {
+        if (const QString reason = notANumberLeft(this, after); !reason.isEmpty()) refusal = notTaken(reason);
+    }
+    if (refusal.isEmpty()) insert(result.kept);
+    else rt::dialogs().msgBox(refusal, rt::vbInformation, QStringLiteral("Paste Error"));
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event)

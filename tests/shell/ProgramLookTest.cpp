@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,8 +19,22 @@ namespace {
 
 using ProgramLook = shelltest::ShellTest;
 
+// The status bar's date and time, set as the clock sets them: what the main window shows there
+// changes with the time of day, not with the theme. The panels are laid out for the texts, and
+// set again in case the clock moved on meanwhile.
+void showTheTime(kit::App& app, const QString& time)
+{
+    const auto set = [&] {
+        kit::find<QLabel>(&app.main(), "pnlDate")->setText(QStringLiteral("1/2/26"));
+        kit::find<QLabel>(&app.main(), "pnlTime")->setText(time);
+    };
+    set();
+    kit::settle();
+    set();
+}
+
 // What the user meets first: the File menu open, a message box, a prompt for text and the main
-// window with its tools.
+// window with its tools, its clock showing noon (drawn at once, before the clock moves on).
 std::vector<QImage> firstSights(kit::App& app)
 {
     std::vector<QImage> sights;
@@ -41,6 +56,7 @@ std::vector<QImage> firstSights(kit::App& app)
     sights.push_back(kit::drawn(&prompt));
     prompt.hide();
     kit::settle();
+    showTheTime(app, QStringLiteral("12:00 PM"));
     sights.push_back(kit::drawn(&app.main()));
     return sights;
 }
@@ -81,6 +97,8 @@ TEST_F(ProgramLook, StaysWhenTheDesktopChangesItsTheme)
     kit::App app;
     app.open(1);
     const std::vector<QImage> usual = firstSights(app);
+    // The clock moves on between the two looks, as it may in the second between them.
+    showTheTime(app, QStringLiteral("11:59 AM"));
     kit::DarkDesktop desktop;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QEvent changed(QEvent::ThemeChange);

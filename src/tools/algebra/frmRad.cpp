@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 #include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/RadicalCalc.h"
@@ -195,13 +196,15 @@ void frmRad::cmdCalc_Click()
         return;
     }
     try {
-        // A root past the range of a double (only a paste brings one) is an error trapped here.
-        if (txtRoot->text().isEmpty() || rt::val(txtRoot->text()) < 2) {
+        // Each box is read whole: a text that is more than a number ("1-2", "1abc", which only a
+        // screen reader or code brings) is refused by the box's name, never read by its first
+        // number. A root past the range of a double is an error trapped here.
+        if (txtRoot->text().trimmed().isEmpty() || boxes::number(txtRoot) < 2) {
             errorBox(QStringLiteral("Root must be >= 2. Defaulting to 2"), QStringLiteral("Root Error"));
             txtRoot->setText(QStringLiteral("2"));
         }
-        const int32_t x = rt::toInt32(txtIn->text());
-        const int32_t n = rt::toInt32(txtRoot->text());
+        const int32_t x = boxes::read(txtIn, rt::toInt32);
+        const int32_t n = boxes::read(txtRoot, rt::toInt32);
         const algebra::Radical r = algebra::simplifyRadical(x, n);
         QFont font = lblActVal->font();
         font.setItalic(r.italic);

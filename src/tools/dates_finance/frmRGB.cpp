@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 
 namespace {
 
@@ -117,8 +118,15 @@ void frmRGB::buildBoxes()
             if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
             if (key >= 'G' && key <= 'Z') key = 0;
         });
-        connect(txtDec[i], &QLineEdit::textChanged, this, [this, i] { decimalChanged(txtDec[i]); });
-        connect(txtHex[i], &QLineEdit::textChanged, this, [this, i] { hexChanged(txtHex[i]); });
+        connect(txtDec[i], &QLineEdit::textChanged, this, [this, i] {
+            m_refused.remove(txtDec[i]);
+            decimalChanged(txtDec[i]);
+        });
+        connect(txtHex[i], &QLineEdit::textChanged, this, [this, i] {
+            m_refused.remove(txtHex[i]);
+            hexChanged(txtHex[i]);
+        });
+        for (NumericBox* box : {txtDec[i], txtHex[i]}) connect(box, &NumericBox::enterPressed, this, [this, box] { boxLeft(box); });
     }
 
     QLabel* caption = addLabel(QStringLiteral("lblDecimal"), QStringLiteral("Decimal"));
@@ -264,7 +272,7 @@ void frmRGB::decimalChanged(NumericBox* source)
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> typed = numberIn(txtDec[i]->text());
         // A box that holds more than a number changes nothing and says so; the box keeps it.
-        if (!typed && txtDec[i] == source && !source->text().trimmed().isEmpty()) return refuseLater(source);
+        if (!typed && txtDec[i] == source && !source->text().trimmed().isEmpty()) return refuse(source);
         // Values beyond 0..255 are held to the range (the box then shows the held value).
         parts[i] = typed ? rgb::clampPart(*typed) : sld[i]->value();
     }
@@ -277,19 +285,41 @@ void frmRGB::hexChanged(NumericBox* source)
     rgb::Parts parts{};
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> value = rgb::hexValue(txtHex[i]->text());
-        if (!value) return refuseLater(txtHex[i]);
+        if (!value) return refuse(txtHex[i]);
         parts[i] = rgb::clampPart(*value);
     }
     showParts(parts, source);
 }
 
-void frmRGB::refuseLater(NumericBox* box)
+void frmRGB::refuse(NumericBox* box)
 {
+    // The box being typed in passes through texts that are no number ("1-" on the way to
+    // "1-2"): a message at each key would open one box per key, and the keys typed while one is
+    // open would be lost. It says so when it is left.
+    if (!box->hasFocus()) refuseOnce(box);
+}
+
+void frmRGB::refuseOnce(NumericBox* box)
+{
+    if (m_refused.contains(box)) return;
+    m_refused.insert(box);
     // Shown once the key or paste that changed the box is done: a message box must not open
     // inside the change.
     const QString message = boxes::notANumberMessage(box);
     QMetaObject::invokeMethod(
         this, [message] { rt::dialogs().msgBox(message, rt::vbOKOnly, QString()); }, Qt::QueuedConnection);
+}
+
+void frmRGB::boxLeft(NumericBox* box)
+{
+    if (holdsNoNumber(box)) refuseOnce(box);
+}
+
+bool frmRGB::holdsNoNumber(const NumericBox* box) const
+{
+    const QString text = box->text();
+    if (std::find(std::begin(txtHex), std::end(txtHex), box) != std::end(txtHex)) return !rgb::hexValue(text);
+    return !text.trimmed().isEmpty() && !numberIn(text);
 }
 
 void frmRGB::sliderChanged()
@@ -408,6 +438,8 @@ bool frmRGB::eventFilter(QObject* watched, QEvent* event)
             txtDecimal_LostFocus();
         } else if (auto* box = qobject_cast<NumericBox*>(watched); box && box->text().isEmpty()) {
             box->setText(QStringLiteral("0"));
+        } else if (box) {
+            boxLeft(box);
         }
     }
     return ModuleWindow::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 #include "shell/ModuleWindow.h"
 #include "tools/dates_finance/RgbParts.h"
 
+#include <QSet>
+
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -37,8 +39,14 @@ private:
 
     void decimalChanged(NumericBox* source);
     void hexChanged(NumericBox* source);
-    // The message that the box holds more than a number, once the change is done.
-    void refuseLater(NumericBox* box);
+    // A box that holds more than a number says so once for each text, after the change is done;
+    // the box that has the focus says so only when it is left or Enter is pressed, so that the
+    // keys typed after such a text still arrive.
+    void refuse(NumericBox* box);
+    void refuseOnce(NumericBox* box);
+    // The box is done with: a text in it that is no number is refused.
+    void boxLeft(NumericBox* box);
+    bool holdsNoNumber(const NumericBox* box) const;
     void sliderChanged();
     // Moves the sliders to the parts, writes every box from them (a box being typed into keeps
     // a text that holds no number yet) and paints the chosen side with its label.
@@ -54,6 +62,8 @@ private:
     // The colour number was typed since it was last applied.
     bool m_decimalEdited = false;
     bool m_shown = false;
+    // The boxes already refused for the text they hold.
+    QSet<const NumericBox*> m_refused;
 
     NumericBox* txtDec[3];
     NumericBox* txtHex[3];

@@ -1,5 +1,6 @@
 // The radicals tool (module 15): the simplification on screen, the moving covers, the root
 // warning, the errors, the key filters, clearing and the stored root.
+#include "kit/BoxEntry.h"
 #include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
@@ -82,8 +83,8 @@ TEST_F(RadWindow, MessagesAndErrors)
         const char *x, *root, *message;
     };
     const Case cases[] = {
-        {"-", "2", "Type mismatch"},
-        {"1-2", "2", "Type mismatch"},
+        {"-", "2", "The box \"Number under the radical (x)\" does not hold a number. Correct it."},
+        {"1-2", "2", "The box \"Number under the radical (x)\" does not hold a number. Correct it."},
         {"9999999999", "2", "Overflow"},
         {"8", "99999999999", "Overflow"},
     };
@@ -92,6 +93,57 @@ TEST_F(RadWindow, MessagesAndErrors)
         simplify(c.x, c.root);
         kit::expectOnlyMessage(dialogs(), c.message, rt::appTitle());
         EXPECT_EQ(kit::text(w, "lblActVal"), "");
+    }
+}
+
+// A root set whole by a screen reader is read whole: text that is more than a number is refused
+// by the box's name and stays, never read by its leading number (which made "1-2" a root of 1,
+// replaced by 2 with the root warning).
+TEST_F(RadWindow, RootIsReadWhole)
+{
+    for (const char* root : {"1-2", "1abc", "3abc", "2.5.1", "-"}) {
+        SCOPED_TRACE(root);
+        kit::retype(w, "txtIn", "72");
+        kit::setAccessibly(w, "txtRoot", root);
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        kit::expectOnlyMessage(dialogs(), kit::notANumber("Root (n)"), rt::appTitle());
+        EXPECT_EQ(kit::text(w, "txtRoot"), root);
+        EXPECT_EQ(kit::text(w, "lblFactor"), "");
+        EXPECT_EQ(kit::text(w, "lblActVal"), "");
+    }
+    // A whole number set so is read as typed.
+    kit::setAccessibly(w, "txtRoot", " 3 ");
+    dialogs().clear();
+    kit::click(w, "cmdCalc");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "lblFactor"), "2");
+    EXPECT_EQ(kit::text(w, "lblOut"), "9");
+}
+
+// The box under the radical takes ten characters: a longer paste is refused whole, naming the
+// length, rather than cut to its first ten (1234567890123 simplified as 1234567890).
+TEST_F(RadWindow, PastePastTheBoxsLengthIsRefusedWhole)
+{
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        kit::setLocale(QString::fromLatin1(locale));
+        kit::retype(w, "txtRoot", "2");
+        kit::retype(w, "txtIn", "72");
+        kit::find<QLineEdit>(w, "txtIn")->selectAll();
+        dialogs().clear();
+        kit::paste(w, "txtIn", "1234567890123");
+        kit::expectOnlyMessage(dialogs(), "This box takes at most 10 characters. Nothing was pasted.", "Paste Error",
+                               rt::vbInformation);
+        EXPECT_EQ(kit::text(w, "txtIn"), "72");
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(kit::text(w, "lblFactor"), "6");
+        EXPECT_EQ(kit::text(w, "lblOut"), "2");
+        kit::find<QLineEdit>(w, "txtIn")->selectAll();
+        kit::paste(w, "txtIn", "-123456789");
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(kit::text(w, "txtIn"), "-123456789");
     }
 }
 

@@ -183,6 +183,56 @@ TEST_F(ConvWindow, TextThatIsMoreThanDigitsIsRefusedByName)
     EXPECT_EQ(kit::text(w, "lblOut_10"), "5");
 }
 
+// The box's length would cut a paste silently (1234567890123 kept as 1234567890, converted to
+// 499602D2): a paste past it is refused whole, naming the length, and the box keeps its number.
+TEST_F(ConvWindow, PastesPastTheBoxsLengthAreRefusedWhole)
+{
+    const struct {
+        const char *base, *held, *heldInDecimal;
+        QString pasted;
+        int length;
+    } cases[] = {
+        {"10", "255", "255", QStringLiteral("1234567890123"), 10},
+        {"16", "FF", "255", QStringLiteral("123456789AB"), 8},
+        {"2", "101", "5", QString(37, u'1'), 31},
+        {"8", "17", "15", QStringLiteral("123456701234"), 11},
+    };
+    for (const char* locale : {"en_US", "de_DE"}) {
+        kit::setLocale(QString::fromLatin1(locale));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " base " + c.base);
+            kit::click(w, QStringLiteral("optBase_") + c.base);
+            kit::retype(w, "txtNum", c.held);
+            kit::find<QLineEdit>(w, "txtNum")->selectAll();
+            app->dialogs().clear();
+            kit::paste(w, "txtNum", c.pasted);
+            kit::expectOnlyMessage(app->dialogs(),
+                                   QStringLiteral("This box takes at most %1 characters. Nothing was pasted.").arg(c.length),
+                                   "Paste Error", rt::vbInformation);
+            EXPECT_EQ(kit::text(w, "txtNum"), c.held);
+            kit::click(w, "cmdConv");
+            EXPECT_EQ(kit::text(w, "lblOut_10"), c.heldInDecimal);
+            // What stays in the box counts: the same number of digits as the box holds fits over
+            // them, not after them.
+            const QString fits = c.pasted.left(c.length);
+            kit::find<QLineEdit>(w, "txtNum")->end(false);
+            app->dialogs().clear();
+            kit::paste(w, "txtNum", fits);
+            EXPECT_EQ(app->dialogs().messages.size(), 1u);
+            EXPECT_EQ(kit::text(w, "txtNum"), c.held);
+            kit::find<QLineEdit>(w, "txtNum")->selectAll();
+            app->dialogs().clear();
+            kit::paste(w, "txtNum", fits);
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "txtNum"), fits);
+        }
+    }
+    kit::click(w, "optBase_10");
+    kit::paste(w, "txtNum", "1234567890");
+    kit::click(w, "cmdConv");
+    EXPECT_EQ(kit::text(w, "lblOut_16"), "499602D2");
+}
+
 TEST_F(ConvWindow, StoresBaseAndGrouping)
 {
     kit::click(w, "optBase_16");

@@ -10,6 +10,7 @@
 #include "tools/dates_finance/ShapeWidget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -128,20 +129,58 @@ TEST_F(RgbWindow, HexBoxesAreReadWhole)
             app->dialogs().clear();
             if (entry == kit::Entry::Paste) kit::paste(w, "txtGH", text);
             else kit::setAccessibly(w, "txtGH", text);
-            kit::settle();
+            // Said once: at once for a box set while another has the focus, else when it is left.
+            kit::type(w, "txtGH", "{TAB}");
             kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Green Hex"));
             EXPECT_EQ(kit::text(w, "txtGH"), text);
             EXPECT_EQ(slider(w, "sldG"), 7);
             EXPECT_EQ(kit::text(w, "txtG"), "7");
         }
     }
-    // Typed, the key that makes the text more than a number is refused as it is typed.
-    kit::retype(w, "txtG", "7");
-    app->dialogs().clear();
-    kit::retype(w, "txtGH", "1.");
-    kit::settle();
-    kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Green Hex"));
-    EXPECT_EQ(slider(w, "sldG"), 1);
+}
+
+// Typing passes through texts that are no number: the hex box being typed in says nothing until
+// it is left or Enter is pressed, then says once that its text is no number. Every key arrives,
+// at any speed (a message at each key opened one box per key, and the keys typed while one was
+// open were lost).
+TEST_F(RgbWindow, TypedHexTextIsRefusedOnceWhenTheBoxIsDoneWith)
+{
+    const auto typeQuickly = [this](const char* box, const QString& keys) {
+        QWidget* control = kit::find(w, box);
+        control->setFocus();
+        // Every key is sent before the program handles any event of its own.
+        for (const QChar c : keys) {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(control, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(control, &release);
+        }
+        kit::settle();
+    };
+    for (const char* done : {"{TAB}", "{ENTER}"}) {
+        for (bool quickly : {false, true}) {
+            SCOPED_TRACE(std::string(done) + (quickly ? " typed quickly" : " typed"));
+            kit::retype(w, "txtG", "7");
+            kit::retype(w, "txtGH", "");
+            app->dialogs().clear();
+            if (quickly) typeQuickly("txtGH", QStringLiteral("1-2345678"));
+            else kit::type(w, "txtGH", "1-2345678");
+            EXPECT_TRUE(app->dialogs().messages.empty());
+            EXPECT_EQ(kit::text(w, "txtGH"), "1-2345678");
+            EXPECT_EQ(slider(w, "sldG"), 1);
+            kit::type(w, "txtGH", done);
+            kit::expectOnlyMessage(app->dialogs(), kit::notANumber("Green Hex"));
+            EXPECT_EQ(kit::text(w, "txtGH"), "1-2345678");
+            EXPECT_EQ(slider(w, "sldG"), 1);
+            // The same text says it once; the box is corrected by typing on.
+            kit::type(w, "txtGH", "{TAB}");
+            EXPECT_EQ(app->dialogs().messages.size(), 1u);
+            kit::retype(w, "txtGH", "1-2{BS}{BS}F{TAB}");
+            EXPECT_EQ(app->dialogs().messages.size(), 1u);
+            expectParts(w, 0, 31, 0);
+        }
+    }
 }
 
 TEST_F(RgbWindow, DecimalBoxDrivesEverything)
