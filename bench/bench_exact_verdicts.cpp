@@ -57,7 +57,7 @@ int main()
     });
     time("32 x-intercepts", [] { return double(parabola::xIntercepts(q("1"), q("-0.7"), q("0.1225")).size()); });
     time("6 synthetic division", [] {
-        return algebra::shown(algebra::syntheticDivision({q("0.2"), q("1"), q("-0.3"), q("0.02"), q("1.7"), q("-2.5"), q("0.03")}))[17];
+        return algebra::shown(algebra::divideSyntheticallyExactly({q("0.2"), q("1"), q("-0.3"), q("0.02"), q("1.7"), q("-2.5"), q("0.03")}))[17];
     });
     time("51 inverse of order 10", [] {
         algebra::Matrix m(10, 10);

@@ -178,7 +178,7 @@ void frmPMult::cmdMult_Click()
             rt::toDouble(text);  // refuses what is no number, Overflow beyond a double
             in[i] = rt::exactNumber(text);
         }
-        product = algebra::shown(algebra::multiplyCubics(in));
+        product = algebra::shown(algebra::multiplyCubicsExactly(in));
     } catch (const rt::RuntimeError& error) {
         // Nothing half-done is shown: the labels stay empty.
         clearResults();

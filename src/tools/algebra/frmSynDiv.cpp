@@ -201,7 +201,7 @@ void frmSynDiv::cmdCalc_Click()
             rt::toDouble(txtIn[j]->text());  // refuses what is no number, Overflow beyond a double
             in[j] = rt::exactNumber(txtIn[j]->text());
         }
-        exact = algebra::syntheticDivision(in);
+        exact = algebra::divideSyntheticallyExactly(in);
         cells = algebra::shown(exact);
     } catch (const rt::RuntimeError& error) {
         // No half-filled tableau: the message says what went wrong.

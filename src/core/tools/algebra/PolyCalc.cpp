@@ -22,7 +22,7 @@ std::array<mpq_class, N> exactOf(const std::array<double, N>& in)
 
 } // namespace
 
-ExactCubicProduct multiplyCubics(const std::array<mpq_class, 8>& in)
+ExactCubicProduct multiplyCubicsExactly(const std::array<mpq_class, 8>& in)
 {
     const mpq_class &a = in[0], &b = in[1], &c = in[2], &d = in[3], &e = in[4], &f = in[5], &g = in[6], &h = in[7];
     ExactCubicProduct p;
@@ -46,9 +46,9 @@ CubicProduct shown(const ExactCubicProduct& exact)
     return p;
 }
 
-CubicProduct multiplyCubics(const std::array<double, 8>& in) { return shown(multiplyCubics(exactOf(in))); }
+CubicProduct multiplyCubics(const std::array<double, 8>& in) { return shown(multiplyCubicsExactly(exactOf(in))); }
 
-std::array<mpq_class, 18> syntheticDivision(const std::array<mpq_class, 7>& in)
+std::array<mpq_class, 18> divideSyntheticallyExactly(const std::array<mpq_class, 7>& in)
 {
     std::array<mpq_class, 18> cell;
     for (size_t j = 0; j < 7; ++j) cell[j] = in[j];
@@ -67,7 +67,7 @@ std::array<double, 18> shown(const std::array<mpq_class, 18>& cells)
     return cell;
 }
 
-std::array<double, 18> syntheticDivision(const std::array<double, 7>& in) { return shown(syntheticDivision(exactOf(in))); }
+std::array<double, 18> syntheticDivision(const std::array<double, 7>& in) { return shown(divideSyntheticallyExactly(exactOf(in))); }
 
 QString termText(int power, int blanks)
 {

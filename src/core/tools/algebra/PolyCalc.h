@@ -21,7 +21,7 @@ struct ExactCubicProduct {
     std::array<mpq_class, 16> partial;
     std::array<mpq_class, 7> coefficient;
 };
-ExactCubicProduct multiplyCubics(const std::array<mpq_class, 8>& in);
+ExactCubicProduct multiplyCubicsExactly(const std::array<mpq_class, 8>& in);
 CubicProduct multiplyCubics(const std::array<double, 8>& in);
 CubicProduct shown(const ExactCubicProduct& exact);
 
@@ -30,7 +30,7 @@ CubicProduct shown(const ExactCubicProduct& exact);
 // coefficients of x^4 down to the constant, 17 the remainder). Worked out in exact rationals,
 // so the remainder of an exact factor is 0 ("EVEN"); each cell shown is the double nearest it,
 // Overflow for one beyond a double.
-std::array<mpq_class, 18> syntheticDivision(const std::array<mpq_class, 7>& in);
+std::array<mpq_class, 18> divideSyntheticallyExactly(const std::array<mpq_class, 7>& in);
 std::array<double, 18> syntheticDivision(const std::array<double, 7>& in);
 std::array<double, 18> shown(const std::array<mpq_class, 18>& cells);
 
