@@ -1,6 +1,7 @@
 #include "tools/algebra/frmComplex.h"
 
 #include "platform/ControlColours.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/SharedPicture.h"
@@ -160,14 +161,14 @@ void frmComplex::cmdOper_Click(int index)
         }
     }
     try {
-        const double a1 = rt::toDouble(txtA1->text());
-        const double b1 = rt::toDouble(txtB1->text());
-        double a2 = 0, b2 = 0;
-        if (!absolute) {
-            a2 = rt::toDouble(txtA2->text());
-            b2 = rt::toDouble(txtB2->text());
-        }
-        const algebra::ComplexResult r = algebra::complexOperate(index, a1, b1, a2, b2);
+        // Each box is refused first as it reads (Type mismatch, Overflow beyond a double).
+        for (const NumericBox* box : {txtA1, txtB1, txtA2, txtB2})
+            if (!absolute || box == txtA1 || box == txtB1) rt::toDouble(box->text());
+        // The answer's parts are worked out on the numbers exactly as typed.
+        const auto exact = [](const NumericBox* box) { return rt::exactNumber(box->text()); };
+        const algebra::ComplexResult r = algebra::complexOperate(index, exact(txtA1), exact(txtB1),
+                                                                 absolute ? mpq_class(0) : exact(txtA2),
+                                                                 absolute ? mpq_class(0) : exact(txtB2));
         lblExp->setText(r.expression);
         lblAns->setText(r.answer);
         rt::setForeColor(lblAns, r.colour);

@@ -1,6 +1,7 @@
 #include "tools/algebra/frmPMult.h"
 
 #include "platform/ControlColours.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "shell/HandOff.h"
@@ -169,9 +170,15 @@ void frmPMult::cmdMult_Click()
 {
     algebra::CubicProduct product;
     try {
-        std::array<double, 8> in{};
-        for (size_t i = 0; i < 8; ++i) in[i] = txtIn[i]->text().isEmpty() ? 0 : rt::toDouble(txtIn[i]->text());
-        product = algebra::multiplyCubics(in);
+        // The numbers exactly as typed: "0.1" is one tenth.
+        std::array<mpq_class, 8> in;
+        for (size_t i = 0; i < 8; ++i) {
+            const QString text = txtIn[i]->text();
+            if (text.isEmpty()) continue;
+            rt::toDouble(text);  // refuses what is no number, Overflow beyond a double
+            in[i] = rt::exactNumber(text);
+        }
+        product = algebra::shown(algebra::multiplyCubicsExactly(in));
     } catch (const rt::RuntimeError& error) {
         // Nothing half-done is shown: the labels stay empty.
         clearResults();

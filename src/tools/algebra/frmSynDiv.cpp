@@ -1,6 +1,7 @@
 #include "tools/algebra/frmSynDiv.h"
 
 #include "platform/ControlColours.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
@@ -192,10 +193,16 @@ void frmSynDiv::cmdCalc_Click()
     for (NumericBox* box : txtIn)
         if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
     std::array<double, 18> cells{};
+    std::array<mpq_class, 18> exact;
     try {
-        std::array<double, 7> in{};
-        for (size_t j = 0; j < 7; ++j) in[j] = rt::toDouble(txtIn[j]->text());
-        cells = algebra::syntheticDivision(in);
+        // The numbers exactly as typed: "0.2" is one fifth, so a factor leaves a remainder of 0.
+        std::array<mpq_class, 7> in;
+        for (size_t j = 0; j < 7; ++j) {
+            rt::toDouble(txtIn[j]->text());  // refuses what is no number, Overflow beyond a double
+            in[j] = rt::exactNumber(txtIn[j]->text());
+        }
+        exact = algebra::divideSyntheticallyExactly(in);
+        cells = algebra::shown(exact);
     } catch (const rt::RuntimeError& error) {
         // No half-filled tableau: the message says what went wrong.
         clearResults();
@@ -208,9 +215,9 @@ void frmSynDiv::cmdCalc_Click()
     for (size_t k = 0; k < 18; ++k) lblSD[k]->setText(rt::str(cells[k]));
     for (size_t k = 0; k < 5; ++k) {
         lblQ[k]->setText(rt::str(cells[12 + k]));
-        rt::setForeColor(lblQ[k], cells[12 + k] != 0 ? 0xFF : 0xFF0000);
+        rt::setForeColor(lblQ[k], sgn(exact[12 + k]) != 0 ? 0xFF : 0xFF0000);
     }
-    lblQ[5]->setText(cells[17] != 0 ? QStringLiteral("R  ") + rt::str(cells[17]) : QStringLiteral("EVEN"));
+    lblQ[5]->setText(sgn(exact[17]) != 0 ? QStringLiteral("R  ") + rt::str(cells[17]) : QStringLiteral("EVEN"));
     rt::setForeColor(lblQ[5], 0xFF);
     for (int i = 1; i <= 6; ++i)
         if (txtIn[size_t(i)]->text() != u"0") setBoxText(i, 0xFF, true);

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactNumber.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -93,17 +94,21 @@ void frmCTSq::clearOutput()
 
 void frmCTSq::cmdFactor_Click()
 {
-    double abc[3];
+    // The numbers exactly as typed: "0.7" is seven tenths.
+    mpq_class abc[3];
     try {
         const char* empty[] = {"1", "0", "0"};
         for (size_t i = 0; i < 3; ++i)
             if (txtIn[i]->text().isEmpty()) txtIn[i]->setText(QString::fromLatin1(empty[i]));
-        for (size_t i = 0; i < 3; ++i) abc[i] = rt::toDouble(txtIn[i]->text());
+        for (size_t i = 0; i < 3; ++i) {
+            rt::toDouble(txtIn[i]->text());  // refuses what is no number, Overflow beyond a double
+            abc[i] = rt::exactNumber(txtIn[i]->text());
+        }
     } catch (const rt::RuntimeError& error) {
         reportError(error);
         return;
     }
-    if (abc[0] == 0) {
+    if (sgn(abc[0]) == 0) {
         rt::dialogs().msgBox(QStringLiteral("Coefficient A can not be zero"), rt::vbOKOnly, QStringLiteral("Zero value"));
         txtIn[0]->setFocus();
         return;

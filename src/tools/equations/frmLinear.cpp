@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactFraction.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -208,20 +209,22 @@ void frmLinear::SolveSystem()
 
 void frmLinear::solveThree()
 {
-    equations::Linear3 system;
+    std::vector<std::vector<mpq_class>> rows;
     for (size_t i = 0; i < 3; ++i) {
         // A refused fraction has shown its message and counts as 0.
-        system.a[i] = a[i] = readFraction(txtA[i]->text()).value;
-        system.b[i] = b[i] = readFraction(txtB[i]->text()).value;
-        system.c[i] = c[i] = readFraction(txtC[i]->text()).value;
-        system.d[i] = d[i] = readFraction(txtD[i]->text()).value;
+        a[i] = readFraction(txtA[i]->text()).value;
+        b[i] = readFraction(txtB[i]->text()).value;
+        c[i] = readFraction(txtC[i]->text()).value;
+        d[i] = readFraction(txtD[i]->text()).value;
+        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i]), exactValue(txtD[i])});
     }
-    const auto solution = equations::solveLinear(system);
+    const auto solution = equations::solveLinear(rows);
     if (!solution) {
         errorBox(kZeroDeterminant);
         return;
     }
-    const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5), z = FormatNum(solution->z, 5);
+    const auto& xyz = *solution;
+    const QString x = FormatNum(xyz[0], 5), y = FormatNum(xyz[1], 5), z = FormatNum(xyz[2], 5);
     lblA->setText(x);
     lblB->setText(y);
     lblC->setText(z);
@@ -229,23 +232,26 @@ void frmLinear::solveThree()
 
 void frmLinear::solveTwo()
 {
-    equations::Linear2 system;
+    std::vector<std::vector<mpq_class>> rows;
     for (size_t i = 0; i < 2; ++i) {
-        system.a[i] = a[i] = readFraction(txtA[i]->text()).value;
-        system.b[i] = b[i] = readFraction(txtB[i]->text()).value;
+        a[i] = readFraction(txtA[i]->text()).value;
+        b[i] = readFraction(txtB[i]->text()).value;
         // The constants of two equations are kept where the third column of three would be.
-        system.c[i] = d[i] = readFraction(txtC[i]->text()).value;
+        d[i] = readFraction(txtC[i]->text()).value;
+        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i])});
     }
-    const auto solution = equations::solveLinear(system);
+    const auto solution = equations::solveLinear(rows);
     if (!solution) {
         errorBox(kZeroDeterminant);
         return;
     }
-    const QString x = FormatNum(solution->x, 5), y = FormatNum(solution->y, 5);
+    const QString x = FormatNum((*solution)[0], 5), y = FormatNum((*solution)[1], 5);
     lblA->setText(x);
     lblC->setText(y);
     cmdGraph->setEnabled(true);
 }
+
+mpq_class frmLinear::exactValue(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
 
 void frmLinear::cmdMB_Click(int index)
 {

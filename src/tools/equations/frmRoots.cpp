@@ -1,6 +1,7 @@
 #include "tools/equations/frmRoots.h"
 
 #include "platform/ControlColours.h"
+#include "platform/ExactFraction.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -235,14 +236,22 @@ void frmRoots::SolveRoots()
         ga = a;
         gb = b;
         gC = c;
-        if (a == 0) {
+        // The kind and D of the numbers exactly as typed: "0.3" is three tenths. An invalid
+        // fraction reads as 0 here too.
+        const auto exact = [](const QString& text, bool minus) {
+            const mpq_class value = rt::exactFraction(text).value;
+            return minus ? mpq_class(-value) : value;
+        };
+        const mpq_class exactA = exact(txtcoeffa->text(), false);
+        if (sgn(exactA) == 0 || a == 0) {
             errorBox(QStringLiteral("Coefficient 'a' can't = 0 !"));
             txtcoeffa->setText(QStringLiteral("1"));
             txtcoeffa->setFocus();
             return;
         }
 
-        const equations::QuadraticRoots roots = equations::quadraticRoots(a, b, c);
+        const equations::QuadraticRoots roots = equations::quadraticRoots(
+            exactA, exact(txtcoeffb->text(), m_minusB), exact(txtconstc->text(), m_minusC));
         const QString discriminant = QStringLiteral("D = ") + equations::discriminantText(roots);
         lblDscr->setText(discriminant);
         lblDscr->setToolTip(QStringLiteral(" Discriminant "));

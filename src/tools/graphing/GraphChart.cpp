@@ -2,9 +2,11 @@
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
+#include "tools/graphing/ExactLine.h"
 
 #include <QChart>
 
@@ -18,14 +20,22 @@ const QColor kSecond = Qt::blue;
 const QColor kInside(0, 192, 0);
 constexpr qreal kLineWidth = 2;
 
+// One coordinate as its double and the exact value its text spells.
+struct Coordinate {
+    double value;
+    mpq_class exact;
+};
+
 // Asks for one coordinate; Cancel, an empty or a non-numeric answer raises Type mismatch.
-double askCoordinate(const char* axis)
+Coordinate askCoordinate(const char* axis)
 {
     const QString name = QString::fromLatin1(axis);
     const std::optional<QString> answer =
         rt::dialogs().inputBox(QStringLiteral("Enter '%1' coordinate of test point").arg(name),
                                QStringLiteral("%1 coordinate").arg(name), QStringLiteral("0"));
-    return rt::toDouble(answer.value_or(QString()));
+    const QString text = answer.value_or(QString());
+    const double value = rt::toDouble(text);
+    return {value, rt::exactNumber(text)};
 }
 
 } // namespace
@@ -73,7 +83,7 @@ void GraphChart::setCell(int row, int column, double value)
     setData(m_data);
 }
 
-void GraphChart::inequalityTest(const std::function<double(double)>& curve)
+void GraphChart::inequalityTest(const std::function<mpq_class(const mpq_class&)>& curve)
 {
     try {
         const std::optional<QString> answer = rt::dialogs().inputBox(
@@ -84,15 +94,17 @@ void GraphChart::inequalityTest(const std::function<double(double)>& curve)
             rt::dialogs().msgBox(QStringLiteral("Must choose between LT, LE, GT or GE only"));
             return;
         }
-        const double x = askCoordinate("x");
-        const double y = askCoordinate("y");
-        const double yc = curve(x);
-        if (y == yc) {
+        const Coordinate tx = askCoordinate("x");
+        const Coordinate ty = askCoordinate("y");
+        const double x = tx.value, y = ty.value;
+        // The side is that of the numbers as typed: (0.1, 0.01) lies on y = x^2.
+        const int side = graphing::sideOf(ty.exact, curve(tx.exact));
+        if (side == 0) {
             rt::dialogs().msgBox(QString::fromLatin1(graphing::kOnTheLine), rt::vbInformation,
                                  QStringLiteral("Error in test point"));
             return;
         }
-        const bool shaded = graphing::inShadedArea(*kind, y, yc);
+        const bool shaded = graphing::inShadedArea(*kind, side);
         // The point goes into the data as its text, which may round past the largest double:
         // everything that can fail is done before the verdict, so the user reads one outcome.
         const double cellX = rt::toDouble(rt::str(x));

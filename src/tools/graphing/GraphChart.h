@@ -7,7 +7,7 @@
 //   Chart->draw(grid, {xmin, xmax, ymin, ymax});        // shown first, as the line graphs do
 //   Chart->draw(grid, axes, GraphChart::ShowLast);      // shown last, as parabola and polar do
 //   Chart->hide();                                      // every edit of an input box
-//   Chart->inequalityTest([=](double x) { return m * x + b; });
+//   Chart->inequalityTest([=](const mpq_class& x) { return m * x + b; });
 //
 // The grid is one row per point with (x, y) column pairs, one pair per series: series 1 red,
 // series 2 blue. A drawing replaces all data, fixes both axes at the given whole-number bounds
@@ -24,6 +24,7 @@
 #include "tools/graphing/GraphCalc.h"
 
 #include <functional>
+#include <gmpxx.h>
 
 class GraphChart : public rt::ChartControl {
     Q_OBJECT
@@ -46,8 +47,9 @@ public:
     // Writes one cell (row and column from 1) and redraws the data.
     void setCell(int row, int column, double value);
 
-    // The inequality test against the curve y = curve(x); curve may raise a run-time error.
-    void inequalityTest(const std::function<double(double)>& curve);
+    // The inequality test against the curve y = curve(x), worked out on the exact values typed;
+    // curve may raise a run-time error.
+    void inequalityTest(const std::function<mpq_class(const mpq_class&)>& curve);
 
 private:
     graphing::ChartGrid m_data;

@@ -3,6 +3,7 @@
 // frames with the type button and its stored choice, the graph, reset and print buttons, the
 // chart, the fraction boxes whose every edit clears the results, and the window's colours.
 #include "shell/ModuleWindow.h"
+#include "tools/graphing/ExactLine.h"
 #include "tools/graphing/GraphChart.h"
 
 class QGroupBox;
@@ -43,6 +44,8 @@ protected:
     // Standard form A x + B y = C: false, with the message and the focus in the B box, when
     // B is 0.
     bool checkB(double b, NumericBox* bBox);
+    // The exact value a box's text spells, as readFraction reads it: "0.1" is one tenth.
+    static mpq_class exactValue(const NumericBox* box);
     // The ladder's half-width for v, or the "Y-intercept too large" message and nothing.
     std::optional<int> ladder(double v);
 

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/ControlColours.h"
+#include "platform/ExactFraction.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -152,6 +153,13 @@ bool frmESL::readCoordinate(NumericBox* box, float& value)
     return true;
 }
 
+namespace {
+
+// The value a box's text spells exactly; the box has been read by readFraction already.
+mpq_class exact(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
+
+} // namespace
+
 void frmESL::cmdCalc_Click()
 {
     setMoreInfo(QString());
@@ -168,7 +176,7 @@ void frmESL::cmdCalc_Click()
             if (!readCoordinate(txtX1, x1) || !readCoordinate(txtX2, x2) || !readCoordinate(txtY1, y1)
                 || !readCoordinate(txtY2, y2))
                 return;
-            r = graphing::eslFromPoints(x1, y1, x2, y2);
+            r = graphing::eslFromPoints(exact(txtX1), exact(txtY1), exact(txtX2), exact(txtY2));
         } else {
             if (txtX->text().isEmpty() || txtY->text().isEmpty() || txtM->text().isEmpty()) {
                 errorBox(QStringLiteral("Must have slope and coordinates for a point"));
@@ -177,7 +185,7 @@ void frmESL::cmdCalc_Click()
             float x = 0, y = 0;
             double m = 0;
             if (!readCoordinate(txtX, x) || !readCoordinate(txtY, y) || !readFraction(txtM->text(), m)) return;
-            r = graphing::eslFromPointSlope(x, y, m);
+            r = graphing::eslFromPointSlope(exact(txtX), exact(txtY), exact(txtM));
         }
         lblEqn->setText(r.equation);
         if (r.vertical) return;

@@ -99,6 +99,7 @@ void frmGraph::cmdGraph_Click()
         if (strEqType == u"SI") {
             if (!readFraction(txtMN->text(), dblM)) return;
             if (!readFraction(txtBN->text(), dblB)) return;
+            exactLine = {exactValue(txtMN), exactValue(txtBN)};
         } else {
             double a = 0, b = 0, c = 0;
             if (!readFraction(txtA->text(), a) || !readFraction(txtB->text(), b) || !readFraction(txtC->text(), c))
@@ -106,6 +107,7 @@ void frmGraph::cmdGraph_Click()
             if (!checkB(b, txtB)) return;
             dblM = rt::div(-a, b);
             dblB = rt::div(c, b);
+            exactLine = graphing::standardFormLine(exactValue(txtA), exactValue(txtB), exactValue(txtC));
         }
         const std::optional<int> n = ladder(std::fabs(dblB));
         if (!n) return;
@@ -124,6 +126,6 @@ void frmGraph::cmdGraph_Click()
 
 void frmGraph::cmdInEq_Click()
 {
-    const graphing::Line line{dblM, dblB};
-    Chart->inequalityTest([line](double x) { return line.at(x); });
+    const graphing::ExactLine line = exactLine;
+    Chart->inequalityTest([line](const mpq_class& x) { return line.m * x + line.b; });
 }

@@ -21,6 +21,8 @@ private:
     // Slope and intercept of the last graph press; the inequality test uses these.
     double dblM = 0;
     double dblB = 0;
+    // The line exactly as typed, for the inequality test.
+    graphing::ExactLine exactLine;
 
     NumericBox* txtMN;
     NumericBox* txtBN;

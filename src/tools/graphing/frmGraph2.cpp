@@ -122,8 +122,12 @@ void frmGraph2::clearResults()
 
 bool frmGraph2::readSlopeIntercept()
 {
-    return readFraction(txtMN->text(), dblM) && readFraction(txtMN2->text(), dblM2)
-           && readFraction(txtBN->text(), dblB) && readFraction(txtBN2->text(), dblB2);
+    if (!(readFraction(txtMN->text(), dblM) && readFraction(txtMN2->text(), dblM2)
+          && readFraction(txtBN->text(), dblB) && readFraction(txtBN2->text(), dblB2)))
+        return false;
+    exactFirst = {exactValue(txtMN), exactValue(txtBN)};
+    exactSecond = {exactValue(txtMN2), exactValue(txtBN2)};
+    return true;
 }
 
 bool frmGraph2::readStandardForm()
@@ -138,6 +142,8 @@ bool frmGraph2::readStandardForm()
     dblM2 = rt::div(-a2, b2);
     dblB = rt::div(c, b);
     dblB2 = rt::div(c2, b2);
+    exactFirst = graphing::standardFormLine(exactValue(txtA), exactValue(txtB), exactValue(txtC));
+    exactSecond = graphing::standardFormLine(exactValue(txtA2), exactValue(txtB2), exactValue(txtC2));
     return true;
 }
 
@@ -153,10 +159,10 @@ void frmGraph2::cmdGraph_Click()
         const graphing::Line first{dblM, dblB};
         const graphing::Line second{dblM2, dblB2};
         const graphing::ChartGrid grid = graphing::twoLineGraphData(first, second, axes);
-        const QString crossing = graphing::crossingText(first, second);
+        const QString crossing = graphing::crossingText(graphing::crossing(exactFirst, exactSecond));
         Chart->draw(grid, axes);
         lblAngle->setText(crossing);
-        if (dblM != dblM2) {
+        if (exactFirst.m != exactSecond.m) {
             lblLeg1->show();
             lblLeg2->show();
         }

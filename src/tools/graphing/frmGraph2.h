@@ -25,6 +25,8 @@ private:
     double dblB = 0;
     double dblM2 = 0;
     double dblB2 = 0;
+    // The lines exactly as typed: whether and where they cross.
+    graphing::ExactLine exactFirst, exactSecond;
 
     NumericBox* txtMN;
     NumericBox* txtBN;

@@ -1,6 +1,7 @@
 #include "tools/graphing/frmQuad.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ExactFraction.h"
 #include "platform/RuntimeError.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
@@ -69,7 +70,10 @@ void frmQuad::cmdGraph_Click()
         if (!readFraction(txtAN->text(), dblA)) return;
         if (!readFraction(txtBN->text(), dblB)) return;
         if (!readFraction(txtCN->text(), dblC)) return;
-        if (dblA == 0) {
+        exactA = rt::exactFraction(txtAN->text()).value;
+        exactB = rt::exactFraction(txtBN->text()).value;
+        exactC = rt::exactFraction(txtCN->text()).value;
+        if (sgn(exactA) == 0 || dblA == 0) {
             errorBox(QStringLiteral("A Quadratic eqn can't have coefficient 'a' = 0"));
             txtAN->setText(QStringLiteral("1"));
             return;
@@ -87,7 +91,7 @@ void frmQuad::cmdGraph_Click()
         }
         const parabola::Axes axes = parabola::axes(vertex, *n);
         const parabola::Grid grid = parabola::curve(dblA, dblB, dblC, vertex.x, axes);
-        const QString intercepts = parabola::xIntercepts(dblA, dblB, dblC);
+        const QString intercepts = parabola::xIntercepts(exactA, exactB, exactC);
         Chart->draw(grid, axes, GraphChart::ShowLast);
         lblXInt->setText(intercepts);
         lblVertex->setText(QStringLiteral("Vertex =  ") + vertex.text);
@@ -126,8 +130,8 @@ void frmQuad::cmdVert_Click()
 
 void frmQuad::cmdInEq_Click()
 {
-    const double a = dblA, b = dblB, c = dblC;
-    Chart->inequalityTest([a, b, c](double x) { return parabola::valueAt(a, b, c, x); });
+    const mpq_class a = exactA, b = exactB, c = exactC;
+    Chart->inequalityTest([a, b, c](const mpq_class& x) -> mpq_class { return (a * x + b) * x + c; });
 }
 
 void frmQuad::cmdReset_Click()

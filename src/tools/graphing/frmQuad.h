@@ -3,6 +3,8 @@
 // vertex form and an inequality test against the curve.
 #include "tools/graphing/CurveGraphWindow.h"
 
+#include <gmpxx.h>
+
 class frmQuad : public CurveGraphWindow {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ private:
     double dblA = 0;
     double dblB = 0;
     double dblC = 0;
+    // The coefficients exactly as typed: the x-intercepts and the inequality test are decided on them.
+    mpq_class exactA, exactB, exactC;
 
     QPushButton* cmdVert;
     QPushButton* cmdInEq;

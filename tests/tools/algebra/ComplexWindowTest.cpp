@@ -55,6 +55,29 @@ TEST_F(ComplexWindow, ButtonsWriteTheExpressionAndColouredAnswer)
     EXPECT_EQ(kit::foreground(w, "lblAns"), kit::bgr(0xFF));
 }
 
+// Decimal parts whose product or quotient has an imaginary part of exactly 0: "+ 0 i", as for
+// whole numbers, never "– 0 i".
+TEST_F(ComplexWindow, ExactZeroPartsShowPlusZero)
+{
+    const struct {
+        const char *a1, *b1, *a2, *b2;
+        int button;
+        const char* answer;
+    } cases[] = {
+        {"0.1", "0.3", "0.3", "-0.9", 2, "( 0.3 + 0 i )"},
+        {"0.9", "0.3", "0.3", "-0.1", 2, "( 0.3 + 0 i )"},
+        {"0.2", "0.6", "0.3", "-0.9", 2, "( 0.6 + 0 i )"},
+        {"3", "1", "3", "-1", 2, "( 10 + 0 i )"},
+        {"0.3", "0.9", "0.1", "0.3", 3, "( 3 + 0 i )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        numbers(c.a1, c.b1, c.a2, c.b2);
+        kit::click(w, QStringLiteral("cmdOper_%1").arg(c.button));
+        EXPECT_EQ(kit::text(w, "lblAns"), c.answer);
+    }
+}
+
 TEST_F(ComplexWindow, AbsoluteValueIgnoresNumberTwo)
 {
     kit::retype(w, "txtA1", "3");

@@ -219,6 +219,43 @@ TEST_F(PolyWindows, SyntheticDivisionTableau)
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
+// Factors typed as short decimals divide evenly, and products of decimal factors lose their
+// middle terms, as their whole-number twins do.
+TEST_F(PolyWindows, DecimalFactorsDivideEvenly)
+{
+    open("D");
+    const struct {
+        QStringList in, quotient;
+    } divisions[] = {
+        {{"0.2", "", "", "", "1", "-0.3", "0.02"}, {"0", "0", "0", "1", "-0.1", "EVEN"}},
+        {{"0.1", "", "", "1", "0", "0", "-0.001"}, {"0", "0", "1", "0.1", "0.01", "EVEN"}},
+        {{"0.3", "", "", "", "1", "0", "-0.09"}, {"0", "0", "0", "1", "0.3", "EVEN"}},
+        {{"-0.7", "", "", "", "2", "1.7", "0.21"}, {"0", "0", "0", "2", "0.3", "EVEN"}},
+        {{"0.2", "", "", "", "1", "-0.3", "0.03"}, {"0", "0", "0", "1", "-0.1", "R  0.01"}},
+    };
+    for (const auto& d : divisions) {
+        SCOPED_TRACE(d.in.join(' ').toStdString());
+        boxes(d.in);
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(texts("lblQ", 6), d.quotient);
+    }
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
+TEST_F(PolyWindows, DecimalFactorsCancelInProducts)
+{
+    open("M");
+    // (x - 0.1)(x^2 + 0.1x + 0.01) = x^3 - 0.001
+    boxes({"", "", "1", "-0.1", "", "1", "0.1", "0.01"});
+    kit::click(w, "cmdMult");
+    EXPECT_EQ(texts("lblOut", 7), (QStringList{"", "", "", "1", "0", "0", "-0.001"}));
+    // (0.3x + 0.7)(0.3x - 0.7) = 0.09x^2 - 0.49
+    boxes({"", "", "0.3", "0.7", "", "", "0.3", "-0.7"});
+    kit::click(w, "cmdMult");
+    EXPECT_EQ(texts("lblOut", 7), (QStringList{"", "", "", "", "0.09", "0", "-0.49"}));
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
 TEST_F(PolyWindows, DivisionErrorsLeaveNoHalfFilledTableau)
 {
     open("D");

@@ -189,6 +189,35 @@ TEST_F(CTSqWindow, OtherPaths)
     }
 }
 
+// Perfect squares typed as short decimals: the right side is exactly 0, so the roots are real
+// and each is the exact decimal.
+TEST_F(CTSqWindow, DecimalPerfectSquaresHaveRealRoots)
+{
+    struct Case {
+        const char *a, *b, *c, *root;
+    };
+    const Case cases[] = {
+        {"1", "-0.7", "0.1225", "0.35"},
+        {"1", "-0.3", "0.0225", "0.15"},
+        {"4", "-1.2", "0.09", "0.15"},
+        {"2.5", "-1.5", "0.225", "0.3"},
+        {"1", "0.5", "0.0625", "-0.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        run(c.a, c.b, c.c);
+        QString text = output();
+        if (text.startsWith('\n')) text.remove(0, 1);
+        const QStringList steps = text.split("\n\n");
+        ASSERT_EQ(steps.size(), 18);
+        EXPECT_TRUE(steps[7].endsWith(" = 0   :LHS is now perfect square polynomial")) << steps[7].toStdString();
+        EXPECT_EQ(steps[8], "   RHS is positive, therefore roots are real");
+        EXPECT_EQ(steps[10], "        x + (" + QString::number(-QString(c.root).toDouble()) + ") = \u00B1 0");
+        EXPECT_EQ(steps[13], QString("        x1 = ") + c.root);
+        EXPECT_EQ(steps[16], QString("        x2 = ") + c.root);
+    }
+}
+
 TEST_F(CTSqWindow, EmptyBoxesAndMessages)
 {
     run("", "2", "1");

@@ -126,7 +126,8 @@ TEST_F(LinearWindow, ZeroDeterminantAndRuntimeErrorsWriteNoResult)
         {false, {{"1", "2", "3", "4"}, {"2", "4", "6", "8"}, {"1", "0", "1", "0"}},
          "Determinate = 0, equations can't be solved!", rt::vbExclamation},
         {true, {{"-", "1", "1"}, {"1", "2", "3"}}, "Type mismatch", 0},
-        {true, {{"1E300", "1E300", "1"}, {"-1E300", "1E300", "1"}}, "Overflow", 0},
+        // X is 1E600: no double holds it.
+        {true, {{"1E-300", "0", "1E300"}, {"0", "1", "1"}}, "Overflow", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -140,6 +141,33 @@ TEST_F(LinearWindow, ZeroDeterminantAndRuntimeErrorsWriteNoResult)
         EXPECT_EQ(m.title, c.icon ? QString("Error") : rt::appTitle());
         expectNoResult();
     }
+}
+
+// Rows typed as short decimals that are exact multiples of each other: the determinant of the
+// numbers as typed is 0, so no solution is shown. Rows that are not multiples are solved.
+TEST_F(LinearWindow, ProportionalDecimalRowsHaveNoSolution)
+{
+    const std::vector<std::vector<std::vector<QString>>> singular = {
+        {{"0.1", "0.3", "1"}, {"0.3", "0.9", "3"}},
+        {{"0.7", "0.1", "2"}, {"2.1", "0.3", "6"}},
+        {{"1/10", "0.2", "1"}, {"0.35", "0.7", "3.5"}},
+        {{"0.1", "0.2", "0.3", "1"}, {"0.4", "0.5", "0.6", "2"}, {"0.7", "0.8", "0.9", "3"}},
+        {{"0.3", "0.6", "1.2", "1"}, {"0.1", "0.7", "0.2", "2"}, {"0.2", "0.4", "0.8", "3"}},
+    };
+    for (const auto& rows : singular) {
+        SCOPED_TRACE(rows[0][0].toStdString() + " " + rows[0][1].toStdString());
+        kit::click(w, rows.size() == 2 ? "optTwo" : "optThree");
+        dialogs().clear();
+        solve(rows);
+        EXPECT_EQ(dialogs().messageTexts(), QStringList{"Determinate = 0, equations can't be solved!"});
+        expectNoResult();
+    }
+    kit::click(w, "optTwo");
+    dialogs().clear();
+    solve({{"0.1", "0.3", "0.7"}, {"0.3", "0.1", "0.5"}});
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "lblA"), "1");
+    EXPECT_EQ(kit::text(w, "lblC"), "2");
 }
 
 TEST_F(LinearWindow, RefusedFractionsCountAsZeroAndTheSolveGoesOn)

@@ -165,6 +165,40 @@ TEST_F(RootsWindow, ComplexRoots)
     }
 }
 
+// Short decimals whose roots meet or lie on rational points: the kind and D are those of the
+// numbers as typed, so a double root shows D = 0, real, and its exact decimal twice.
+TEST_F(RootsWindow, DecimalCoefficientsKeepTheirExactKind)
+{
+    struct Case {
+        const char *a, *b, *c, *d, *x1, *x2;
+    };
+    const Case cases[] = {
+        {"1", "0.3", "0.0225", "D = 0", "0.15", "0.15"},        // (x - 0.15)^2
+        {"1", "0.7", "0.1225", "D = 0", "0.35", "0.35"},        // (x - 0.35)^2
+        {"4", "1.2", "0.09", "D = 0", "0.15", "0.15"},          // 4 (x - 0.15)^2
+        {"2.5", "1.5", "0.225", "D = 0", "0.3", "0.3"},         // 2.5 (x - 0.3)^2
+        {"1", "1/5", "1/100", "D = 0", "0.1", "0.1"},           // (x - 1/10)^2
+        {"1", "0.3", "0.02", "D = 0.01", "0.2", "0.1"},         // (x - 0.1)(x - 0.2)
+        {"1", "1", "0.1875", "D = 0.25", "0.75", "0.25"},       // quarters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " x^2 - " + c.b + " x + " + c.c);
+        solve(c.a, c.b, true, c.c, false);
+        EXPECT_EQ(kit::text(w, "lblDscr"), c.d);
+        EXPECT_EQ(kit::text(w, "lblrtype"), "Real");
+        EXPECT_EQ(kit::text(w, "lblroot1"), c.x1);
+        EXPECT_EQ(kit::text(w, "lblroot2"), c.x2);
+        EXPECT_FALSE(kit::visible(w, "lblRoot1i"));
+        EXPECT_TRUE(dialogs().messages.empty());
+    }
+    // Just past the tie the pair is complex, its imaginary part as small as it is.
+    solve("1", "0.3", true, "0.022501", false);
+    EXPECT_EQ(kit::text(w, "lblDscr"), "D = -4.0E-6");
+    EXPECT_EQ(kit::text(w, "lblrtype"), "Imaginary");
+    EXPECT_EQ(kit::text(w, "lblroot1"), "0.15");
+    EXPECT_EQ(kit::text(w, "lblRoot1i"), " + 0.001 i");
+}
+
 // Coefficients so small that b^2 and 4ac lie below the doubles' range: the roots as for
 // ordinary sizes and the discriminant as it is, not 0.
 TEST_F(RootsWindow, TinyCoefficients)

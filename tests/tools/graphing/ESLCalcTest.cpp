@@ -1,5 +1,6 @@
 // The straight-line calculation: equation wording, single-precision coordinates, More Info text.
 #include "kit/Checks.h"
+#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/graphing/EslCalc.h"
 
@@ -87,14 +88,26 @@ TEST(ESLCalc, VerticalLineHasNoMoreInfoAndIsNotGraphable)
     EXPECT_FALSE(r.graphable);
 }
 
-TEST(ESLCalc, SinglePrecisionDecidesTheWording)
+// The wording is decided on the numbers as typed, which single or double precision would hold
+// only approximately: a slope of exactly 1 or 3, an intercept of exactly 0, two x's that differ.
+TEST(ESLCalc, TypedDecimalsDecideTheWording)
 {
-    // Typed coordinates are singles: the slope comes out just below 1.
-    const EslResult r = eslFromPoints(0.1f, 0.2f, 0.3f, 0.4f);
-    EXPECT_NE(r.slope, 1);
-    EXPECT_EQ(r.equation, "Y =  1 * X + 0.1");
-    // Coordinates that differ only beyond single precision are the same x.
-    EXPECT_TRUE(eslFromPoints(float(1.00000001), 0, float(1.00000002), 5).vertical);
+    const auto q = [](const char* text) { return rt::exactNumber(QString::fromLatin1(text)); };
+    const struct {
+        const char *x1, *y1, *x2, *y2, *text;
+    } cases[] = {
+        {"0.1", "0.2", "0.3", "0.4", "Y =  X + 0.1"},
+        {"0.1", "0.3", "0.2", "0.6", "Y =  3 * X"},
+        {"0.7", "0.1", "0.3", "0.1", "Y =  0.1"},
+        {"0.3", "0.9", "0.6", "1.8", "Y =  3 * X"},
+        {"1.00000001", "0", "1.00000002", "5", "Y =  500000000 * X - 500000005"},
+    };
+    for (const auto& c : cases) {
+        const EslResult r = eslFromPoints(q(c.x1), q(c.y1), q(c.x2), q(c.y2));
+        EXPECT_EQ(r.equation, c.text) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+    }
+    EXPECT_EQ(eslFromPointSlope(q("0.1"), q("0.3"), q("3")).equation, "Y =  3 * X");
+    EXPECT_FALSE(eslFromPointSlope(q("0.1"), q("0.3"), q("0")).graphable);
 }
 
 TEST(ESLCalc, PointAndSlope)

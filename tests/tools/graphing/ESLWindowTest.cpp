@@ -83,6 +83,27 @@ TEST_F(ESLWindow, TwoPointsGiveTheEquationAndMoreInfo)
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
 }
 
+// Points typed as short decimals: the wording is that of the numbers typed, as (1, 3), (2, 6)
+// gives "Y =  3 * X".
+TEST_F(ESLWindow, DecimalPointsGiveTheWordingOfTheirWholeTwins)
+{
+    struct Case {
+        const char *x1, *y1, *x2, *y2, *equation;
+    };
+    const Case cases[] = {
+        {"0.1", "0.3", "0.2", "0.6", "Y =  3 * X"},
+        {"1", "3", "2", "6", "Y =  3 * X"},
+        {"0.1", "0.2", "0.3", "0.4", "Y =  X + 0.1"},
+        {"0.3", "0.9", "0.7", "2.1", "Y =  3 * X"},
+        {"0.1", "0.7", "0.3", "0.7", "Y =  0.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        points(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(kit::text(w, "lblEqn"), c.equation);
+    }
+}
+
 TEST_F(ESLWindow, VerticalLine)
 {
     points("2", "1", "2", "5");

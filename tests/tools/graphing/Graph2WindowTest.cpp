@@ -78,6 +78,33 @@ TEST_F(Graph2Window, CrossingPointsAndAxes)
     EXPECT_EQ(chart(w)->points(1), line({-10, 1}, {10, 1}));
 }
 
+// Lines typed as short decimals: equal slopes are equal, also in standard form where each slope
+// is a quotient (0.3x + 0.1y = 1 and 0.9x + 0.3y = 1 both have slope -3), and a line typed twice.
+TEST_F(Graph2Window, DecimalParallelLinesDoNotCross)
+{
+    const struct {
+        const char *a, *b, *c, *a2, *b2, *c2, *text;
+    } cases[] = {
+        {"0.3", "0.1", "1", "0.9", "0.3", "1", "Slopes are identical. Lines do not cross"},
+        {"0.1", "0.3", "1", "0.3", "0.9", "3", "Slopes are identical. Lines do not cross"},
+        {"0.7", "0.1", "0.2", "2.1", "0.3", "0.5", "Slopes are identical. Lines do not cross"},
+        {"0.1", "0.3", "0.7", "0.3", "0.1", "0.5", "Cross at the pt: ( 1 , 2 )"},
+    };
+    kit::click(w, "cmdType");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c + " / " + c.a2 + " " + c.b2 + " " + c.c2);
+        const struct {
+            const char *box, *text;
+        } boxes[] = {{"txtA", c.a}, {"txtB", c.b}, {"txtC", c.c}, {"txtA2", c.a2}, {"txtB2", c.b2}, {"txtC2", c.c2}};
+        for (const auto& b : boxes) kit::retype(w, b.box, b.text);
+        kit::click(w, "cmdGraph");
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(kit::text(w, "lblAngle"), c.text);
+        const bool cross = QString(c.text).startsWith("Cross");
+        EXPECT_EQ(kit::visible(w, "lblLeg1"), cross);
+    }
+}
+
 TEST_F(Graph2Window, StandardFormAndItsBRefusals)
 {
     kit::click(w, "cmdType");

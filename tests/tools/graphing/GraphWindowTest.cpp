@@ -280,6 +280,33 @@ TEST_F(GraphInequality, VerdictMarkerAndLineStyle)
     EXPECT_EQ(c->points(1), line({-110, -20}, {110, 20}));
 }
 
+// Lines and points typed as short decimals: a point on the line is on it, whichever kind is
+// asked, as (1, 3) is on y = 2x + 1; off the line the side is that of the exact numbers.
+TEST_F(GraphInequality, DecimalPointsOnTheLineAreOnIt)
+{
+    struct Case {
+        const char *m, *b, *kind, *x, *y;
+    };
+    const Case on[] = {
+        {"0.1", "0.2", "GE", "1", "0.3"}, {"0.1", "0.2", "LE", "1", "0.3"}, {"0.1", "0.2", "GT", "0.7", "0.27"},
+        {"0.3", "0.6", "LT", "0.1", "0.63"}, {"1/10", "0.7", "GE", "0.2", "0.72"}, {"2", "1", "GE", "1", "3"},
+    };
+    for (const Case& c : on) {
+        SCOPED_TRACE(std::string(c.m) + " " + c.b + " " + c.kind + " " + c.x + " " + c.y);
+        graphSI(c.m, c.b);
+        dialogs().clear();
+        answerInequality(dialogs(), QString(c.kind), QString(c.x), QString(c.y));
+        kit::click(w, "cmdInEq");
+        kit::expectMessage(dialogs(), "Test point is on the line itself, please choose another", "Error in test point");
+    }
+    // A hair above the line is above it.
+    graphSI("0.1", "0.2");
+    dialogs().clear();
+    answerInequality(dialogs(), QString("GT"), QString("1"), QString("0.3000000000000001"));
+    kit::click(w, "cmdInEq");
+    EXPECT_TRUE(dialogs().lastMessage().text.startsWith("The test point ( 1 , 0.3 ) DOES lie")) << dialogs().lastMessage().text.toStdString();
+}
+
 TEST_F(GraphInequality, RefusalsLeaveTheChartUnchanged)
 {
     struct Case {

@@ -123,7 +123,9 @@ TEST(QuadParabola, XIntercepts)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parabola::xIntercepts(c.q.a, c.q.b, c.q.c), QString::fromLatin1(c.text));
     }
-    EXPECT_EQ(kit::errorOf([] { parabola::xIntercepts(1e200, 0, 1e200); }), rt::ErrOverflow);
+    // The kind needs no double to hold b^2 - 4ac; an intercept beyond a double overflows.
+    EXPECT_EQ(parabola::xIntercepts(1e200, 0, 1e200), "No  x-intercepts");
+    EXPECT_EQ(kit::errorOf([] { parabola::xIntercepts(1e-300, -1e300, 0); }), rt::ErrOverflow);
 }
 
 TEST(QuadParabola, CoefficientsFromVertexForm)

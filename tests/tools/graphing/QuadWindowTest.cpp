@@ -230,6 +230,47 @@ TEST_F(QuadWindow, InequalityTestAgainstTheLastGraph)
     EXPECT_EQ(c->points(1)[1], QPointF(20, 20));
 }
 
+// Points typed as short decimals on the curve are on it, as (2, 4) is on y = x^2.
+TEST_F(QuadWindow, DecimalPointsOnTheCurveAreOnIt)
+{
+    struct Case {
+        const char *a, *b, *c, *x, *y;
+    };
+    const Case cases[] = {
+        {"1", "0", "0", "0.1", "0.01"}, {"1", "0", "0", "0.3", "0.09"}, {"1", "-0.7", "0.1225", "0.35", "0"},
+        {"0.5", "0.1", "0", "0.2", "0.04"}, {"1", "0", "0", "2", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c + " at " + c.x);
+        graph(c.a, c.b, c.c);
+        for (const char* kind : {"GE", "LT"}) {
+            dialogs().clear();
+            answerInequality(dialogs(), QString(kind), QString(c.x), QString(c.y));
+            kit::click(w, "cmdInEq");
+            kit::expectMessage(dialogs(), "Test point is on the line itself, please choose another", "Error in test point");
+        }
+    }
+}
+
+// A parabola whose vertex lies on the x axis at a short decimal touches it there.
+TEST_F(QuadWindow, DecimalDoubleRootIsTheOneIntercept)
+{
+    struct Case {
+        const char *a, *b, *c, *xInt;
+    };
+    const Case cases[] = {
+        {"1", "-0.7", "0.1225", "x-int =  0.35"},
+        {"1", "-0.3", "0.0225", "x-int =  0.15"},
+        {"4", "-1.2", "0.09", "x-int =  0.15"},
+        {"1", "-0.3", "0.02", "x-int =   0.2  &  0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xInt);
+        graph(c.a, c.b, c.c);
+        EXPECT_EQ(kit::text(w, "lblXInt"), c.xInt);
+    }
+}
+
 TEST_F(QuadWindow, InequalityTestThatCannotMarkItsPointGivesOnlyTheError)
 {
     GraphChart* c = chart(w);

@@ -1,6 +1,7 @@
 #include "tools/algebra/ComplexCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -67,6 +68,28 @@ ComplexResult complexOperate(int op, double a1, double b1, double a2, double b2)
     }
     r.expression = complexText(a1, b1) + oper + complexText(a2, b2);
     r.answer = signedPart(QStringLiteral("( "), rounded4(re), im, rounded4(std::fabs(im)), QStringLiteral(" i )"));
+    return r;
+}
+
+ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, const mpq_class& a2, const mpq_class& b2)
+{
+    // The texts and errors as the typed numbers' doubles give them; the answer from the exact parts.
+    ComplexResult r = complexOperate(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
+    if (op == CxAbsolute) return r;
+    mpq_class re, im;
+    switch (op) {
+    case CxAdd: re = a1 + a2; im = b1 + b2; break;
+    case CxSubtract: re = a1 - a2; im = b1 - b2; break;
+    case CxMultiply: re = a2 * a1 - b2 * b1; im = a1 * b2 + a2 * b1; break;
+    default: {
+        const mpq_class d = a2 * a2 + b2 * b2;  // not 0: the doubles' division has passed
+        re = (a2 * a1 + b2 * b1) / d;
+        im = (a2 * b1 - a1 * b2) / d;
+        break;
+    }
+    }
+    const double shownRe = rt::shownDouble(re), shownIm = rt::shownDouble(im);
+    r.answer = signedPart(QStringLiteral("( "), rounded4(shownRe), sgn(im), rounded4(std::fabs(shownIm)), QStringLiteral(" i )"));
     return r;
 }
 

@@ -1,62 +1,62 @@
 #include "tools/algebra/MatrixAlgebra.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
 
 #include <QtGlobal>
 #include <cmath>
+#include <gmpxx.h>
 #include <utility>
 
 namespace algebra {
 namespace {
 
-// A pivot no larger than this fraction of its row's largest entry is a round-off residue:
-// far above the error an elimination of order 10 makes, far below any pivot of a matrix whose
-// inverse still has meaningful digits.
-constexpr double kPivotTolerance = 1e-12;
+using ExactRows = std::vector<std::vector<mpq_class>>;
 
-double rowScale(const Matrix& m, int row, int columns)
+// The entries as the exact values of the short decimals they were typed as (a result of an
+// earlier operation, held only as a double, as the shortest decimal that reads back as it), so
+// that a matrix whose rows are decimal multiples of each other is exactly singular.
+ExactRows exactRows(const Matrix& m)
 {
-    double scale = 0;
-    for (int c = 0; c < columns; ++c) scale = std::max(scale, std::fabs(m(row, c)));
-    return scale;
+    ExactRows rows(size_t(m.rows()), std::vector<mpq_class>(size_t(m.cols())));
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c) rows[size_t(r)][size_t(c)] = rt::shortestDecimal(m(r, c));
+    return rows;
 }
 
-bool negligible(double x, double scale) { return std::fabs(x) <= kPivotTolerance * scale; }
-
-// Gauss-Jordan elimination over all of w's columns, the pivots on the diagonal of its first
-// rows columns, rows exchanged when a pivot is 0. Pivots are judged against the largest entry of
-// their row within the first scaleColumns columns, so a round-off residue of a singular matrix
-// is no pivot. False when there is no pivot or the arithmetic fails.
-bool eliminate(Matrix& w, int scaleColumns)
+// Gauss-Jordan elimination in exact rationals over all of w's columns, the pivots on the
+// diagonal of its first rows columns, rows exchanged when a pivot is 0. False when there is no
+// pivot: the block is singular.
+bool eliminate(ExactRows& w)
 {
-    const int n = w.rows();
-    const int m = w.cols();
-    std::vector<double> scale(size_t(n), 0.0);
-    for (int r = 0; r < n; ++r) scale[size_t(r)] = rowScale(w, r, scaleColumns);
-    try {
-        for (int p = 0; p < n; ++p) {
-            if (negligible(w(p, p), scale[size_t(p)])) {
-                int r = p + 1;
-                while (r < n && negligible(w(r, p), scale[size_t(r)])) ++r;
-                if (r >= n) return false;
-                for (int c = p; c < m; ++c) std::swap(w(p, c), w(r, c));
-                std::swap(scale[size_t(p)], scale[size_t(r)]);
-            }
-            const double d = w(p, p);
-            for (int c = p; c < m; ++c) w(p, c) = rt::div(w(p, c), d);
-            for (int k = 0; k < n; ++k) {
-                if (k == p || w(k, p) == 0) continue;
-                const double f = rt::div(w(k, p), w(p, p));
-                for (int c = p; c < m; ++c) w(k, c) = rt::sub(w(k, c), rt::mul(f, w(p, c)));
-            }
+    const size_t n = w.size();
+    for (size_t p = 0; p < n; ++p) {
+        size_t r = p;
+        while (r < n && sgn(w[r][p]) == 0) ++r;
+        if (r == n) return false;
+        std::swap(w[p], w[r]);
+        const mpq_class d = w[p][p];
+        for (mpq_class& x : w[p]) x /= d;
+        for (size_t k = 0; k < n; ++k) {
+            if (k == p || sgn(w[k][p]) == 0) continue;
+            const mpq_class f = w[k][p];
+            for (size_t c = p; c < w[k].size(); ++c) w[k][c] -= f * w[p][c];
         }
-    } catch (const rt::RuntimeError&) {
-        return false;
     }
     return true;
+}
+
+// Columns first..first + cols of the exact rows as doubles; Overflow for one beyond a double.
+Matrix shown(const ExactRows& w, int first, int cols)
+{
+    Matrix m(int(w.size()), cols);
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < cols; ++c) m(r, c) = rt::shownDouble(w[size_t(r)][size_t(first + c)]);
+    return m;
 }
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -100,25 +100,7 @@ Matrix multiply(const Matrix& a, const Matrix& b)
 double determinant(Matrix m)
 {
     Q_ASSERT(m.isSquare());
-    const int n = m.rows();
-    std::vector<double> scale(size_t(n), 0.0);
-    for (int i = 0; i < n; ++i) scale[size_t(i)] = rowScale(m, i, n);
-    double det = 1;
-    for (int i = 0; i < n; ++i) {
-        const double s = scale[size_t(i)];
-        if (negligible(m(i, i), s)) {
-            int j = i + 1;
-            while (j < n && negligible(m(i, j), s)) ++j;
-            if (j >= n) return 0;
-            for (int r = i; r < n; ++r) std::swap(m(r, i), m(r, j));
-            det = -det;
-        }
-        det = rt::mul(det, m(i, i));
-        for (int j = i + 1; j < n; ++j)
-            for (int k = i + 1; k < n; ++k)
-                m(j, k) = rt::sub(m(j, k), rt::div(rt::mul(m(i, k), m(j, i)), m(i, i)));
-    }
-    return det;
+    return rt::shownDouble(rt::determinant(exactRows(m)));
 }
 
 std::optional<Matrix> inverse(const Matrix& a)
@@ -126,24 +108,29 @@ std::optional<Matrix> inverse(const Matrix& a)
     Q_ASSERT(a.isSquare());
     // a followed by the identity, eliminated: the inverse in the right half.
     const int n = a.rows();
-    Matrix w(n, 2 * n);
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) w(r, c) = a(r, c);
-        w(r, n + r) = 1;
+    try {
+        ExactRows w = exactRows(a);
+        for (int r = 0; r < n; ++r) {
+            w[size_t(r)].resize(size_t(2 * n));
+            w[size_t(r)][size_t(n + r)] = 1;
+        }
+        if (!eliminate(w)) return std::nullopt;
+        return shown(w, n, n);
+    } catch (const rt::RuntimeError&) {
+        return std::nullopt;
     }
-    if (!eliminate(w, n)) return std::nullopt;
-    Matrix inv(n, n);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) inv(r, c) = w(r, n + c);
-    return inv;
 }
 
 std::optional<Matrix> reducedRowEchelon(const Matrix& a)
 {
     Q_ASSERT(a.cols() >= a.rows());
-    Matrix w = a;
-    if (!eliminate(w, a.rows())) return std::nullopt;
-    return w;
+    try {
+        ExactRows w = exactRows(a);
+        if (!eliminate(w)) return std::nullopt;
+        return shown(w, 0, a.cols());
+    } catch (const rt::RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Cofactors> cofactors(const Matrix& a)

@@ -39,14 +39,17 @@ private:
 // a x b; a's columns must match b's rows. Raises Overflow.
 Matrix multiply(const Matrix& a, const Matrix& b);
 
-// Determinant of a square matrix by elimination with column exchanges. A pivot that is only
-// round-off (negligible against its row's largest entry) counts as 0, so a singular matrix
-// gives 0. Raises Overflow.
+// The entries are taken as the short decimals they were typed as (the shortest decimal that
+// reads back as each double), and determinant, inverse and reduced form are worked out on those
+// in exact rationals: a matrix whose rows are decimal multiples of each other is singular, its
+// determinant exactly 0. Each result is the double nearest the exact one.
+
+// Determinant of a square matrix. Raises Overflow.
 double determinant(Matrix m);
 
-// Nothing when the square matrix is (numerically) singular or the arithmetic fails.
+// Nothing when the square matrix is singular or a result lies beyond a double.
 std::optional<Matrix> inverse(const Matrix& a);
-// cols >= rows; the first rows columns must form an invertible block.
+// cols >= rows; nothing unless the first rows columns form an invertible block.
 std::optional<Matrix> reducedRowEchelon(const Matrix& a);
 
 struct Cofactors {

@@ -1,7 +1,13 @@
 #include "tools/equations/CompleteSquare.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactRoots.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
+
+#include <cmath>
 
 namespace equations {
 
@@ -24,10 +30,14 @@ private:
     SquareStep::Colour m_colour = SquareStep::Plain;
 };
 
-void derive(Writer& out, double A, double B, double C)
+// Every step is worked out in exact rationals from the coefficients as typed and shown as its
+// nearest double, so the right side F is exactly 0 for a double root and the verdict is right.
+void derive(Writer& out, const mpq_class& exactA, const mpq_class& exactB, const mpq_class& exactC)
 {
     using S = QString;
-    if (A != 1) {
+    const double A = rt::shownDouble(exactA), B = rt::shownDouble(exactB), C = rt::shownDouble(exactC);
+    const bool aIsOne = exactA == 1;
+    if (!aIsOne) {
         out.emphasised(S("   Solving ") + r5(A) + S("x^2 + (") + r5(B) + S("x) + (") + r5(C)
                        + S(") = 0 by completing the square"));
         out.step(S("   ") + r5(A) + S("x^2 + (") + r5(B) + S("x) + (") + r5(C) + S(") - (") + r5(C) + S(") = 0 - (")
@@ -38,30 +48,41 @@ void derive(Writer& out, double A, double B, double C)
                  + S(")   :subtract ") + rt::str(C) + S(" from both sides"));
     }
     const double D = -C;
-    if (A != 1)
+    if (!aIsOne)
         out.emphasised(S("        ") + r5(A) + S("x^2 + (") + r5(B) + S("x) = ") + r5(D));
     else
         out.emphasised(S("        x^2 + (") + r5(B) + S("x) = ") + r5(D));
-    const double E = rt::div(D, A);
-    if (A != 1) {
+    if (sgn(exactA) == 0) rt::raise(rt::ErrDivisionByZero);
+    const mpq_class exactE = -exactC / exactA;
+    const double E = rt::shownDouble(exactE);
+    if (!aIsOne) {
         out.step(S("   [ ") + r5(A) + S("x^2 + (") + r5(B) + S("x ) ] / ") + r5(A) + S(" = ") + r5(D) + S(" / ") + r5(A)
                  + S("   :divide both sides by ") + rt::str(A));
     } else {
         out.step(S("   [ x^2 + (") + r5(B) + S("x ) ] = ") + r5(D) + S("   :since 'a' already = 1, no need to divide through"));
     }
 
-    const double slope = rt::div(B, A);
+    const double slope = rt::shownDouble(exactB / exactA);
     out.emphasised(S("        x^2 + (") + r5(slope) + S("x)       = ") + r5(E));
-    const double h = rt::div(B, rt::add(A, A));
-    const double h2 = rt::mul(h, h);
+    const mpq_class exactH = exactB / (2 * exactA);
+    const double h = rt::shownDouble(exactH);
+    const double h2 = rt::shownDouble(exactH * exactH);
     out.step(S("   x^2 + (") + r5(slope) + S("x) + (") + r5(h2) + S(") = ") + r5(E) + S(" + (") + r5(h2)
              + S(")   :add  (1/2 middle term)^2  to both sides"));
-    const double F = rt::add(h2, E);
+    const mpq_class exactF = exactH * exactH + exactE;
+    const double F = rt::shownDouble(exactF);
     out.emphasised(S("        x^2 + (") + r5(slope) + S("x) + ") + r5(h2) + S(" = ") + r5(F));
     out.step(S("   [ x + (") + r5(h) + S(") ]^2 = ") + r5(F) + S("   :LHS is now perfect square polynomial"));
 
-    const bool real = F >= 0;
-    const double root = rt::sqrt(real ? F : -F);
+    // A right side of exactly 0 is a double root: real.
+    const bool real = sgn(exactF) >= 0;
+    const mpq_class square = real ? exactF : mpq_class(-exactF);
+    const double root = rt::nearestSqrt(square);
+    // The roots of a perfect square are rational: each is the double nearest it.
+    mpq_class exactRoot;
+    const bool rational = rt::rationalSqrt(square, exactRoot);
+    const double x1 = rational ? rt::shownDouble(exactRoot - exactH) : rt::sub(root, h);
+    const double x2 = rational ? rt::shownDouble(-exactRoot - exactH) : rt::sub(-root, h);
     // The imaginary unit follows every root of a negative right side.
     const S unit = real ? S() : S(" i");
     const S shownH = r5(h);
@@ -72,18 +93,25 @@ void derive(Writer& out, double A, double B, double C)
     out.step(S("   x1 + (") + shownH + S(") = ") + r5(root) + unit + S("   :solve for x1 using positive root"));
     out.step(S("   x1 + (") + shownH + S(") - (") + shownH + S(") = ") + r5(root) + unit + S(" - (") + shownH
              + S(")   :subtract ") + shownH + S(" from both sides"));
-    out.emphasised(real ? S("        x1 = ") + r5(rt::sub(root, h))
+    out.emphasised(real ? S("        x1 = ") + r5(x1)
                         : S("        x1 = ") + r5(-h) + S(" + ") + r5(root) + S(" i"));
     out.step(S("   x2 + (") + shownH + S(") = ") + minusR5(root) + unit + S("   :solve for x2 using negative root"));
     out.step(S("   x2 + (") + shownH + S(") - (") + shownH + S(") = ") + minusR5(root) + unit + S(" - (") + shownH
              + S(")   :subtract ") + shownH + S(" from both sides"));
-    out.emphasised(real ? S("        x2 = ") + r5(rt::sub(-root, h))
+    out.emphasised(real ? S("        x2 = ") + r5(x2)
                         : S("        x2 = ") + r5(-h) + S(" - ") + r5(root) + S(" i"));
 }
 
 } // namespace
 
 SquareDerivation completeTheSquare(double a, double b, double c)
+{
+    for (double x : {a, b, c})
+        if (!std::isfinite(x)) return {{}, rt::RuntimeError(rt::ErrOverflow)};
+    return completeTheSquare(mpq_class(a), mpq_class(b), mpq_class(c));
+}
+
+SquareDerivation completeTheSquare(const mpq_class& a, const mpq_class& b, const mpq_class& c)
 {
     SquareDerivation result;
     Writer out(result.steps);

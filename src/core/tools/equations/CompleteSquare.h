@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <gmpxx.h>
 #include <optional>
 
 namespace equations {
@@ -22,7 +23,10 @@ struct SquareDerivation {
     std::optional<rt::RuntimeError> error;
 };
 
-// a must not be 0.
+// a must not be 0. The steps and the verdict are those of the coefficients as typed ("0.7" is
+// seven tenths): a right side of exactly 0 says the roots are real.
+SquareDerivation completeTheSquare(const mpq_class& a, const mpq_class& b, const mpq_class& c);
+// The same for the exact values of these doubles.
 SquareDerivation completeTheSquare(double a, double b, double c);
 
 // &HBBGGRR colours of the verdicts.

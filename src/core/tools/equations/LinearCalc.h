@@ -1,28 +1,16 @@
 #pragma once
-// Systems of two or three linear equations solved by determinants (Cramer's rule).
-#include <array>
+// Systems of linear equations solved by determinants (Cramer's rule), in exact rationals.
+#include <gmpxx.h>
 #include <optional>
+#include <vector>
 
 namespace equations {
 
-// Equation i reads a[i] X + b[i] Y = c[i].
-struct Linear2 {
-    std::array<double, 2> a{}, b{}, c{};
-};
-// Equation i reads a[i] X + b[i] Y + c[i] Z = d[i].
-struct Linear3 {
-    std::array<double, 3> a{}, b{}, c{}, d{};
-};
-
-struct Solution2 {
-    double x, y;
-};
-struct Solution3 {
-    double x, y, z;
-};
-
-// Nothing when the determinant is exactly 0. An overflow raises the run-time error.
-std::optional<Solution2> solveLinear(const Linear2& s);
-std::optional<Solution3> solveLinear(const Linear3& s);
+// Equation i reads rows[i][0] X + rows[i][1] Y (+ rows[i][2] Z) = rows[i].back(): n rows of n
+// coefficients and the constant. The numbers are the exact values typed, so a system whose rows
+// are proportional ("0.1 0.3 | 1" and "0.3 0.9 | 3") has a determinant of exactly 0.
+// Nothing when the determinant is 0; otherwise the nearest double of each unknown, and Overflow
+// for one beyond a double.
+std::optional<std::vector<double>> solveLinear(const std::vector<std::vector<mpq_class>>& rows);
 
 } // namespace equations

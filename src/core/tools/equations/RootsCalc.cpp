@@ -1,10 +1,14 @@
 #include "tools/equations/RootsCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactRoots.h"
+#include "platform/ExactShown.h"
+#include "platform/MpfrNumber.h"
 #include "platform/NumberRoutines.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
-#include "tools/equations/RootFinder.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -172,33 +176,78 @@ bool sameQuadratic(const Factoring& f, double a, double b, double c)
     return std::fabs(f.a - a) <= tolerance && std::fabs(f.b - b) <= tolerance && std::fabs(f.c - c) <= tolerance;
 }
 
+// More bits than any root shown needs: the roots worked out from them round to the double
+// nearest the exact root but for roots within 2^-250 of a half-way point between doubles.
+constexpr mpfr_prec_t kRootBits = 256;
+
+double finite(double x)
+{
+    if (!std::isfinite(x)) rt::raise(rt::ErrOverflow);
+    return x;
+}
+
+// Two real roots, D > 0 and not a perfect square: the larger in size -(b + sign(b) sqrt(D)) / 2a,
+// whose terms never cancel, and the smaller c / (a times the larger).
+void irrationalRoots(const mpq_class& a, const mpq_class& b, const mpq_class& c, const mpq_class& d, QuadraticRoots& r)
+{
+    rt::MpfrNumber large(kRootBits), small(kRootBits);
+    mpfr_set_q(large.get(), d.get_mpq_t(), MPFR_RNDN);
+    mpfr_sqrt(large.get(), large.get(), MPFR_RNDN);
+    if (sgn(b) < 0) mpfr_neg(large.get(), large.get(), MPFR_RNDN);
+    mpfr_add_q(large.get(), large.get(), b.get_mpq_t(), MPFR_RNDN);
+    const mpq_class minusTwoA = -2 * a;
+    mpfr_div_q(large.get(), large.get(), minusTwoA.get_mpq_t(), MPFR_RNDN);
+    const mpq_class cOverA = c / a;
+    mpfr_set_q(small.get(), cOverA.get_mpq_t(), MPFR_RNDN);
+    mpfr_div(small.get(), small.get(), large.get(), MPFR_RNDN);
+    // x1 takes the plus sign of the square root: the root of larger size when b < 0.
+    const double bigger = finite(mpfr_get_d(large.get(), MPFR_RNDN));
+    const double smaller = finite(mpfr_get_d(small.get(), MPFR_RNDN));
+    r.x1 = sgn(b) < 0 ? bigger : smaller;
+    r.x2 = sgn(b) < 0 ? smaller : bigger;
+}
+
 } // namespace
+
+QuadraticRoots quadraticRoots(const mpq_class& a, const mpq_class& b, const mpq_class& c)
+{
+    if (sgn(a) == 0) rt::raise(rt::ErrDivisionByZero);
+    const mpq_class fourAC = 4 * a * c;
+    // As the textbook formula needs them: b^2 and 4ac within a double.
+    rt::shownDouble(b * b);
+    rt::shownDouble(fourAC);
+    const mpq_class d = b * b - fourAC;
+    QuadraticRoots r;
+    r.discriminant = rt::shownDouble(d);
+    if (sgn(d) != 0) {
+        // D as a mantissa and a power of two, which hold it also below the doubles' range.
+        rt::MpfrNumber scaled(64);
+        mpfr_set_q(scaled.get(), d.get_mpq_t(), MPFR_RNDN);
+        long exponent = 0;
+        r.scaledDiscriminant = mpfr_get_d_2exp(&exponent, scaled.get(), MPFR_RNDN);
+        r.discriminantExponent = int(exponent);
+    }
+    r.real = sgn(d) >= 0;
+    if (!r.real) {
+        r.x1 = r.x2 = rt::shownDouble(-b / (2 * a));
+        r.im = rt::nearestSqrt(-d / (4 * a * a));
+        return r;
+    }
+    mpq_class root;
+    if (rt::rationalSqrt(d, root)) {
+        r.x1 = rt::shownDouble((root - b) / (2 * a));
+        r.x2 = rt::shownDouble((-root - b) / (2 * a));
+        return r;
+    }
+    irrationalRoots(a, b, c, d, r);
+    return r;
+}
 
 QuadraticRoots quadraticRoots(double a, double b, double c)
 {
-    const double typed[3] = {a, b, c};
-    const roots::Scaled scaled = roots::rescale(typed, 2);
-    const double* k = scaled.c;
-    const roots::Quadratic found = roots::solveQuadratic(k[0], k[1], k[2]);
-    // The scaled coefficients' discriminant is the typed one times 2^(2 shift - 2 scale).
-    QuadraticRoots r;
-    r.discriminantExponent = 2 * (scaled.scale - scaled.shift);
-    if (!std::isfinite(std::ldexp(std::max(k[1] * k[1], std::fabs(4 * k[0] * k[2])), r.discriminantExponent)))
-        rt::raise(rt::ErrOverflow);
-    r.scaledDiscriminant = found.discriminant;
-    r.discriminant = std::ldexp(found.discriminant, r.discriminantExponent);
-    r.real = found.real;
-    const auto x = [&](double y) { return roots::unscaled(y, scaled.shift); };
-    if (found.real) {
-        // x1 takes the plus sign of the square root: the root of larger size when b < 0.
-        const bool plus = std::signbit(k[1]);
-        r.x1 = x(plus ? found.large : found.small);
-        r.x2 = x(plus ? found.small : found.large);
-        return r;
-    }
-    r.x1 = r.x2 = x(found.re);
-    r.im = x(found.im);
-    return r;
+    for (double x : {a, b, c})
+        if (!std::isfinite(x)) rt::raise(rt::ErrOverflow);
+    return quadraticRoots(mpq_class(a), mpq_class(b), mpq_class(c));
 }
 
 QString discriminantText(const QuadraticRoots& roots)

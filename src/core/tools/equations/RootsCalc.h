@@ -1,6 +1,7 @@
 #pragma once
 // Roots of ax^2 + bx + c = 0 and the factoring of the quadratic over the integers.
 #include <QString>
+#include <gmpxx.h>
 
 namespace equations {
 
@@ -17,10 +18,13 @@ struct QuadraticRoots {
     double x1 = 0, x2 = 0, im = 0;
 };
 
-// a must not be 0. The roots are worked out on the coefficients scaled by powers of two, so
-// they keep their digits at any size a double holds, and whether they are real follows the
-// discriminant of the coefficients as typed. b^2 or 4ac beyond a double raises Overflow, as
-// does a root beyond a double.
+// a must not be 0. Whether the roots are real is the sign of the exact discriminant of the
+// coefficients as typed ("0.3" is three tenths), and D is shown as its nearest double, so a
+// double root shows D = 0. A root that is rational (D a perfect square) is its nearest double;
+// the others are worked out in high precision and rounded once, so they keep their digits at any
+// size a double holds. b^2 or 4ac beyond a double raises Overflow, as does a root beyond a double.
+QuadraticRoots quadraticRoots(const mpq_class& a, const mpq_class& b, const mpq_class& c);
+// The same for the exact values of these doubles.
 QuadraticRoots quadraticRoots(double a, double b, double c);
 
 // "D = " shows this: the discriminant to 2 places as FormatNum writes it, also where it lies

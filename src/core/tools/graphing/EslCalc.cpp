@@ -1,8 +1,10 @@
 #include "tools/graphing/EslCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
 
 #include <cmath>
 
@@ -23,12 +25,12 @@ float fsub(float a, float b) { return rt::toSingle(double(a) - double(b)); }
 float fadd(float a, float b) { return rt::toSingle(double(a) + double(b)); }
 float fdiv(float a, float b) { return rt::toSingle(rt::div(a, b)); }
 
-QString angleAndStandardForm(double m, double b)
+QString angleAndStandardForm(double m, bool mNegative, double b)
 {
     const double angle = rt::div(rt::mul(std::atan(m), 180), kEslPi);
     QString text = QStringLiteral("Angle relative to x-axis = ") + d3(angle) + QChar(0xB0) + kBreak + kBreak;
     text += QStringLiteral("Standard form of equation") + kBreak;
-    if (m >= 0)
+    if (!mNegative)
         text += QStringLiteral("Y - ") + d3(m);
     else
         text += QStringLiteral("Y + ") + rt::str(std::fabs(rt::round(m, 3)));
@@ -36,59 +38,82 @@ QString angleAndStandardForm(double m, double b)
     return text;
 }
 
-void finish(EslResult& r)
+// The slope and intercept shown are the doubles nearest the exact ones; the wording follows the
+// exact values.
+void finish(EslResult& r, const mpq_class& m, const mpq_class& b)
 {
-    r.equation = eslEquation(r.slope, r.yint);
-    r.graphable = r.slope != 0;
-    r.moreInfo += angleAndStandardForm(r.slope, r.yint);
+    r.slope = rt::shownDouble(m);
+    r.yint = rt::shownDouble(b);
+    r.equation = eslEquation(m, b);
+    r.graphable = sgn(m) != 0;
+    r.moreInfo += angleAndStandardForm(r.slope, sgn(m) < 0, r.yint);
 }
 
 } // namespace
 
-QString eslEquation(double m, double b)
+QString eslEquation(const mpq_class& exactM, const mpq_class& exactB)
 {
+    const double m = rt::shownDouble(exactM), b = rt::shownDouble(exactB);
     // The row follows the signs of m and b, but a minus is written only before a magnitude that
     // is still there after rounding: a number that rounds to zero reads "0", never "-0".
     auto negative = [](double v) { return rt::round(v, 3) < 0; };
     const QString head = QStringLiteral("Y =  ");
     auto withIntercept = [&](const QString& slopePart) {
-        if (b == 0) return slopePart;
+        if (sgn(exactB) == 0) return slopePart;
         return slopePart + (negative(b) ? QStringLiteral(" - ") + d3(-b) : QStringLiteral(" + ") + d3(b));
     };
-    if (m == 0) return negative(b) ? head + QStringLiteral("-") + d3(-b) : head + d3(b);
-    if (m == 1) return withIntercept(head + QStringLiteral("X"));
+    if (sgn(exactM) == 0) return negative(b) ? head + QStringLiteral("-") + d3(-b) : head + d3(b);
+    if (exactM == 1) return withIntercept(head + QStringLiteral("X"));
     return withIntercept(head + (negative(m) ? QStringLiteral("-") + d3(-m) : d3(m)) + QStringLiteral(" * X"));
+}
+
+QString eslEquation(double m, double b)
+{
+    if (!std::isfinite(m) || !std::isfinite(b)) rt::raise(rt::ErrOverflow);
+    return eslEquation(mpq_class(m), mpq_class(b));
+}
+
+EslResult eslFromPoints(const mpq_class& x1, const mpq_class& y1, const mpq_class& x2, const mpq_class& y2)
+{
+    EslResult r;
+    if (x1 == x2) {
+        r.vertical = true;
+        r.equation = QStringLiteral("Vert. Line (X = ") + rt::str(rt::toSingle(rt::shownDouble(x1))) + QStringLiteral(")");
+        return r;
+    }
+    const mpq_class m = (y2 - y1) / (x2 - x1);
+    // Distance and midpoint from the coordinates held in single precision.
+    const float fx1 = rt::toSingle(rt::shownDouble(x1)), fy1 = rt::toSingle(rt::shownDouble(y1));
+    const float fx2 = rt::toSingle(rt::shownDouble(x2)), fy2 = rt::toSingle(rt::shownDouble(y2));
+    const float dx = fsub(fx2, fx1), dy = fsub(fy2, fy1);
+    const double dist = rt::pow(rt::add(rt::mul(dy, dy), rt::mul(dx, dx)), 0.5);
+    const QString midPt = QStringLiteral("(")
+                          + rt::numberList({d3(fdiv(fadd(fx2, fx1), 2)), d3(fdiv(fadd(fy1, fy2), 2))}, rt::ListSpacing::Around)
+                          + QStringLiteral(")");
+    r.moreInfo = QStringLiteral("Distance between points = ") + d3(dist) + kBreak + kBreak
+                 + QStringLiteral("Midpoint between points = ") + midPt + kBreak + kBreak;
+    finish(r, m, y1 - m * x1);
+    return r;
 }
 
 EslResult eslFromPoints(float x1, float y1, float x2, float y2)
 {
+    for (float v : {x1, y1, x2, y2})
+        if (!std::isfinite(v)) rt::raise(rt::ErrOverflow);
+    return eslFromPoints(mpq_class(x1), mpq_class(y1), mpq_class(x2), mpq_class(y2));
+}
+
+EslResult eslFromPointSlope(const mpq_class& x, const mpq_class& y, const mpq_class& m)
+{
     EslResult r;
-    const float dx = fsub(x2, x1);
-    if (dx == 0) {
-        r.vertical = true;
-        r.equation = QStringLiteral("Vert. Line (X = ") + rt::str(x1) + QStringLiteral(")");
-        return r;
-    }
-    const float dy = fsub(y2, y1);
-    r.slope = fdiv(dy, dx);
-    r.yint = rt::sub(y1, rt::mul(x1, r.slope));
-    const double dist = rt::pow(rt::add(rt::mul(dy, dy), rt::mul(dx, dx)), 0.5);
-    const QString midPt = QStringLiteral("(")
-                          + rt::numberList({d3(fdiv(fadd(x2, x1), 2)), d3(fdiv(fadd(y1, y2), 2))}, rt::ListSpacing::Around)
-                          + QStringLiteral(")");
-    r.moreInfo = QStringLiteral("Distance between points = ") + d3(dist) + kBreak + kBreak
-                 + QStringLiteral("Midpoint between points = ") + midPt + kBreak + kBreak;
-    finish(r);
+    finish(r, m, y - m * x);
     return r;
 }
 
 EslResult eslFromPointSlope(float x, float y, double m)
 {
-    EslResult r;
-    r.slope = m;
-    r.yint = rt::sub(y, rt::mul(x, m));
-    finish(r);
-    return r;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(m)) rt::raise(rt::ErrOverflow);
+    return eslFromPointSlope(mpq_class(x), mpq_class(y), mpq_class(m));
 }
 
 } // namespace graphing

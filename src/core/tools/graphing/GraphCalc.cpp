@@ -88,9 +88,10 @@ std::optional<Point> crossing(const Line& first, const Line& second)
     return p;
 }
 
-QString crossingText(const Line& first, const Line& second)
+QString crossingText(const Line& first, const Line& second) { return crossingText(crossing(first, second)); }
+
+QString crossingText(const std::optional<Point>& p)
 {
-    const std::optional<Point> p = crossing(first, second);
     if (!p) return QStringLiteral("Slopes are identical. Lines do not cross");
     return QStringLiteral("Cross at the pt: ( ") + rt::numberList({round3(p->x), round3(p->y)}, rt::ListSpacing::Around)
            + QStringLiteral(" )");
@@ -110,6 +111,12 @@ bool inShadedArea(InequalityKind kind, double y, double yc)
 {
     const bool less = kind == InequalityKind::LT || kind == InequalityKind::LE;
     return less ? y < yc : y > yc;
+}
+
+bool inShadedArea(InequalityKind kind, int side)
+{
+    const bool less = kind == InequalityKind::LT || kind == InequalityKind::LE;
+    return less ? side < 0 : side > 0;
 }
 
 QString inequalityTitle(InequalityKind kind)

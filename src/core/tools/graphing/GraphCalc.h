@@ -57,6 +57,7 @@ struct Point {
 std::optional<Point> crossing(const Line& first, const Line& second);
 // "Cross at the pt: ( x , y )" or "Slopes are identical. Lines do not cross".
 QString crossingText(const Line& first, const Line& second);
+QString crossingText(const std::optional<Point>& point);
 
 // The inequality test.
 enum class InequalityKind { LT, LE, GT, GE };
@@ -64,6 +65,8 @@ enum class InequalityKind { LT, LE, GT, GE };
 std::optional<InequalityKind> parseInequalityKind(const QString& answer);
 // Whether (x, y) lies in the shaded area of a curve whose value at x is yc.
 bool inShadedArea(InequalityKind kind, double y, double yc);
+// The same for a point off the curve on `side` (-1 below, 1 above, as sideOf tells).
+bool inShadedArea(InequalityKind kind, int side);
 // Title of the verdict box, and the drawing rule on its last line.
 QString inequalityTitle(InequalityKind kind);
 QString inequalityRule(InequalityKind kind);

@@ -1,8 +1,15 @@
 #include "tools/graphing/Parabola.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactRoots.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+
+#include <cmath>
 
 namespace parabola {
 
@@ -72,17 +79,31 @@ Grid curve(double a, double b, double c, double xv, const Axes& axes)
     return grid;
 }
 
+QString xIntercepts(const mpq_class& a, const mpq_class& b, const mpq_class& c)
+{
+    if (sgn(a) == 0) rt::raise(rt::ErrDivisionByZero);
+    const mpq_class d = rt::discriminant(a, b, c);
+    if (sgn(d) < 0) return QStringLiteral("No  x-intercepts");
+    if (sgn(d) == 0) return QStringLiteral("x-int =  ") + str(rt::shownDouble(-b / (2 * a)));
+    double x1 = 0, x2 = 0;
+    mpq_class root;
+    if (rt::rationalSqrt(d, root)) {
+        x1 = rt::shownDouble((root - b) / (2 * a));
+        x2 = rt::shownDouble((-root - b) / (2 * a));
+    } else {
+        const double r = rt::nearestSqrt(d), minusB = rt::shownDouble(-b), twoA = rt::shownDouble(2 * a);
+        x1 = div(add(minusB, r), twoA);
+        x2 = div(sub(minusB, r), twoA);
+    }
+    // A label shows its text as written: one "&" between the two values.
+    return QStringLiteral("x-int =   ") + str(rt::round(x1, 3)) + QStringLiteral("  &  ") + str(rt::round(x2, 3));
+}
+
 QString xIntercepts(double a, double b, double c)
 {
-    const double d = sub(mul(b, b), mul(mul(4, a), c));
-    if (d < 0) return QStringLiteral("No  x-intercepts");
-    if (d == 0) return QStringLiteral("x-int =  ") + str(div(-b, mul(2, a)));
-    const double root = rt::sqrt(d);
-    const double x1 = div(add(-b, root), mul(2, a));
-    const double x2 = div(sub(-b, root), mul(2, a));
-    // A label shows its text as written: one "&" between the two values.
-    return QStringLiteral("x-int =   ") + str(rt::round(x1, 3)) + QStringLiteral("  &  ")
-        + str(rt::round(x2, 3));
+    for (double x : {a, b, c})
+        if (!std::isfinite(x)) rt::raise(rt::ErrOverflow);
+    return xIntercepts(mpq_class(a), mpq_class(b), mpq_class(c));
 }
 
 Coefficients fromVertexForm(double a, double h, double k)

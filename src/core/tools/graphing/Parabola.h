@@ -5,6 +5,7 @@
 #include "tools/graphing/GraphCalc.h"
 
 #include <QString>
+#include <gmpxx.h>
 
 namespace parabola {
 
@@ -42,7 +43,9 @@ double valueAt(double a, double b, double c, double x);
 // test-point series parked at (xmax + 10, ymax + 10), outside the axes.
 Grid curve(double a, double b, double c, double xv, const Axes& axes);
 
-// The text under the chart: "No  x-intercepts", one intercept, or both.
+// The text under the chart: "No  x-intercepts", one intercept, or both. Which of them is decided
+// on the coefficients exactly as typed: a parabola touching the axis at 0.35 has one.
+QString xIntercepts(const mpq_class& a, const mpq_class& b, const mpq_class& c);
 QString xIntercepts(double a, double b, double c);
 
 // The coefficient texts of y = a(x + h)^2 + k, rounded to 4 places.
