@@ -182,7 +182,7 @@ TEST_F(MultWindow, RightAndWrongAnswers)
     EXPECT_EQ(kit::text(w, QString("lblI_%1").arg(a - 1)), QString::number(rightA));
     EXPECT_EQ(kit::text(w, QString("lblP_%1").arg(a - 1)), "50");
     auto* chart = kit::find<rt::ChartControl>(w, "chtOut");
-    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), 2);
+    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), rightA);
     EXPECT_EQ(chart->points(1).at(a - 1), QPointF(a, rightA));
     // A number never asked shows 0 and 0 and no percent.
     const int never = (a != 1 && b != 1) ? 1 : (a != 2 && b != 2 ? 2 : 3);

@@ -321,7 +321,7 @@ TEST_F(DiceWindow, ALongBatchLeavesTheWindowAnswering)
     constexpr int32_t kRolls = 3 * stats::DiceBatch::kPart + 5;
     CountedDice counted(2026);
     rolls(QString::number(kRolls));
-    kit::click(w, "cmdD1");
+    dice()->cmdD1_Click();
     ASSERT_TRUE(dice()->rolling());
     EXPECT_FALSE(kit::enabled(w, "cmdD1"));
     QStringList progress{kit::text(w, "lblTotNumRoll")};
