@@ -338,8 +338,13 @@ TEST_F(DiceWindow, ALongBatchLeavesTheWindowAnswering)
         }
     }
     EXPECT_TRUE(typed);
-    EXPECT_EQ(progress, (QStringList{"Rolling: 100000 of 300005", "Rolling: 200000 of 300005",
-                                     "Rolling: 300000 of 300005"}));
+    // Typing settles the events, so a part may roll unseen: the ones seen come in order.
+    const QStringList parts{"Rolling: 100000 of 300005", "Rolling: 200000 of 300005", "Rolling: 300000 of 300005"};
+    EXPECT_GE(progress.size(), 2);
+    for (qsizetype i = 0; i < progress.size(); ++i) {
+        EXPECT_TRUE(parts.contains(progress[i])) << progress[i].toStdString();
+        if (i > 0) EXPECT_GT(parts.indexOf(progress[i]), parts.indexOf(progress[i - 1]));
+    }
     EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 300005");
     EXPECT_EQ(row("lblAct"), countsOfOneLoop(2026, kRolls));
     EXPECT_EQ(counted.draws, 2LL * kRolls);
