@@ -343,7 +343,9 @@ TEST_F(DiceWindow, ALongBatchLeavesTheWindowAnswering)
     EXPECT_GE(progress.size(), 2);
     for (qsizetype i = 0; i < progress.size(); ++i) {
         EXPECT_TRUE(parts.contains(progress[i])) << progress[i].toStdString();
-        if (i > 0) EXPECT_GT(parts.indexOf(progress[i]), parts.indexOf(progress[i - 1]));
+        if (i > 0) {
+            EXPECT_GT(parts.indexOf(progress[i]), parts.indexOf(progress[i - 1]));
+        }
     }
     EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 300005");
     EXPECT_EQ(row("lblAct"), countsOfOneLoop(2026, kRolls));
