@@ -172,6 +172,13 @@ void ChartControl::setAxisRange(Axis axis, double min, double max, int divisions
 {
     if (!std::isfinite(min) || !std::isfinite(max)) rt::raise(ErrInvalidCall);
     AxisState& a = state(axis);
+    a.counts = false;
+    fixRange(a, min, max, divisions);
+    rescale();
+}
+
+void ChartControl::fixRange(AxisState& a, double min, double max, int divisions)
+{
     a.automatic = false;
     a.min = min;
     a.max = max;
@@ -180,12 +187,12 @@ void ChartControl::setAxisRange(Axis axis, double min, double max, int divisions
         a.axis->setTickCount(divisions + 1);
         a.fewerTicks = false;
     }
-    rescale();
 }
 
 void ChartControl::setAxisAuto(Axis axis)
 {
     state(axis).automatic = true;
+    state(axis).counts = false;
     rescale();
 }
 
@@ -223,23 +230,27 @@ struct CountScale {
     int steps = 1;
 };
 
-CountScale countScale(double top)
+CountScale countScale(double top, int most = kCountSteps)
 {
     if (!(top > 0) || !std::isfinite(top)) return {};
     for (double power = 1;; power *= 10)
         for (double step : {power, 2 * power, 5 * power}) {
             const double steps = std::ceil(top / step);
-            if (steps <= kCountSteps) return {steps * step, int(steps)};
+            if (steps <= std::max(most, 1)) return {steps * step, int(steps)};
         }
 }
 
 } // namespace
 
-void ChartControl::setCountAxis(Axis axis, double top)
+void ChartControl::setCountAxis(Axis axis, double top, CountTop room)
 {
-    const CountScale scale = countScale(top);
+    AxisState& a = state(axis);
     setAxisNumbers(axis, Numbers::Whole);
-    setAxisRange(axis, 0, scale.maximum, scale.steps);
+    a.counts = true;
+    a.countTop = room == CountTop::RoomAbove ? top * 1.05 : top;
+    const CountScale scale = countScale(a.countTop);
+    fixRange(a, 0, scale.maximum, scale.steps);
+    rescale();
 }
 
 void ChartControl::setAxisLabels(Axis axis, int pointSize, const QColor& colour)
@@ -535,10 +546,28 @@ bool ChartControl::categoriesFit(const CategoryLayout& layout) const
 
 bool ChartControl::axisLabelsFit(Axis axis) const { return labelsFit(axis, state(axis).axis->tickCount()); }
 
+void ChartControl::fitCountSteps(AxisState& a)
+{
+    // Qt Charts gives each label of a vertical axis the plot's height over the number of ticks,
+    // less a padding above and below, and cuts to "..." a label whose text is higher.
+    int most = kCountSteps;
+    const qreal plot = m_chart->plotArea().height();
+    if (&a == &m_y && a.axis->labelsVisible() && plot > 0) {
+        const qreal label = QFontMetricsF(a.axis->labelsFont()).height() + 2 * kTextMargin;
+        while (most > 1 && plot / (most + 1) - 2 * kLabelPadding < label) --most;
+    }
+    const CountScale scale = countScale(a.countTop, most);
+    if (a.max == scale.maximum && a.axis->tickCount() == scale.steps + 1) return;
+    fixRange(a, 0, scale.maximum, scale.steps);
+    a.axis->setRange(0, scale.maximum);
+}
+
 void ChartControl::fitAxisLabels()
 {
     if (m_fittingLabels || m_kind == Kind::Polar) return;
     m_fittingLabels = true;
+    for (AxisState* a : {&m_x, &m_y})
+        if (a->counts) fitCountSteps(*a);
     for (AxisState* a : {&m_x, &m_y}) {
         const QValueAxis* axis = a->axis;
         const int ticks = a->fewerTicks ? a->ticks : axis->tickCount();

@@ -92,8 +92,11 @@ public:
     void setAxisNumbers(Axis axis, Numbers numbers);
     // Fixes an axis of counts from 0 to at least `top`: its ticks are whole numbers a whole step
     // apart (1, 2, 5, 10, 20, 50, ...), at most six steps, written whole ("0 1 2 3",
-    // "0 2 4 6 8 10 12"). A top that is not above 0 shows 0 to 1.
-    void setCountAxis(Axis axis, double top);
+    // "0 2 4 6 8 10 12"), and on a vertical axis no more steps than leave each label its height
+    // in the room the chart has ("0 5 10 15" rather than "0 2 4 ... 14" in a low chart). A top that is not above 0 shows 0 to 1. With RoomAbove the axis reaches
+    // a twentieth past the top, so that a point drawn at the top count shows whole ("0 1 2" for 1).
+    enum class CountTop { AtTop, RoomAbove };
+    void setCountAxis(Axis axis, double top, CountTop room = CountTop::AtTop);
     void setAxisLabels(Axis axis, int pointSize, const QColor& colour);
     void setAxisLabelsVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
@@ -141,6 +144,8 @@ private:
         bool fewerTicks = false;
         Numbers numbers = Numbers::Automatic;
         bool whole = false;  // Automatic numbers written whole, as their size asks
+        bool counts = false;  // an axis of counts reaching countTop
+        double countTop = 0;
     };
     AxisState& state(Axis axis) { return axis == Axis::X ? m_x : m_y; }
     const AxisState& state(Axis axis) const { return axis == Axis::X ? m_x : m_y; }
@@ -148,6 +153,8 @@ private:
     void applyStyle(int series);
     void useXAxis(QValueAxis* axis);
     void rescale();
+    void fixRange(AxisState& a, double min, double max, int divisions);
+    void fitCountSteps(AxisState& a);
     void applyNumberForm(AxisState& a);
     QString labelText(const AxisState& a, double value, double interval) const;
     void fitAxisLabels();

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "shell/Choice.h"
 #include "shell/Module1.h"
+#include "shell/NumericBox.h"
 #include "tools/conversions/ConversionWidgets.h"
 #include "tools/conversions/Pictures.h"
 
@@ -30,37 +31,35 @@ constexpr uint32_t kGreen = 0x8000;
 constexpr uint32_t kPale = 0xC0FFFF;
 constexpr uint32_t kProblemText = 0xC00000;
 
-// The answer box: no select-all on focus (unlike a number box); Enter and "+" submit.
-class AnswerBox : public QLineEdit {
+// The answer box: a number box with no select-all on focus, taking digits only (those of the
+// Arabic script too, as every number box does); Enter and "+" submit.
+class AnswerBox : public NumericBox {
 public:
-    AnswerBox(QWidget* parent, std::function<void(int)> onKey) : QLineEdit(parent), m_onKey(std::move(onKey)) {}
+    AnswerBox(QWidget* parent, std::function<void(int)> onKey) : NumericBox(parent), m_onKey(std::move(onKey))
+    {
+        setPipeline({Filter});
+        setFilter(&frmMult::NumOnly);
+        connect(this, &NumericBox::enterPressed, this, [this] { m_onKey(13); });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            m_onKey(13);
-            return;
-        }
-        const QString typed = event->text();
         const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (typed.size() != 1 || shortcut || event->key() == Qt::Key_Escape) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        int key = typed.at(0).unicode();
-        if (key == '+') {
+        if (event->text() == u"+" && !shortcut) {
             m_onKey('+');
             return;
         }
-        frmMult::NumOnly(key);
-        if (key != 0) QLineEdit::keyPressEvent(event);
+        // Escape goes on to the window, which starts over.
+        if (event->key() == Qt::Key_Escape) {
+            event->ignore();
+            return;
+        }
+        NumericBox::keyPressEvent(event);
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QLineEdit::mouseReleaseEvent(event);
-        SetEditState();
-    }
+
+    // The caret goes where the click puts it: no select-all, unlike other number boxes.
+    void focusInEvent(QFocusEvent* event) override { QLineEdit::focusInEvent(event); }
 
 private:
     std::function<void(int)> m_onKey;
@@ -250,7 +249,6 @@ void frmMult::buildChart()
     chtOut->setSeriesName(1, QStringLiteral("Correct"));
     chtOut->setAxisRange(rt::ChartControl::Axis::X, 0, 13, 13);
     chtOut->setAxisNumbers(rt::ChartControl::Axis::X, rt::ChartControl::Numbers::Whole);
-    chtOut->setAxisNumbers(rt::ChartControl::Axis::Y, rt::ChartControl::Numbers::Whole);
 }
 
 void frmMult::NumOnly(int& key) { KeepOnly(key, keys::kWhole); }
@@ -351,8 +349,7 @@ void frmMult::ShowStats()
 
 void frmMult::UpdateChart()
 {
-    const conversions::ChartScale scale = conversions::chartScale(m_session.largestCount());
-    chtOut->setAxisRange(rt::ChartControl::Axis::Y, 0, scale.maximum, scale.divisions);
+    chtOut->setCountAxis(rt::ChartControl::Axis::Y, m_session.largestCount());
     QVector<QVector<double>> grid;
     for (int n = 1; n <= 12; ++n) grid.push_back({double(n), double(m_session.wrong(n)), double(m_session.right(n))});
     chtOut->setData(grid, rt::ChartControl::Layout::SharedX);
@@ -363,7 +360,7 @@ void frmMult::resetChart()
     QVector<QVector<double>> grid;
     for (int n = 1; n <= 12; ++n) grid.push_back({double(n), 0, 0});
     chtOut->setData(grid, rt::ChartControl::Layout::SharedX);
-    chtOut->setAxisRange(rt::ChartControl::Axis::Y, 0, 0, 1);
+    chtOut->setCountAxis(rt::ChartControl::Axis::Y, 0);
 }
 
 void frmMult::cmdReset_Click()

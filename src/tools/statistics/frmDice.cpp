@@ -98,6 +98,11 @@ frmDice::frmDice() : ModuleWindow(45, QStringLiteral("Simulate rolling of 2 dice
     tmrRoll->setObjectName(QStringLiteral("tmrRoll"));
     tmrRoll->setInterval(1000);
     connect(tmrRoll, &QTimer::timeout, this, &frmDice::tmrRoll_Timer);
+    // The next part of a long batch rolls once the events that came meanwhile are handled.
+    m_nextPart = new QTimer(this);
+    m_nextPart->setSingleShot(true);
+    m_nextPart->setInterval(0);
+    connect(m_nextPart, &QTimer::timeout, this, &frmDice::rollPart);
 
     setTabChain({txtRolls, cmdD1, cmdTimer, cmdStop, cmdReset, cmdPrint});
 
@@ -162,10 +167,11 @@ void frmDice::ShowSumChart()
 {
     const QVector<QVector<double>> grid = diceChartGrid(m_tally, m_tally.total());
     chtOut->setData(grid, rt::ChartControl::Layout::SharedX);
-    // Counts of rolls, actual and predicted, on whole ticks reaching the highest of them.
+    // Counts of rolls, actual and predicted, on whole ticks reaching past the highest of them, so
+    // that its marker shows whole.
     double highest = 0;
     for (const QVector<double>& row : grid) highest = std::max({highest, row.value(1), row.value(2)});
-    chtOut->setCountAxis(rt::ChartControl::Axis::Y, highest);
+    chtOut->setCountAxis(rt::ChartControl::Axis::Y, highest, rt::ChartControl::CountTop::RoomAbove);
 }
 
 void frmDice::ShowSumLabels()
@@ -180,29 +186,79 @@ void frmDice::ShowSumLabels()
 
 void frmDice::roll(bool fromTimer)
 {
-    setCursor(Qt::WaitCursor);
-    LastRoll last;
+    // A tick while a batch is still rolling waits for the next one.
+    if (rolling()) return;
+    setCursor(Qt::BusyCursor);
+    m_batchFromTimer = fromTimer;
     try {
         lngNumRolls = batchSize();
-        rollBatch(m_tally, lngNumRolls, last);
-        if (last.die1) {
-            ShowDieFace(1, last.die1);
-            ShowDieFace(2, last.die2);
-        }
+    } catch (const rt::RuntimeError& error) {
+        failBatch(error);
+        return;
+    }
+    m_batch = DiceBatch(lngNumRolls);
+    rollPart();
+}
+
+void frmDice::rollPart()
+{
+    try {
+        m_batch.rollPart(m_tally);
+    } catch (const rt::RuntimeError& error) {
+        failBatch(error);
+        return;
+    }
+    if (m_batch.done()) {
+        endBatch();
+        return;
+    }
+    // Roll waits for the end of the batch; Stop ends it.
+    if (cmdD1->hasFocus()) cmdStop->setFocus();
+    cmdD1->setEnabled(false);
+    showProgress();
+    m_nextPart->start();
+}
+
+void frmDice::showProgress()
+{
+    lblTotNumRoll->setText(QStringLiteral("Rolling: ") + rt::str(int(m_batch.rolled())) + QStringLiteral(" of ")
+                           + rt::str(int(m_batch.size())));
+}
+
+void frmDice::showFaces(const LastRoll& last)
+{
+    if (!last.die1) return;
+    ShowDieFace(1, last.die1);
+    ShowDieFace(2, last.die2);
+}
+
+void frmDice::endBatch()
+{
+    const LastRoll last = m_batch.last();
+    m_batch = DiceBatch();
+    m_nextPart->stop();
+    cmdD1->setEnabled(true);
+    try {
+        showFaces(last);
         lblTotVal->setText(rt::str(last.total()));
         ShowSumChart();
         ShowSumLabels();
     } catch (const rt::RuntimeError& error) {
-        if (last.die1) {
-            ShowDieFace(1, last.die1);
-            ShowDieFace(2, last.die2);
-        }
-        if (fromTimer) tmrRoll->stop();
-        unsetCursor();
-        reportError(error);
+        failBatch(error);
         return;
     }
     unsetCursor();
+}
+
+void frmDice::failBatch(const rt::RuntimeError& error)
+{
+    showFaces(m_batch.last());
+    m_batch = DiceBatch();
+    m_nextPart->stop();
+    cmdD1->setEnabled(true);
+    if (m_batchFromTimer) tmrRoll->stop();
+    unsetCursor();
+    reportError(error);
 }
 
 void frmDice::cmdD1_Click() { roll(false); }
@@ -220,7 +276,11 @@ void frmDice::cmdTimer_Click()
     }
 }
 
-void frmDice::cmdStop_Click() { tmrRoll->stop(); }
+void frmDice::cmdStop_Click()
+{
+    tmrRoll->stop();
+    if (rolling()) endBatch();
+}
 
 void frmDice::cmdReset_Click() { ResetDice(); }
 
@@ -241,6 +301,7 @@ void frmDice::ResetDice()
 void frmDice::saveSettings()
 {
     tmrRoll->stop();
+    m_nextPart->stop();
     rt::SaveNumberSetting(kSection, QStringLiteral("NumRolls"),
                           txtRolls->text().isEmpty() ? QStringLiteral("1000") : txtRolls->text());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Module 45: rolls of two dice, counted by total beside the predicted counts, in a table of
-// labels and a chart; Auto repeats the batch on a timer.
+// labels and a chart; Auto repeats the batch on a timer. A long batch rolls a part at a time,
+// showing its progress, and Stop ends it where it stands.
 #include "shell/ModuleWindow.h"
 #include "tools/statistics/DiceCalc.h"
 
@@ -11,6 +12,7 @@ class QPushButton;
 class QTimer;
 namespace rt {
 class ChartControl;
+class RuntimeError;
 }
 
 class frmDice : public ModuleWindow {
@@ -28,6 +30,8 @@ public:
     static void NumOnly(int& keyAscii);
 
     QTimer* timer() const { return tmrRoll; }
+    // Whether a batch is still rolling (its next part waits for the events before it).
+    bool rolling() const { return !m_batch.done(); }
     rt::ChartControl* chart() const { return chtOut; }
 
 protected:
@@ -39,6 +43,13 @@ private:
     // Roll; from the timer an error stops the automatic roll before it is reported, so a
     // failing batch shows one message, not one per tick.
     void roll(bool fromTimer);
+    // Rolls the next part of the batch, then shows its progress or, once it is done, its result.
+    void rollPart();
+    void showFaces(const stats::LastRoll& last);
+    void showProgress();
+    // Shows the counts made so far and ends the batch.
+    void endBatch();
+    void failBatch(const rt::RuntimeError& error);
     void ShowDieFace(int die, int face);
     void ShowSumChart();
     void ShowSumLabels();
@@ -47,6 +58,8 @@ private:
 
     int32_t lngNumRolls = 1;
     stats::DiceTally m_tally;
+    stats::DiceBatch m_batch;
+    bool m_batchFromTimer = false;
 
     NumericBox* txtRolls;
     QPushButton* cmdD1;
@@ -55,6 +68,7 @@ private:
     QPushButton* cmdReset;
     QPushButton* cmdPrint;
     QTimer* tmrRoll;
+    QTimer* m_nextPart;
     rt::ChartControl* chtOut;
     QLabel* imgD1[7] = {};
     QLabel* imgD2[7] = {};

@@ -1,5 +1,6 @@
 // The drill (module 64): problems from a seeded generator, judging, statistics, history, chart
 // scale, report, and the window's buttons, keys and stored choices.
+#include "kit/ChartLabels.h"
 #include "kit/Kit.h"
 #include "platform/Chart.h"
 #include "platform/Settings.h"
@@ -9,9 +10,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 
 using namespace conversions;
 
@@ -66,7 +70,7 @@ TEST(DrillSession, JudgingCountsBothFactors)
     EXPECT_EQ(s.largestCount(), 0);
 }
 
-TEST(DrillSession, PercentsAndChartScale)
+TEST(DrillSession, Percents)
 {
     DrillSession s(1);
     DrillProblem p{2, 3, 6, false, {}, 6};
@@ -79,11 +83,6 @@ TEST(DrillSession, PercentsAndChartScale)
     DrillProblem q{4, 5, 20, false, {}, 20};
     s.judge(q, 1);
     EXPECT_EQ(s.percentText(4), "0");
-    const std::pair<int, ChartScale> scales[] = {{0, {0, 1}}, {1, {2, 1}}, {7, {8, 4}}, {10, {10, 5}}};
-    for (const auto& [m, scale] : scales) {
-        EXPECT_EQ(chartScale(m).maximum, scale.maximum) << m;
-        EXPECT_EQ(chartScale(m).divisions, scale.divisions) << m;
-    }
 }
 
 TEST(DrillSession, ReportListsEveryNumber)
@@ -139,7 +138,7 @@ TEST_F(MultWindow, OpensIdle)
     EXPECT_FALSE(kit::visible(w, "imgN"));
     EXPECT_EQ(kit::text(w, "lblC_0"), "");
     auto* chart = kit::find<rt::ChartControl>(w, "chtOut");
-    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), 0);
+    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), 1);  // counts from 0, none yet
     EXPECT_EQ(kit::tooltip(w, "chtOut"), " Green = Correct, Red = Incorrect ");
 }
 
@@ -183,7 +182,7 @@ TEST_F(MultWindow, RightAndWrongAnswers)
     EXPECT_EQ(kit::text(w, QString("lblI_%1").arg(a - 1)), QString::number(rightA));
     EXPECT_EQ(kit::text(w, QString("lblP_%1").arg(a - 1)), "50");
     auto* chart = kit::find<rt::ChartControl>(w, "chtOut");
-    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), 2);
+    EXPECT_EQ(chart->axisMax(rt::ChartControl::Axis::Y), rightA);
     EXPECT_EQ(chart->points(1).at(a - 1), QPointF(a, rightA));
     // A number never asked shows 0 and 0 and no percent.
     const int never = (a != 1 && b != 1) ? 1 : (a != 2 && b != 2 ? 2 : 3);
@@ -255,7 +254,7 @@ TEST_F(MultWindow, EscResetsAndReportPrints)
     EXPECT_TRUE(kit::enabled(w, "cmdNext"));
     EXPECT_FALSE(kit::enabled(w, "cmdGo"));
     EXPECT_FALSE(kit::visible(w, "imgS"));
-    EXPECT_EQ(kit::find<rt::ChartControl>(w, "chtOut")->axisMax(rt::ChartControl::Axis::Y), 0);
+    EXPECT_EQ(kit::find<rt::ChartControl>(w, "chtOut")->axisMax(rt::ChartControl::Axis::Y), 1);
 }
 
 TEST_F(MultWindow, StoresPracticeAndMaxValue)
@@ -273,5 +272,62 @@ TEST_F(MultWindow, StoresPracticeAndMaxValue)
     open();
     EXPECT_EQ(kit::text(w, "cmbSize"), "10");
 }
+
+} // namespace
+
+namespace {
+
+// The drill in the user's language: answers typed in its own digits, and the chart's count axis
+// as it is drawn, before any answer and once the counts run into two digits.
+class MultInLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(MultInLocale, AnswersInTheLanguagesDigitsAndReadableCounts)
+{
+    auto app = kit::appIn(GetParam());
+    ModuleWindow* w = app->open(64);
+    ASSERT_TRUE(w);
+    static_cast<frmMult*>(w)->seedGenerator(5);
+    auto* chart = kit::find<rt::ChartControl>(w, "chtOut");
+    QLocale native;
+    native.setNumberOptions(QLocale::OmitGroupSeparator);
+
+    // Whole counts from 0 upward, each readable where it is drawn.
+    auto expectCountTicks = [&](int highest) {
+        const kit::DrawnLabels drawn = kit::drawnLabels(chart, rt::ChartControl::Axis::Y);
+        EXPECT_TRUE(drawn.faults.isEmpty()) << drawn.faults.join("; ").toStdString();
+        EXPECT_EQ(drawn.texts, chart->axisLabels(rt::ChartControl::Axis::Y));
+        ASSERT_GE(drawn.texts.size(), 2);
+        EXPECT_EQ(drawn.texts.first(), "0");
+        for (const QString& tick : drawn.texts) {
+            bool whole = false;
+            EXPECT_GE(tick.toInt(&whole), 0) << tick.toStdString();
+            EXPECT_TRUE(whole) << tick.toStdString();
+        }
+        EXPECT_GE(drawn.texts.last().toInt(), highest);
+    };
+    expectCountTicks(0);
+
+    kit::choose(w, "cmbSize", "10");
+    int highest = 0;
+    std::map<int, int> right;
+    for (int i = 0; i < 45; ++i) {
+        kit::click(w, "cmdNext");
+        const QStringList parts = kit::text(w, "lblEqn").split("  ");
+        const int a = parts.value(0).toInt(), b = parts.value(2).toInt();
+        ASSERT_GT(a * b, 0) << kit::text(w, "lblEqn").toStdString();
+        // "٤٢" or "۴۲" under Arabic and Persian, as the user's keyboard types them.
+        kit::type(w, "txtIn", native.toString(a * b) + "{ENTER}");
+        ASSERT_EQ(kit::text(w, "lblCorrect"), "Correct !") << native.toString(a * b).toStdString();
+        // Both numbers of the problem count it (a square counts twice).
+        ++right[a];
+        ++right[b];
+        highest = std::max({highest, right[a], right[b]});
+    }
+    EXPECT_TRUE(app->dialogs().messages.empty());
+    EXPECT_GE(highest, 10);
+    expectCountTicks(highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MultInLocale, testing::Values("en_US", "de_DE", "ar_EG", "fa_IR"));
 
 } // namespace

@@ -162,9 +162,10 @@ TEST(ChartNumbers, CountAxesShowWholeTicks)
         {25, "chtStat", statistics({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "2"}), "0 2 4 6 8 10 12"},
         {25, "chtStat", statistics({"4", "4", "4", "4", "4", "5"}), "0 1 2 3 4 5 6"},
         {25, "chtStat", statistics({"4", "4", "4", "4", "4", "4", "5"}), "0 2 4 6 8"},
-        {45, "chtOut", dice("1", {0.1, 0.7}), "0 1"},
-        {45, "chtOut", dice("3", {0.1, 0.7, 0.4, 0.9, 0.5, 0.5}), "0 1"},
-        {45, "chtOut", dice("5", {0.5, 0.1, 0.5, 0.2, 0.5, 0.3, 0.5, 0.1, 0.5, 0.2}), "0 1 2 3"},
+        // The dice chart reaches past its highest count, so that its marker shows whole.
+        {45, "chtOut", dice("1", {0.1, 0.7}), "0 1 2"},
+        {45, "chtOut", dice("3", {0.1, 0.7, 0.4, 0.9, 0.5, 0.5}), "0 1 2"},
+        {45, "chtOut", dice("5", {0.5, 0.1, 0.5, 0.2, 0.5, 0.3, 0.5, 0.1, 0.5, 0.2}), "0 1 2 3 4"},
     };
     for (const char* locale : kit::kLocales) {
         for (const Row& row : rows) {

@@ -11,7 +11,10 @@
 #include "tools/statistics/DiceCalc.h"
 #include "tools/statistics/frmDice.h"
 
+#include <QChart>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -58,6 +61,46 @@ TEST(DiceCalc, RollsCountTotals)
     stats::rollBatch(tally, 0, last);
     stats::rollBatch(tally, -5, last);
     EXPECT_EQ(tally.total(), 3);
+}
+
+// A batch rolled a part at a time counts what one loop over the whole batch counts, with the
+// same dice, whatever the parts.
+TEST(DiceCalc, BatchInPartsCountsAsOneLoop)
+{
+    const struct {
+        int32_t rolls, part;
+    } cases[] = {{250001, 100000}, {7, 3}, {7, 7}, {7, 100}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rolls << " in parts of " << c.part);
+        stats::DiceTally whole, parts;
+        stats::LastRoll last;
+        {
+            rt::SeededRandom seeded(45);
+            rt::RandomSource* previous = rt::setRandom(&seeded);
+            stats::rollBatch(whole, c.rolls, last);
+            rt::setRandom(previous);
+        }
+        rt::SeededRandom seeded(45);
+        rt::RandomSource* previous = rt::setRandom(&seeded);
+        stats::DiceBatch batch(c.rolls);
+        int steps = 0;
+        while (!batch.done()) {
+            batch.rollPart(parts, c.part);
+            EXPECT_EQ(batch.rolled(), std::min(c.rolls, ++steps * c.part));
+        }
+        rt::setRandom(previous);
+        EXPECT_EQ(steps, (c.rolls + c.part - 1) / c.part);
+        EXPECT_EQ(parts.count, whole.count);
+        EXPECT_EQ(batch.last().die1, last.die1);
+        EXPECT_EQ(batch.last().die2, last.die2);
+    }
+    stats::DiceTally tally;
+    for (int32_t none : {0, -5}) {
+        stats::DiceBatch batch(none);
+        EXPECT_TRUE(batch.done());
+        batch.rollPart(tally);
+        EXPECT_EQ(tally.total(), 0);
+    }
 }
 
 class DiceWindow : public stattest::ToolTest {
@@ -237,6 +280,145 @@ TEST_F(DiceWindow, KeysAndStoredBatchSize)
     app = std::make_unique<kit::App>();
     w = app->open(45);
     EXPECT_EQ(kit::text(w, "txtRolls"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Dice that fall as a seed makes them, counting the draws.
+struct CountedDice : rt::RandomSource {
+    explicit CountedDice(uint32_t seed) : seeded(seed), previous(rt::setRandom(this)) {}
+    ~CountedDice() override { rt::setRandom(previous); }
+    double next() override
+    {
+        ++draws;
+        return seeded.next();
+    }
+    rt::SeededRandom seeded;
+    rt::RandomSource* previous;
+    long long draws = 0;
+};
+
+// What one loop of `rolls` rolls with the seed counts, in the order of the labels lblAct_2..12.
+QStringList countsOfOneLoop(uint32_t seed, int32_t rolls)
+{
+    rt::SeededRandom seeded(seed);
+    rt::RandomSource* previous = rt::setRandom(&seeded);
+    stats::DiceTally tally;
+    stats::LastRoll last;
+    stats::rollBatch(tally, rolls, last);
+    rt::setRandom(previous);
+    QStringList counts;
+    for (int s = 2; s <= 12; ++s) counts << QString::number(tally.count[s]);
+    return counts;
+}
+
+// A batch of several parts leaves the window answering between them: its progress shows, keys
+// typed meanwhile arrive, and the counts are those of one loop over the whole batch.
+TEST_F(DiceWindow, ALongBatchLeavesTheWindowAnswering)
+{
+    constexpr int32_t kRolls = 3 * stats::DiceBatch::kPart + 5;
+    CountedDice counted(2026);
+    rolls(QString::number(kRolls));
+    dice()->cmdD1_Click();
+    ASSERT_TRUE(dice()->rolling());
+    EXPECT_FALSE(kit::enabled(w, "cmdD1"));
+    QStringList progress{kit::text(w, "lblTotNumRoll")};
+    bool typed = false;
+    while (dice()->rolling()) {
+        QApplication::processEvents();
+        if (dice()->rolling() && !progress.contains(kit::text(w, "lblTotNumRoll")))
+            progress << kit::text(w, "lblTotNumRoll");
+        // Typed while the batch rolls, the key reaches the box at once.
+        if (!typed && dice()->rolling()) {
+            kit::retype(w, "txtRolls", "7");
+            EXPECT_EQ(kit::text(w, "txtRolls"), "7");
+            typed = true;
+        }
+    }
+    EXPECT_TRUE(typed);
+    // Typing settles the events, so a part may roll unseen: the ones seen come in order.
+    const QStringList parts{"Rolling: 100000 of 300005", "Rolling: 200000 of 300005", "Rolling: 300000 of 300005"};
+    EXPECT_GE(progress.size(), 2);
+    for (qsizetype i = 0; i < progress.size(); ++i) {
+        EXPECT_TRUE(parts.contains(progress[i])) << progress[i].toStdString();
+        if (i > 0) {
+            EXPECT_GT(parts.indexOf(progress[i]), parts.indexOf(progress[i - 1]));
+        }
+    }
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = 300005");
+    EXPECT_EQ(row("lblAct"), countsOfOneLoop(2026, kRolls));
+    EXPECT_EQ(counted.draws, 2LL * kRolls);
+    EXPECT_TRUE(kit::enabled(w, "cmdD1"));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
+// Stop ends a batch where it stands, with the counts it made; Auto's ticks wait for the batch.
+TEST_F(DiceWindow, StopEndsALongBatch)
+{
+    CountedDice counted(7);
+    rolls("2000000000");
+    kit::click(w, "cmdTimer");
+    dice()->tmrRoll_Timer();
+    ASSERT_TRUE(dice()->rolling());
+    QApplication::processEvents();
+    // A tick that comes while the batch rolls starts no second batch.
+    const long long before = counted.draws;
+    dice()->tmrRoll_Timer();
+    EXPECT_EQ(counted.draws, before);
+    kit::click(w, "cmdStop");
+    EXPECT_FALSE(dice()->rolling());
+    EXPECT_FALSE(dice()->timer()->isActive());
+    const int32_t rolled = int32_t(counted.draws / 2);
+    EXPECT_GE(rolled, stats::DiceBatch::kPart);
+    EXPECT_LT(rolled, 2000000000);
+    EXPECT_EQ(kit::text(w, "lblTotNumRoll"), "Total rolls = " + QString::number(rolled));
+    EXPECT_EQ(row("lblAct"), countsOfOneLoop(7, rolled));
+    kit::settle();
+    EXPECT_EQ(counted.draws, 2LL * rolled);
+    EXPECT_TRUE(kit::enabled(w, "cmdD1"));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A window closed while its batch rolls leaves nothing rolling behind it.
+TEST_F(DiceWindow, ClosingDuringABatchEndsIt)
+{
+    CountedDice counted(3);
+    rolls("2000000000");
+    kit::click(w, "cmdD1");
+    ASSERT_TRUE(dice()->rolling());
+    QPointer<QWidget> window = w;
+    w->frame()->close();
+    kit::settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    const long long drawn = counted.draws;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(counted.draws, drawn);
+    w = nullptr;
+}
+
+// The highest count stands below the chart's top edge, its marker whole inside the plot.
+TEST_F(DiceWindow, TheHighestCountHasRoomAbove)
+{
+    for (const char* n : {"1", "12", "36000"}) {
+        SCOPED_TRACE(n);
+        kit::click(w, "cmdReset");
+        rollSeeded(12, n);
+        rt::ChartControl* chart = dice()->chart();
+        QApplication::processEvents();
+        chart->grab();
+        QLineSeries* actual = qobject_cast<QLineSeries*>(chart->chart()->series().value(0));
+        ASSERT_TRUE(actual);
+        double highest = 0;
+        for (QLineSeries* s : {actual, qobject_cast<QLineSeries*>(chart->chart()->series().value(1))})
+            for (const QPointF& p : s->points()) highest = std::max(highest, p.y());
+        const QPointF top = chart->chart()->mapToPosition(QPointF(7, highest), actual);
+        EXPECT_GE(top.y() - chart->chart()->plotArea().top(), actual->markerSize()) << "highest " << highest;
+        EXPECT_GT(chart->axisMax(rt::ChartControl::Axis::Y), highest);
+    }
 }
 
 } // namespace

@@ -78,12 +78,4 @@ QString historyLine(const DrillProblem& problem, int16_t answer, bool right)
     return QStringLiteral("%1  *  %2").arg(problem.first).arg(problem.second) + relation + QString::number(answer);
 }
 
-ChartScale chartScale(int largest)
-{
-    const int m = std::max(0, largest);
-    if (m == 0) return {0, 1};
-    if (m % 2 == 1) return {m + 1, (m + 1) / 2};
-    return {m, m / 2};
-}
-
 } // namespace conversions

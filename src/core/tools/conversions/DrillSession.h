@@ -19,11 +19,6 @@ struct DrillProblem {
     int16_t expected = 0;  // the product, or for division the second factor
 };
 
-struct ChartScale {
-    int maximum = 0;
-    int divisions = 1;
-};
-
 class DrillSession {
 public:
     // The generator is seeded once; every problem then takes the next two draws, so problems made
@@ -54,7 +49,5 @@ private:
 
 // "7  *  8  =  56" or, when wrong, "7  *  8  <>  54"; for division "56  /  7  =  8".
 QString historyLine(const DrillProblem& problem, int16_t answer, bool right);
-// The value axis ends on an even count with a division every 2 counts.
-ChartScale chartScale(int largest);
 
 } // namespace conversions

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace stats {
@@ -46,6 +47,14 @@ void rollBatch(DiceTally& tally, int32_t rolls, LastRoll& last)
         ++count;
         last = {d1, d2};
     }
+}
+
+void DiceBatch::rollPart(DiceTally& tally, int32_t most)
+{
+    const int32_t part = std::min(std::max(most, 1), m_size - m_rolled);
+    if (part <= 0) return;
+    rollBatch(tally, part, m_last);
+    m_rolled += part;
 }
 
 int rollInterval(int32_t rolls, int current)

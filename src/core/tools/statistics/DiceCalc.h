@@ -3,6 +3,7 @@
 // table of probabilities, and the automatic roll's interval.
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -33,6 +34,28 @@ struct LastRoll {
 // Rolls `rolls` times (nothing for 0 or fewer) with the program's generator, counting each
 // total. A count past the 32-bit range raises Overflow; `last` then holds the last roll counted.
 void rollBatch(DiceTally& tally, int32_t rolls, LastRoll& last);
+
+// A batch rolled a part at a time, so that a window stays answering between its parts: with the
+// same generator, rolling every part leaves the counts and the last roll of one rollBatch.
+class DiceBatch {
+public:
+    // How many rolls one part makes as a rule: a few hundredths of a second of rolling.
+    static constexpr int32_t kPart = 100000;
+
+    explicit DiceBatch(int32_t rolls = 0) : m_size(std::max(rolls, 0)) {}
+    // Rolls the next part of at most `most` rolls (nothing once the batch is done); a count past
+    // the 32-bit range raises Overflow, as rollBatch does.
+    void rollPart(DiceTally& tally, int32_t most = kPart);
+    bool done() const { return m_rolled >= m_size; }
+    int32_t size() const { return m_size; }
+    int32_t rolled() const { return m_rolled; }
+    const LastRoll& last() const { return m_last; }
+
+private:
+    int32_t m_size;
+    int32_t m_rolled = 0;
+    LastRoll m_last;
+};
 
 // The automatic roll's interval in ms for a batch size; a negative size keeps `current`.
 int rollInterval(int32_t rolls, int current);
