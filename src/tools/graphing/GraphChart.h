@@ -7,7 +7,7 @@
 //   Chart->draw(grid, {xmin, xmax, ymin, ymax});        // shown first, as the line graphs do
 //   Chart->draw(grid, axes, GraphChart::ShowLast);      // shown last, as parabola and polar do
 //   Chart->hide();                                      // every edit of an input box
-//   Chart->inequalityTest([=](const mpq_class& x) { return m * x + b; });
+//   Chart->inequalityTest([=](const mpq_class& x) -> mpq_class { return m * x + b; });
 //
 // The grid is one row per point with (x, y) column pairs, one pair per series: series 1 red,
 // series 2 blue. A drawing replaces all data, fixes both axes at the given whole-number bounds

@@ -127,5 +127,5 @@ void frmGraph::cmdGraph_Click()
 void frmGraph::cmdInEq_Click()
 {
     const graphing::ExactLine line = exactLine;
-    Chart->inequalityTest([line](const mpq_class& x) { return line.m * x + line.b; });
+    Chart->inequalityTest([line](const mpq_class& x) -> mpq_class { return line.m * x + line.b; });
 }
