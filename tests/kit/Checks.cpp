@@ -57,6 +57,9 @@ QStringList textsOf(QWidget* control, const QHash<const QWidget*, QString>& type
     else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         const auto was = typed.constFind(control);
         if (edit->isReadOnly() || (was != typed.constEnd() && *was != edit->text())) texts << edit->text();
+        // A box too narrow for its text repeats it above its own tooltip: what was typed, again.
+        else if (!edit->text().isEmpty() && (texts[0] == edit->text() || texts[0].startsWith(edit->text() + u'\n')))
+            texts[0].remove(0, edit->text().size());
     } else if (auto* text = qobject_cast<QTextEdit*>(control)) texts << text->toPlainText();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         const auto was = typed.constFind(control);

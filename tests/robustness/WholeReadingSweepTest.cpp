@@ -45,7 +45,10 @@ struct Tool {
     int module;
     const char* mode;  // an option chosen first; empty for none
     std::vector<std::pair<const char*, const char*>> boxes;  // each box read, with a number it takes
-    const char* action;  // the button that reads them; empty where a change of the box reads it
+    // The control clicked to read them: a button, or another box where leaving the box reads it
+    // (a box being typed in says that its text is no number when the user moves on); empty where
+    // a change of the box reads it.
+    const char* action;
     std::function<bool(const QString&)> refused = notWhole;
 };
 
@@ -70,7 +73,7 @@ const Tool kTools[] = {
     {13, "optDir_0", {{"txtIn", "1994"}}, "cmdCalc"},
     {65, "", {{"txtN_0", "2"}, {"txtN_1", "3"}, {"txtN_2", "4"}}, "cmdCalc"},
     {53, "", {{"txtIn_1", "10"}, {"txtIn_2", "4"}}, "cmdCalc"},
-    {61, "", {{"txtR", "100"}, {"txtG", "7"}}, "", [](const QString& text) {
+    {61, "", {{"txtR", "100"}, {"txtG", "7"}}, "txtB", [](const QString& text) {
          return !text.trimmed().isEmpty() && refuses([&] {
              try {
                  rt::wholeVal(text);
@@ -79,7 +82,7 @@ const Tool kTools[] = {
              }
          });
      }},
-    {61, "", {{"txtRH", "64"}, {"txtBH", "A"}}, "", [](const QString& text) { return !rgb::hexValue(text); }},
+    {61, "", {{"txtRH", "64"}, {"txtBH", "A"}}, "txtGH", [](const QString& text) { return !rgb::hexValue(text); }},
 };
 
 class WholeReadingSweep : public testing::TestWithParam<size_t> {};

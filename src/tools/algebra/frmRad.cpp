@@ -11,6 +11,7 @@
 #include "tools/algebra/AlgebraFont.h"
 #include "tools/algebra/RadicalCalc.h"
 
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -170,7 +171,11 @@ void frmRad::clearResults()
 
 void frmRad::txtRoot_Change()
 {
-    lblRoot->setText(txtRoot->text());
+    // The radical's index shows the digits the box takes; text that is no root (which only a
+    // screen reader or code brings) leaves it blank until Calculate refuses it by name.
+    const QString root = txtRoot->text();
+    const bool digits = std::all_of(root.begin(), root.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    lblRoot->setText(digits ? root : QString());
     lblFactor->clear();
     lblOut->clear();
     lblActVal->clear();

@@ -68,7 +68,9 @@ TEST_F(DecimalTies, GibbsCallsAFreeEnergyOfExactlyZeroEquilibrium)
     EXPECT_EQ(kit::text(w, box(0)), "0");
     EXPECT_EQ(kit::tooltip(w, box(0)), "0");
     EXPECT_EQ(kit::text(w, "lblSpon"), "Process is Endothermic and in Equilibrium");
-    // Ice melting at 273.15 K: the same state as 300, 300 and 1 gives.
+    // Ice melting at 273.15 K: the same state as 300, 300 and 1 gives. The enthalpy's box is
+    // emptied first, to be the one unknown.
+    kit::click(w, QStringLiteral("cmdClr_1"));
     calculate(w, gibbs::gibbsTool(), {"A", "dG=0 T=273.15 dS=22", ""});
     EXPECT_EQ(kit::text(w, box(1)), "6009.3");
     EXPECT_EQ(kit::text(w, "lblSpon"), "Process is Endothermic and in Equilibrium");
