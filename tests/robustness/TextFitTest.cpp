@@ -44,7 +44,7 @@ const Row kLongest[] = {
     {5, "lblValue_4", " The angle who's Cosine is -0.9999 = 179.1897@"},
     {5, "lblValue_5", " The angle who's Tangent is -2147483646.5432 = -90@"},
     {29, "txtX1", "-1234.567"},
-    {29, "lblEqn", "Y =  -2781694.25 * X - 3434089205.922"},
+    {29, "lblEqn", "Y =  -2782383.582 * X - 3434940186.39"},
     {29, "lblEqn", "Y =  -123456789.123 * X + -9876543210.123"},
     {29, "lblEqn", "Vert. Line (X = -1234.56789012345)"},
     {30, "txtBN", "-987.654"},
@@ -182,7 +182,7 @@ TEST(TextFit, StraightLineThroughFarPointsShowsItsWholeEquation)
     const char* typed[][2] = {{"txtX1", "-1234.567"}, {"txtY1", "98765.4"}, {"txtX2", "-1234.5"}, {"txtY2", "-87654.3"}};
     for (const auto& box : typed) kit::retype(w, box[0], box[1]);
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblEqn"), "Y =  -2781694.25 * X - 3434089205.922");
+    EXPECT_EQ(kit::text(w, "lblEqn"), "Y =  -2782383.582 * X - 3434940186.39");
     EXPECT_TRUE(kit::textFits(w, "lblEqn"));
     kit::expectTextsFit(w, "after Calculate");
     // A short equation takes the window's own font size back.

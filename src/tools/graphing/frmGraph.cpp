@@ -127,5 +127,7 @@ void frmGraph::cmdGraph_Click()
 void frmGraph::cmdInEq_Click()
 {
     const graphing::ExactLine line = exactLine;
+    // The explicit return type evaluates the expression here; a deduced one would return a
+    // lazy expression pointing into this call's temporaries.
     Chart->inequalityTest([line](const mpq_class& x) -> mpq_class { return line.m * x + line.b; });
 }

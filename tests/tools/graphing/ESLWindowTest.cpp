@@ -59,7 +59,8 @@ TEST_F(ESLWindow, TwoPointsGiveTheEquationAndMoreInfo)
         {"0", "0", "2", "2", "Y =  X", true},
         {"0", "1", "1", "2", "Y =  X + 1", true},
         {"0", "3", "2", "3", "Y =  3", false},
-        {".1", ".2", ".3", ".4", "Y =  1 * X + 0.1", true},
+        // A slope that only rounds to 1 takes the general wording.
+        {"0", ".1", "10000", "10000.09", "Y =  1 * X + 0.1", true},
         {"-1/2", "0", "1/2", "-1", "Y =  -1 * X - 0.5", true},
     };
     for (const auto& c : cases) {
@@ -111,9 +112,12 @@ TEST_F(ESLWindow, VerticalLine)
     EXPECT_FALSE(kit::enabled(w, "cmdGraph"));
     EXPECT_FALSE(kit::visible(w, "lblMore"));
     EXPECT_EQ(w->moreInfo(), "");
-    // Beyond single precision the two x are the same.
-    points("1.00000001", "0", "1.00000002", "5");
+    // The same x typed two ways is one x.
+    points("1", "0", "1.0", "5");
     EXPECT_EQ(kit::text(w, "lblEqn"), "Vert. Line (X = 1)");
+    // Two x that differ only in the eighth decimal are two x: the line is steep, not vertical.
+    points("1.00000001", "0", "1.00000002", "5");
+    EXPECT_EQ(kit::text(w, "lblEqn"), "Y =  500000000 * X - 500000005");
 }
 
 TEST_F(ESLWindow, PointAndSlope)
