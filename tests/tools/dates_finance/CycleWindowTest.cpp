@@ -136,6 +136,12 @@ TEST_F(CycleWindow, BadEntriesAreReported)
         EXPECT_EQ(dialogs().lastMessage().icon(), 0);
         EXPECT_EQ(kit::text(w, "txtOut"), "");
     }
+    // A list that would run past the calendar's last day is refused, not cut short.
+    dialogs().clear();
+    setDate({9999, 12, 31});
+    list("1", "2");
+    EXPECT_EQ(dialogs().messageTexts(), QStringList({"There is something wrong with your entry"}));
+    EXPECT_EQ(kit::text(w, "txtOut"), "");
 }
 
 TEST_F(CycleWindow, PrintedReport)
