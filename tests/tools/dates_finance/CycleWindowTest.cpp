@@ -98,6 +98,7 @@ TEST_F(CycleWindow, CountBoxesTakeDigitsAlone)
     const QString notTaken = QStringLiteral("This box does not take %1. Nothing was pasted.");
     for (const char* box : {"txtDays", "txtNCycles"}) {
         SCOPED_TRACE(box);
+        dialogs().clear();
         const QString arrow = QString::fromLatin1(box == std::string("txtDays") ? "UpDown1Up" : "UpDown2Up");
         for (const auto& [keys, held, stepped] : {std::tuple{"12abc", "12", "13"}, {"1-2", "12", "13"}, {"5E", "5", "6"},
                                                  {"NaN", "", "1"}, {"3.6", "36", "37"}, {"٤٢", "42", "43"}}) {
@@ -135,6 +136,12 @@ TEST_F(CycleWindow, BadEntriesAreReported)
         EXPECT_EQ(dialogs().lastMessage().icon(), 0);
         EXPECT_EQ(kit::text(w, "txtOut"), "");
     }
+    // A list that would run past the calendar's last day is refused, not cut short.
+    dialogs().clear();
+    setDate({9999, 12, 31});
+    list("1", "2");
+    EXPECT_EQ(dialogs().messageTexts(), QStringList({"There is something wrong with your entry"}));
+    EXPECT_EQ(kit::text(w, "txtOut"), "");
 }
 
 TEST_F(CycleWindow, PrintedReport)
@@ -212,6 +219,8 @@ TEST_P(CycleTypedDates, ADateTypedInTheBoxsOrderIsThatDate)
         {"١٢/٢٤/٢٠٢٥", {2025, 12, 24}},
         {"۱۲/۲۴/۲۰۲۵", {2025, 12, 24}},
     };
+    // One cycle, so that a list from the last date the box takes stays within the calendar.
+    kit::retype(w, "txtNCycles", "1");
     for (const auto& [keys, date] : rows) {
         SCOPED_TRACE(keys);
         setDate({2024, 1, 1});
