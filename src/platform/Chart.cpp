@@ -92,7 +92,12 @@ ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     // The room between the ticks is known once the chart is laid out.
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitAxisLabels(); });
+    // A change that comes while the labels are being fitted (their own layout) is fitted again
+    // once that is done, so the last fit is made to the room the chart ends with.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        if (m_fittingLabels) QMetaObject::invokeMethod(this, [this] { fitAxisLabels(); }, Qt::QueuedConnection);
+        else fitAxisLabels();
+    });
     rescale();
 }
 

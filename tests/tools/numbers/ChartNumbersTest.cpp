@@ -165,7 +165,8 @@ TEST(ChartNumbers, CountAxesShowWholeTicks)
         // The dice chart reaches past its highest count, so that its marker shows whole.
         {45, "chtOut", dice("1", {0.1, 0.7}), "0 1 2"},
         {45, "chtOut", dice("3", {0.1, 0.7, 0.4, 0.9, 0.5, 0.5}), "0 1 2"},
-        {45, "chtOut", dice("5", {0.5, 0.1, 0.5, 0.2, 0.5, 0.3, 0.5, 0.1, 0.5, 0.2}), "0 1 2 3 4"},
+        // Highest count 3: five labels 1 apart have no room in the window's low chart.
+        {45, "chtOut", dice("5", {0.5, 0.1, 0.5, 0.2, 0.5, 0.3, 0.5, 0.1, 0.5, 0.2}), "0 2 4"},
     };
     for (const char* locale : kit::kLocales) {
         for (const Row& row : rows) {

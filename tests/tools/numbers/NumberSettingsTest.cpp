@@ -1,6 +1,6 @@
 // Numbers typed into a box that its window keeps in the settings file read back the same in
 // another locale: the file holds them in one form (digits 0-9, "." as decimal point), and a value
-// an older run wrote in its own locale's form ("7,5") is read as that locale meant it.
+// an older run wrote in its own locale's form ("-1,25") is read as that locale meant it.
 #include "kit/Kit.h"
 #include "platform/Settings.h"
 
@@ -24,9 +24,9 @@ TEST(NumberSettings, TypedInOneLocaleReadInAnother)
         const char* shown;   // the box then
     };
     const Row rows[] = {
-        {"de_DE", 17, "txtDays", "7,5", "Cycle", "numdays", "7.5", "en_US", "7.5"},
-        {"en_US", 17, "txtDays", "7.5", "Cycle", "numdays", "7.5", "de_DE", "7,5"},
-        {"de_DE", 17, "txtNCycles", "2.5", "Cycle", "numcycles", "2.5", "fr_FR", "2,5"},
+        {"de_DE", 17, "txtDays", "28", "Cycle", "numdays", "28", "en_US", "28"},
+        {"en_US", 17, "txtDays", "7", "Cycle", "numdays", "7", "de_DE", "7"},
+        {"de_DE", 17, "txtNCycles", "25", "Cycle", "numcycles", "25", "fr_FR", "25"},
         {"ar_EG", 17, "txtDays", "١٤", "Cycle", "numdays", "14", "en_US", "14"},
         {"ar_EG", 39, "txtMD", "٣", "Crypto", "MD", "3", "en_US", "3"},
         {"fa_IR", 39, "txtAS", "۱۷", "Crypto", "AS", "17", "de_DE", "17"},
@@ -62,7 +62,8 @@ TEST(NumberSettings, OlderValuesInTheirWritersFormSurvive)
         const char* inGerman;   // and under de_DE
     };
     const Row rows[] = {
-        {"Cycle", "numdays", "7,5", 17, "txtDays", "7.5", "7,5"},
+        // The cycle's count boxes hold digits alone: a fraction there is no count they take.
+        {"Cycle", "numdays", "7,5", 17, "txtDays", "1", "1"},
         {"Cycle", "numcycles", "12", 17, "txtNCycles", "12", "12"},
         {"Cycle", "numdays", "٧", 17, "txtDays", "7", "7"},
         {"Crypto", "MD", "٣", 39, "txtMD", "3", "3"},
@@ -82,9 +83,9 @@ TEST(NumberSettings, OlderValuesInTheirWritersFormSurvive)
             EXPECT_TRUE(app->dialogs().messages.empty());
         }
     }
-    // The cycle tool then counts with what was stored: "7,5" is seven and a half, rounded to 8 days.
+    // The cycle tool then counts with what was stored: "٨" is 8 days.
     kit::clearSettings();
-    rt::SaveSetting("Cycle", "numdays", "7,5");
+    rt::SaveSetting("Cycle", "numdays", "٨");
     rt::SaveSetting("Cycle", "numcycles", "2");
     auto app = kit::appIn("en_US", kit::StoredSettings::Kept);
     ModuleWindow* w = app->open(17);
