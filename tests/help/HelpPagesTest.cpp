@@ -156,7 +156,8 @@ bool isBox(const QWidget* widget)
 // sign it ends in dropped ("Angle A =", "(x) =", "X +").
 QString readable(QString text)
 {
-    if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    static const QRegularExpression reference(QStringLiteral("&#?\\w+;"));
+    if (Qt::mightBeRichText(text) || text.contains(reference)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
     static const QRegularExpression endSign(QStringLiteral("\\s*[:=+]$"));
     text = text.replace(accessKey, QStringLiteral("\\1")).simplified();
@@ -210,6 +211,10 @@ void addCaptions(const QWidget& window, const QSet<QString>& fixed, std::map<QSt
                 caption = label->text();
         }
         caption = readable(caption);
+        // A label beside a box that shows a number ("599.585 THz", "x2") is a result, not a caption.
+        if (qobject_cast<const QLabel*>(widget) && !fixed.contains(caption)
+            && std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isDigit(); }))
+            continue;
         if (std::any_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); })) captions.emplace(caption, widget->objectName());
     }
 }
