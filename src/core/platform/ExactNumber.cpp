@@ -1,5 +1,6 @@
 #include "platform/ExactNumber.h"
 
+#include "platform/MpfrNumber.h"
 #include "platform/NumberText.h"
 
 #include <mpfr.h>
@@ -8,24 +9,11 @@ namespace rt {
 
 namespace {
 
-// An MPFR number of a given precision, freed with its scope.
-class Mpfr {
-public:
-    explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~Mpfr() { mpfr_clear(value_); }
-    Mpfr(const Mpfr&) = delete;
-    Mpfr& operator=(const Mpfr&) = delete;
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
 // x rounded down or up to `precision` bits, then to the nearest double. MPFR rounds to a double
 // once, subnormal ones too.
 double nearestOfBound(const mpq_class& x, mpfr_prec_t precision, mpfr_rnd_t direction)
 {
-    Mpfr bound(precision);
+    MpfrNumber bound(precision);
     mpfr_set_q(bound.get(), x.get_mpq_t(), direction);
     return mpfr_get_d(bound.get(), MPFR_RNDN);
 }
@@ -36,16 +24,21 @@ constexpr mpfr_prec_t kLastPrecision = 1 << 16;
 
 } // namespace
 
+mpq_class exactDecimal(bool negative, const std::string& digits, long exponent)
+{
+    mpq_class value(mpz_class(digits, 10));
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    if (exponent >= 0) value *= power;
+    else value /= power;
+    value.canonicalize();
+    return negative ? mpq_class(-value) : value;
+}
+
 mpq_class exactNumber(const QString& text)
 {
     const DecimalText d = decimalText(text);
-    mpq_class value(mpz_class(d.digits, 10));
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(d.exponent < 0 ? -d.exponent : d.exponent));
-    if (d.exponent >= 0) value *= power;
-    else value /= power;
-    value.canonicalize();
-    return d.negative ? mpq_class(-value) : value;
+    return exactDecimal(d.negative, d.digits, d.exponent);
 }
 
 bool sharedNearestDouble(const mpq_class& low, const mpq_class& high, double& nearest)
@@ -59,7 +52,7 @@ bool sharedNearestDouble(const mpq_class& low, const mpq_class& high, double& ne
 
 bool sharedNearestSqrt(const mpq_class& low, const mpq_class& high, double& nearest)
 {
-    Mpfr down(kFirstPrecision), up(kFirstPrecision);
+    MpfrNumber down(kFirstPrecision), up(kFirstPrecision);
     mpfr_set_q(down.get(), low.get_mpq_t(), MPFR_RNDD);
     mpfr_set_q(up.get(), high.get_mpq_t(), MPFR_RNDU);
     if (mpfr_sgn(down.get()) < 0) mpfr_set_zero(down.get(), 1);

@@ -2,12 +2,15 @@
 // Typed numbers as the exact values they stand for, and the doubles nearest exact values.
 #include <QString>
 #include <gmpxx.h>
+#include <string>
 
 namespace rt {
 
 // The exact value of a number text as toDouble reads it: "0.1" is one tenth, "4E10" forty
 // thousand million. Text that toDouble refuses is refused the same way.
 mpq_class exactNumber(const QString& text);
+// (-1)^negative × digits × 10^exponent, digits a run of 0-9.
+mpq_class exactDecimal(bool negative, const std::string& digits, long exponent);
 
 // The double nearest x, halves to even (the double a decimal text of x reads as); infinite
 // beyond a double's range, 0 (never -0) below its smallest.

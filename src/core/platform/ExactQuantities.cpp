@@ -1,12 +1,12 @@
 #include "platform/ExactQuantities.h"
 
 #include "platform/ExactNumber.h"
+#include "platform/MpfrNumber.h"
 #include "platform/RuntimeError.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <mpfr.h>
 #include <utility>
 
 namespace rt {
@@ -32,13 +32,7 @@ mpq_class shortestDecimal(double x)
         else if (text[i] == '.') exponent -= static_cast<long>(e - i - 1);
         else digits += text[i];
     }
-    mpq_class value{mpz_class(digits, 10)};
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-    if (exponent >= 0) value *= power;
-    else value /= power;
-    value.canonicalize();
-    return negative ? mpq_class(-value) : value;
+    return exactDecimal(negative, digits, exponent);
 }
 
 mpq_class discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& c) { return b * b - 4 * a * c; }
@@ -67,22 +61,9 @@ mpq_class determinant(std::vector<std::vector<mpq_class>> rows)
 
 namespace {
 
-// An MPFR number of a given precision, freed with its scope.
-class Mpfr {
-public:
-    explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~Mpfr() { mpfr_clear(value_); }
-    Mpfr(const Mpfr&) = delete;
-    Mpfr& operator=(const Mpfr&) = delete;
-    mpfr_ptr get() { return value_; }
-
-private:
-    mpfr_t value_;
-};
-
 double sqrtBound(const mpq_class& x, mpfr_prec_t precision, mpfr_rnd_t direction)
 {
-    Mpfr bound(precision);
+    MpfrNumber bound(precision);
     mpfr_set_q(bound.get(), x.get_mpq_t(), direction);
     mpfr_sqrt(bound.get(), bound.get(), direction);
     return mpfr_get_d(bound.get(), MPFR_RNDN);
