@@ -37,19 +37,25 @@ QString fixedWords(const QString& text)
     return QString(text).replace(number, QStringLiteral("#")).simplified();
 }
 
-// True when a page's quote stands for the message shown: the same words, any numbers, and "..."
-// on the page for any text the window fills in.
-bool quoteStandsFor(const QString& quote, const QString& shown)
+// The pattern of a page's quote: the same words, any numbers, and "..." on the page for any text
+// the window fills in. Whole: it stands for all of a message; else it may be part of a text.
+bool quoteMatches(const QString& quote, const QString& shown, bool whole)
 {
     const QStringList pieces = fixedWords(quote).split(QStringLiteral("..."));
     if (std::none_of(pieces.cbegin(), pieces.cend(), [](const QString& p) { return p.contains(QRegularExpression(QStringLiteral("\\w"))); }))
         return false;
     QStringList escaped;
     for (const QString& piece : pieces) escaped << QRegularExpression::escape(piece.trimmed());
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("\\s*.*?\\s*"))),
+    const QString words = escaped.join(QStringLiteral("\\s*.*?\\s*"));
+    const QRegularExpression pattern(whole ? QRegularExpression::anchoredPattern(words) : QStringLiteral("(?<!\\w)%1(?!\\w)").arg(words),
                                      QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(fixedWords(shown)).hasMatch();
 }
+
+// True when a page's quote stands for the message box shown.
+bool quoteStandsFor(const QString& quote, const QString& shown) { return quoteMatches(quote, shown, true); }
+// True when a page's quote is found in a text the window shows (a line of the working, a value).
+bool quoteFoundIn(const QString& quote, const QString& shown) { return quoteMatches(quote, shown, false); }
 
 TEST(HelpPageQuotes, StandForTheMessagesTheyName)
 {
@@ -60,6 +66,9 @@ TEST(HelpPageQuotes, StandForTheMessagesTheyName)
     EXPECT_FALSE(quoteStandsFor("Value(s) can't be negative", "Value(s) can't be negative or zero"));
     EXPECT_FALSE(quoteStandsFor("Total Percentage = 90%", "Total Percentage = 90%. Please check values"));
     EXPECT_FALSE(quoteStandsFor("...", "anything"));
+    EXPECT_TRUE(quoteFoundIn(" n/a ", " n/a  = Density (g/cc)"));
+    EXPECT_TRUE(quoteFoundIn("0 = 5 :False for every X", " 0 X  =  7\n 0  =  7     :False for every X\n"));
+    EXPECT_FALSE(quoteFoundIn("True for every X", "Untrue for every X"));
 }
 
 TEST(HelpPageQuotes, ItemsStartWithTheirMessagesAndMayBeMarkedAsGuards)
@@ -82,7 +91,7 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
     if (folder.isEmpty()) GTEST_SKIP() << "no record of the window tests' messages: run through ctest (-R HelpPages)";
     std::map<int, std::map<QString, QString>> shownBy; // module: text -> title
     for (const kit::ShownMessage& m : kit::readShownMessages(folder))
-        if (m.module > 0) shownBy[m.module].emplace(m.text.simplified(), m.title);
+        if (m.module > 0 && !m.inWindow) shownBy[m.module].emplace(m.text.simplified(), m.title);
     ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
     // What every tool's boxes may say (a refused paste) is listed once, on the start page.
     const QStringList everyTool = quotedMessages(chm.read(QStringLiteral("index.html")).value_or(QByteArray()));
@@ -98,22 +107,29 @@ TEST_F(HelpPages, ListEveryMessageTheirWindowsWereSeenToShow)
 }
 
 // The other way round: every message a page quotes was seen in a window brought up a user's way
-// (by the window tests and the sweep of wrong inputs), unless the page marks it as a guard and
-// says in plain words that it is a safeguard. The messages are the quotes an item of a Messages
-// section starts with. One the start page lists for every tool counts when any tool showed it.
-// Off for now: about thirty pages list messages a user can bring (a zero whole, an empty part) that
-// no test yet types; it runs with --gtest_also_run_disabled_tests and names each one.
-TEST_F(HelpPages, DISABLED_QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
+// (by the window tests and the sweep of wrong inputs): a message box, or a text a test read from
+// the window (a line of the working, " n/a "). A message no user can bring about stays only when
+// the page marks it as a guard and says in plain words that it is a safeguard. The messages are
+// the quotes an item of a Messages section starts with. One the start page lists for every tool
+// counts when any tool showed it.
+TEST_F(HelpPages, QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuards)
 {
     const QString folder = kit::shownMessagesFolder();
     if (folder.isEmpty()) GTEST_SKIP() << "no record of the window tests' messages: run through ctest (-R HelpPages)";
+    struct Seen {
+        QStringList messages, windowTexts;
+        bool any(const QString& quote) const
+        {
+            return std::any_of(messages.cbegin(), messages.cend(), [&](const QString& t) { return quoteStandsFor(quote, t); })
+                   || std::any_of(windowTexts.cbegin(), windowTexts.cend(), [&](const QString& t) { return quoteFoundIn(quote, t); });
+        }
+    };
     // Only what a user's ways brought up counts: a message shown after a test set a box's text
     // directly is one no key, click or paste brings about.
-    std::map<int, QStringList> shownBy, shownOtherwise; // module -> texts; 0: by any module
+    std::map<int, Seen> shownBy, shownOtherwise; // module -> what was seen; 0: by any module
     for (const kit::ShownMessage& m : kit::readShownMessages(folder)) {
         auto& by = m.typed ? shownBy : shownOtherwise;
-        by[m.module] << m.text.simplified();
-        by[0] << m.text.simplified();
+        for (const int module : {m.module, 0}) (m.inWindow ? by[module].windowTexts : by[module].messages) << m.text.simplified();
     }
     ASSERT_FALSE(shownBy.empty()) << "no message recorded in " << folder.toStdString();
     QStringList pages = {QStringLiteral("index.html")};
@@ -121,7 +137,6 @@ TEST_F(HelpPages, DISABLED_QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuar
     const QStringList everyTool = quotedMessages(chm.read(pages.first()).value_or(QByteArray()));
     for (int i = 0; i < pages.size(); ++i) {
         const int module = i == 0 ? 0 : ModuleTable()[size_t(i - 1)].number;
-        const QStringList& own = shownBy[module];
         QStringList unseen, unsaid;
         for (const QuotedMessage& m : quotedMessageItems(chm.read(pages[i]).value_or(QByteArray()))) {
             if (!m.leading) continue;
@@ -129,16 +144,13 @@ TEST_F(HelpPages, DISABLED_QuoteOnlyMessagesAWindowWasSeenToShowOrMarkThemAsGuar
                 if (!m.item.contains(QLatin1String("safeguard"), Qt::CaseInsensitive)) unsaid << m.quote;
                 continue;
             }
-            const auto standsFor = [&](const QString& text) { return quoteStandsFor(m.quote, text); };
             // A message every tool's boxes may say counts when any tool said it.
-            const bool everyTools = std::any_of(everyTool.cbegin(), everyTool.cend(), [&](const QString& q) { return q == m.quote; });
-            const QStringList& shown = everyTools ? shownBy[0] : own;
-            if (std::none_of(shown.cbegin(), shown.cend(), standsFor)) {
-                const QStringList& otherwise = shownOtherwise[everyTools ? 0 : module];
-                unseen << QStringLiteral("\"%1\"%2").arg(m.quote, std::any_of(otherwise.cbegin(), otherwise.cend(), standsFor)
+            const bool everyTools = everyTool.contains(m.quote);
+            const int by = everyTools ? 0 : module;
+            if (!shownBy[by].any(m.quote))
+                unseen << QStringLiteral("\"%1\"%2").arg(m.quote, shownOtherwise[by].any(m.quote)
                                                                    ? QStringLiteral(" (shown only after a test set a box's text directly)")
                                                                    : QString());
-            }
         }
         EXPECT_TRUE(unseen.isEmpty()) << pages[i].toStdString() << " lists messages no test saw a window show (a user cannot "
                                       << "meet them: mark each kept as a safeguard <li class=\"guard\">):\n  "

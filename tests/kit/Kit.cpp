@@ -328,10 +328,19 @@ QString text(QWidget* window, const QString& name)
 {
     QWidget* control = find(window, name);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        recordShownText(*label, label->text());
+        return label->text();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
-    if (auto* textEdit = qobject_cast<QTextEdit*>(control)) return textEdit->toPlainText();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) return plain->toPlainText();
+    if (auto* textEdit = qobject_cast<QTextEdit*>(control)) {
+        recordShownText(*textEdit, textEdit->toPlainText());
+        return textEdit->toPlainText();
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        recordShownText(*plain, plain->toPlainText());
+        return plain->toPlainText();
+    }
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
     if (control) return control->windowTitle();
     return {};

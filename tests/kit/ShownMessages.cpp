@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
 
@@ -114,19 +115,45 @@ int moduleShowing()
 
 QString shownMessagesFolder() { return qEnvironmentVariable("TQ_SHOWN_MESSAGES"); }
 
-void recordShownMessage(const QString& title, const QString& text)
+namespace {
+
+void append(const QJsonObject& line)
 {
     const QString folder = shownMessagesFolder();
-    if (folder.isEmpty()) return;
     QDir().mkpath(folder);
     // A file per process: test programs running side by side never write into one file.
     QFile file(QDir(folder).filePath(QStringLiteral("%1.jsonl").arg(QApplication::applicationPid())));
     if (!file.open(QIODevice::Append)) return;
-    const QJsonObject line{{QStringLiteral("module"), moduleShowing()},
-                           {QStringLiteral("title"), title},
-                           {QStringLiteral("text"), text},
-                           {QStringLiteral("typed"), boxesAsTyped()}};
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+} // namespace
+
+void recordShownMessage(const QString& title, const QString& text)
+{
+    if (shownMessagesFolder().isEmpty()) return;
+    append({{QStringLiteral("module"), moduleShowing()},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("typed"), boxesAsTyped()}});
+}
+
+void recordShownText(const QWidget& control, const QString& text)
+{
+    const ModuleWindow* window = moduleWindowOf(&control);
+    if (!window || !control.isVisible() || shownMessagesFolder().isEmpty()) return;
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    if (!text.contains(letter)) return;
+    const bool typed = boxesAsTyped();
+    // Tests read the same texts many times over: each is written once.
+    static QSet<QString> written;
+    const QString key = QStringLiteral("%1|%2|%3").arg(window->moduleNumber()).arg(typed).arg(text);
+    if (written.contains(key)) return;
+    written.insert(key);
+    append({{QStringLiteral("module"), window->moduleNumber()},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("typed"), typed},
+            {QStringLiteral("window"), true}});
 }
 
 std::vector<ShownMessage> readShownMessages(const QString& folder)
@@ -140,7 +167,8 @@ std::vector<ShownMessage> readShownMessages(const QString& folder)
             const QJsonObject object = QJsonDocument::fromJson(line).object();
             if (object.isEmpty()) continue;
             messages.push_back({object.value(QStringLiteral("module")).toInt(), object.value(QStringLiteral("title")).toString(),
-                                object.value(QStringLiteral("text")).toString(), object.value(QStringLiteral("typed")).toBool(true)});
+                                object.value(QStringLiteral("text")).toString(), object.value(QStringLiteral("typed")).toBool(true),
+                                object.value(QStringLiteral("window")).toBool(false)});
         }
     }
     return messages;

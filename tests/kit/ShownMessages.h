@@ -5,9 +5,12 @@
 // JSON object a line: {"module": 56, "title": "Percent", "text": "Total Percentage = 90%..."}.
 // Module 0: the main window's own, or one no window could be named for. "typed": false when a box
 // held a text set some way a user has none (a test's direct setText), so no user meets the
-// message that way.
+// message that way. A text a test read from a window's label or output box is kept too, with
+// "window": true: a page may name it among its messages (a line of the working, " n/a ").
 #include <QString>
 #include <vector>
+
+class QWidget;
 
 namespace kit {
 
@@ -16,12 +19,15 @@ struct ShownMessage {
     QString title;
     QString text;
     bool typed = true;
+    bool inWindow = false; // read from the window, not a message box
 };
 
 // The folder named by TQ_SHOWN_MESSAGES ("" when unset).
 QString shownMessagesFolder();
 // Appends a message box being shown now to the record (when a folder is named).
 void recordShownMessage(const QString& title, const QString& text);
+// Appends a text a test read from the window's control (a label or an output box), once a process.
+void recordShownText(const QWidget& control, const QString& text);
 // Every message recorded in the folder, by every process.
 std::vector<ShownMessage> readShownMessages(const QString& folder);
 

@@ -1,5 +1,6 @@
 // The complex-number calculation: answers and expression texts, signs, rounding and errors.
 #include "kit/Checks.h"
+#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/algebra/ComplexCalc.h"
 
@@ -63,4 +64,19 @@ TEST(ComplexCalc, ArithmeticErrors)
     EXPECT_EQ(kit::errorOf([] { complexOperate(CxAdd, 1e308, 0, 1e308, 0); }), rt::ErrOverflow);
     // The modulus never reads number 2.
     EXPECT_EQ(kit::errorOf([] { complexOperate(CxAbsolute, 3, 4, 1e308, 1e308); }), 0);
+}
+
+// Dividing by a number that is not 0 + 0 i gives its quotient however small the divisor: its
+// squared modulus (1E-400) is 0 in doubles, which once read as a division by zero.
+TEST(ComplexCalc, TypedDivisorsDecideWhetherItDividesByZero)
+{
+    const auto divide = [](const char* a1, const char* b1, const char* a2, const char* b2) {
+        return complexOperate(CxDivide, rt::exactNumber(a1), rt::exactNumber(b1), rt::exactNumber(a2), rt::exactNumber(b2));
+    };
+    EXPECT_EQ(divide("3", "2", "1E-200", "0").answer, "( 3E+200 + 2E+200 i )");
+    EXPECT_EQ(divide("3", "2", "1E-200", "0").expression, u("( 3 + 2 i )  ÷  ( 1E-200 + 0 i )"));
+    EXPECT_EQ(divide("3", "2", "0", "1E-200").answer, u("( 2E+200 – 3E+200 i )"));
+    EXPECT_EQ(divide("3", "4", "1", "-2").answer, "( -1 + 2 i )");
+    EXPECT_EQ(kit::errorOf([&] { divide("3", "2", "0", "0"); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([&] { divide("3", "2", "1E-310", "0"); }), rt::ErrOverflow);
 }

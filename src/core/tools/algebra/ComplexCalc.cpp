@@ -74,7 +74,17 @@ ComplexResult complexOperate(int op, double a1, double b1, double a2, double b2)
 ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, const mpq_class& a2, const mpq_class& b2)
 {
     // The texts and errors as the typed numbers' doubles give them; the answer from the exact parts.
-    ComplexResult r = complexOperate(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
+    // A divisor that is not 0 + 0 i divides, however small: its squared modulus may underflow in
+    // doubles (1E-200 + 0 i), so only the text is taken from them.
+    const bool dividesByNonZero = op == CxDivide && (sgn(a2) != 0 || sgn(b2) != 0);
+    ComplexResult r;
+    if (dividesByNonZero) {
+        r.expression = complexText(rt::shownDouble(a1), rt::shownDouble(b1)) + QStringLiteral("  ") + QChar(0xF7)
+                       + QStringLiteral("  ") + complexText(rt::shownDouble(a2), rt::shownDouble(b2));
+        r.colour = 0xFF0000;
+    } else {
+        r = complexOperate(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
+    }
     if (op == CxAbsolute) return r;
     mpq_class re, im;
     switch (op) {
@@ -82,7 +92,7 @@ ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, c
     case CxSubtract: re = a1 - a2; im = b1 - b2; break;
     case CxMultiply: re = a2 * a1 - b2 * b1; im = a1 * b2 + a2 * b1; break;
     default: {
-        const mpq_class d = a2 * a2 + b2 * b2;  // not 0: the doubles' division has passed
+        const mpq_class d = a2 * a2 + b2 * b2;  // not 0: 0 + 0 i was refused above
         re = (a2 * a1 + b2 * b1) / d;
         im = (a2 * b1 - a1 * b2) / d;
         break;
