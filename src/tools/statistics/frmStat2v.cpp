@@ -95,7 +95,7 @@ void frmStat2v::cmdCalc_Click()
         readSorted(X, Y);
         lstPred->clear();
         lstResid->clear();
-        const std::optional<LineFit> fit = fitLine(X, Y);
+        const std::optional<LineFit> fit = fitTypedLine(X, Y);
         if (!fit) {
             rt::dialogs().msgBox(QStringLiteral("Horizontal line, No Slope"), rt::vbInformation, QStringLiteral("Info"));
             return;

@@ -154,3 +154,40 @@ TEST(FinanceCalculation, TypeBoxAndErrors)
     // Type 1 pays at the start of each period: a smaller payment.
     EXPECT_EQ(calculate(Calc::PMT, {"12", "1", "1000", "", "1"}, 12).text.left(35), "The monthly payments will be $87.97");
 }
+
+// A payment that exactly meets each period's interest never pays the loan off: that is decided
+// on the numbers as typed, not on the rate's binary value (12 / 1200 is no double).
+TEST(FinanceCalculation, PaymentsThatOnlyMeetTheInterestAreDecidedAsTyped)
+{
+    // units / 10^places as the short decimal a student types.
+    const auto decimal = [](long units, int places) {
+        QString text = QString::number(units).rightJustified(places + 1, u'0');
+        text.insert(text.size() - places, u'.');
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+        return text;
+    };
+    int wrong = 0, cases = 0;
+    QStringList examples;
+    for (int aprHundredths = 25; aprHundredths <= 3000; aprHundredths += 25) {
+        for (int principal : {100, 1000, 1200, 2400, 5000, 12000, 30000, 100000}) {
+            for (const int np : {12, 4, 1}) {
+                // The payment is principal × APR / (np × 100), written as the decimal it is when
+                // it has at most six places.
+                const long millionths = long(principal) * aprHundredths * 100 / np;
+                if (long(principal) * aprHundredths * 100 % np != 0) continue;
+                const QString paymentText = decimal(millionths, 6);
+                ++cases;
+                const QString apr = decimal(aprHundredths, 2);
+                const QStringList boxes = {apr, paymentText, QString::number(principal), "", ""};
+                const int error = kit::errorOf([&] { calculate(Calc::NPER, boxes, int16_t(np)); });
+                if (error != rt::ErrDivisionByZero) {
+                    if (examples.size() < 3) examples << boxes.mid(0, 3).join(", ") + QStringLiteral(" (%1 a year)").arg(np);
+                    ++wrong;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 1000);
+    EXPECT_EQ(wrong, 0) << "of " << cases << ", such as " << examples.join("; ").toStdString();
+}

@@ -1,6 +1,8 @@
 #include "tools/dates_finance/Finance.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
@@ -141,6 +143,25 @@ bool calcOf(const QString& code, Calc& calc)
 namespace {
 
 QString money(double x) { return rt::format(rt::checked(x), QStringLiteral("Currency")); }
+
+// NPer on the values as typed: no rate, no payment, a payment that only meets each period's
+// interest and one that never pays off are decided exactly (12 % a year over 1200 is no double);
+// only the logarithms are taken in doubles.
+double typedNPer(const mpq_class& rate, const mpq_class& pmt, const mpq_class& pv, const mpq_class& fv, bool dueAtStart)
+{
+    if (sgn(rate) == 0) {
+        if (sgn(pmt) == 0) rt::raise(rt::ErrInvalidCall);
+        return rt::checked(rt::nearestDouble(mpq_class(-(pv + fv) / pmt)));
+    }
+    if (rate <= -1) rt::raise(rt::ErrInvalidCall);
+    const mpq_class a = pmt * (dueAtStart ? mpq_class(rate + 1) : mpq_class(1)) / rate;
+    const mpq_class above = a - fv, below = a + pv;
+    // As a division of doubles would: 0 / 0 is an overflow.
+    if (sgn(below) == 0) rt::raise(sgn(above) == 0 ? rt::ErrOverflow : rt::ErrDivisionByZero);
+    if (sgn(above) * sgn(below) <= 0) rt::raise(rt::ErrInvalidCall);
+    const mpq_class ratio = above / below;
+    return rt::div(std::log(rt::checked(rt::nearestDouble(ratio))), std::log1p(rt::nearestDouble(rate)));
+}
 QString plain2(double x) { return rt::str(rt::round(rt::checked(x), 2)); }
 
 } // namespace
@@ -185,10 +206,13 @@ Outcome calculate(Calc calc, const QStringList& boxes, int16_t np)
         F = FV(r, n, -M, -P, T);
         return {false, QStringLiteral("The Future Value will be ") + money(F) + crlf + QStringLiteral("Total interest will be ")
                            + money(F - n * M - P)};
-    case Calc::NPER:
-        n = NPer(r, M, -P, -F, T);
+    case Calc::NPER: {
+        const mpq_class exactP = rt::exactNumber(boxes.value(2));
+        const mpq_class exactF = boxes.value(3).isEmpty() ? mpq_class(0) : rt::exactNumber(boxes.value(3));
+        n = typedNPer(rt::exactNumber(boxes.value(0)) / np100, rt::exactNumber(boxes.value(1)), -exactP, -exactF, T != 0);
         return {false, QStringLiteral("There will be ") + plain2(n) + QStringLiteral(" monthly payments (")
                            + plain2(rt::div(n, np)) + QStringLiteral(" years)") + crlf + totalPaid + money(n * M)};
+    }
     case Calc::APR:
         r = Rate(n, -M, P, F, T);
         return {false, QStringLiteral("The Annual Percentage rate is ") + plain2(r * np * 100) + QStringLiteral("%") + crlf

@@ -1,6 +1,8 @@
 #include "tools/statistics/StatCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
@@ -195,6 +197,41 @@ std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& 
     if (!allEqual(y) && s.syyc > 0) {
         const double r = rt::div(s.sxyc, rt::mul(rt::sqrt(s.syyc), rt::sqrt(s.sxxc)));
         fit.r = std::clamp(r, -1.0, 1.0);
+    }
+    return fit;
+}
+
+std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y)
+{
+    LineFit fit;
+    fit.sums = sumsOf(x, y);
+    const qsizetype n = x.size();
+    std::vector<mpq_class> ex, ey;
+    mpq_class meanX, meanY;
+    for (qsizetype i = 0; i < n; ++i) {
+        ex.push_back(rt::shortestDecimal(x[i]));
+        ey.push_back(rt::shortestDecimal(y[i]));
+        meanX += ex.back();
+        meanY += ey.back();
+    }
+    if (n == 0) return std::nullopt;
+    meanX /= mpq_class(mpz_class(static_cast<long>(n)));
+    meanY /= mpq_class(mpz_class(static_cast<long>(n)));
+    mpq_class sxx, sxy, syy;
+    for (qsizetype i = 0; i < n; ++i) {
+        const mpq_class dx = ex[size_t(i)] - meanX, dy = ey[size_t(i)] - meanY;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    if (sgn(sxx) == 0) return std::nullopt;
+    const mpq_class m = sxy / sxx;
+    fit.m = rt::checked(rt::nearestDouble(m));
+    fit.b = rt::checked(rt::nearestDouble(mpq_class(meanY - meanX * m)));
+    // r² = Sxy² / (Sxx Syy) is at most 1, so its root is too; with no spread in y it is 0/0.
+    if (sgn(syy) != 0) {
+        const double r = rt::nearestSqrt(mpq_class(sxy * sxy / (sxx * syy)));
+        fit.r = sgn(sxy) < 0 ? -r : r;
     }
     return fit;
 }

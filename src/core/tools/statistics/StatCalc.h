@@ -53,6 +53,10 @@ struct LineFit {
 };
 // Nothing when every x is the same (no slope).
 std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
+// The same line fitted to typed values: whether every x (or every y) is the same, the slope, the
+// intercept and r are worked out on the decimals the values read back as ("0.1" is one tenth), so
+// points typed on a line through the origin give an intercept of exactly 0.
+std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
 QString correlationText(const std::optional<double>& r);

@@ -127,22 +127,24 @@ TEST(StatSweep, RegressionsFarFromZero)
             QVector<double> x;
             for (double u : d.u) x.append(offset + u);
             const Reference ref = referenceFit(d.u, d.y, offset);
-            const std::optional<LineFit> fit = fitLine(x, d.y);
-            ASSERT_TRUE(fit);
-            EXPECT_LT(relativeError(fit->m, ref.m), 1e-12) << fit->m;
-            // The intercept is the difference of two numbers near slope times offset.
-            EXPECT_LE(std::fabs(fit->b - ref.b), 1e-13 * (1 + std::fabs(ref.b) + std::fabs(ref.m * offset))) << fit->b;
-            ASSERT_TRUE(fit->r);
-            EXPECT_LE(std::fabs(*fit->r), 1.0);
-            EXPECT_NEAR(*fit->r, double(ref.r), 1e-12);
-            // Forecasts at the ends of the points and beyond them.
-            for (double u : {d.u.first(), d.u.last(), d.u.last() + 10}) {
-                const long double y = ref.m * u + (ref.b + ref.m * offset);
-                // A forecast far from 0 is as exact as the point it starts from: to the last
-                // digits of slope times offset.
-                const double digits = 1e-14 * std::fabs(double(ref.m) * offset);
-                EXPECT_NEAR(forecastY(offset + u, *fit), double(y), digits + 1e-9 * (1 + std::fabs(double(y))));
-                EXPECT_NEAR(forecastX(double(y), *fit), offset + u, 1e-14 * std::fabs(offset) + 1e-9);
+            for (const auto fitted : {fitLine, fitTypedLine}) {
+                const std::optional<LineFit> fit = fitted(x, d.y);
+                ASSERT_TRUE(fit);
+                EXPECT_LT(relativeError(fit->m, ref.m), 1e-12) << fit->m;
+                // The intercept is the difference of two numbers near slope times offset.
+                EXPECT_LE(std::fabs(fit->b - ref.b), 1e-13 * (1 + std::fabs(ref.b) + std::fabs(ref.m * offset))) << fit->b;
+                ASSERT_TRUE(fit->r);
+                EXPECT_LE(std::fabs(*fit->r), 1.0);
+                EXPECT_NEAR(*fit->r, double(ref.r), 1e-12);
+                // Forecasts at the ends of the points and beyond them.
+                for (double u : {d.u.first(), d.u.last(), d.u.last() + 10}) {
+                    const long double y = ref.m * u + (ref.b + ref.m * offset);
+                    // A forecast far from 0 is as exact as the point it starts from: to the last
+                    // digits of slope times offset.
+                    const double digits = 1e-14 * std::fabs(double(ref.m) * offset);
+                    EXPECT_NEAR(forecastY(offset + u, *fit), double(y), digits + 1e-9 * (1 + std::fabs(double(y))));
+                    EXPECT_NEAR(forecastX(double(y), *fit), offset + u, 1e-14 * std::fabs(offset) + 1e-9);
+                }
             }
         }
     }
@@ -155,6 +157,53 @@ TEST(StatSweep, RegressionsFarFromZero)
     // Every x the same far from 0 has no slope, however the mean rounds.
     EXPECT_FALSE(fitLine({1e9 + 0.1, 1e9 + 0.1, 1e9 + 0.1}, {1, 2, 3}));
     EXPECT_FALSE(fitLine({0.1, 0.1, 0.1}, {1, 2, 3}));
+}
+
+// Points typed on a line y = m x + b whose slope and intercept are decimals: the typed line's
+// fit has that slope and intercept exactly, so a line through the origin reads without "- 0",
+// and the far-from-zero sweep above gives the same answers.
+TEST(StatSweep, TypedPointsOnADecimalLine)
+{
+    int wrongIntercepts = 0, wrongEquations = 0, cases = 0;
+    for (int mTenths = -40; mTenths <= 40; ++mTenths) {
+        for (int bTenths : {0, 1, -3, 7}) {
+            for (int count : {3, 5, 8}) {
+                for (int step : {1, 3, 7}) { // x in tenths or hundredths
+                    const double m = mTenths / 10.0, b = bTenths / 10.0;
+                    QVector<double> x, y;
+                    for (int i = 1; i <= count; ++i) {
+                        const long xHundredths = long(i) * step;
+                        x.append(double(xHundredths) / 100);
+                        // y typed as its shortest decimal: m x + b is a whole number of thousandths.
+                        y.append(double(long(mTenths) * xHundredths + long(bTenths) * 100) / 1000);
+                    }
+                    ++cases;
+                    const std::optional<LineFit> fit = fitTypedLine(x, y);
+                    ASSERT_TRUE(fit);
+                    if (fit->b != b) ++wrongIntercepts;
+                    const QString expected = linearEquation(m, b);
+                    if (linearEquation(fit->m, fit->b) != expected) ++wrongEquations;
+                    if (mTenths != 0) {
+                        ASSERT_TRUE(fit->r);
+                        EXPECT_EQ(*fit->r, mTenths > 0 ? 1.0 : -1.0);
+                    } else {
+                        EXPECT_FALSE(fit->r);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrongIntercepts, 0) << "of " << cases;
+    EXPECT_EQ(wrongEquations, 0) << "of " << cases;
+    // Three x of one value have no slope; x of distinct values as near as 1E-200 apart have one.
+    EXPECT_FALSE(fitTypedLine({0.1, 0.1, 0.1}, {1, 2, 3}));
+    const std::optional<LineFit> steep = fitTypedLine({0, 1e-200}, {0, 1e-200});
+    ASSERT_TRUE(steep);
+    EXPECT_EQ(steep->m, 1);
+    EXPECT_EQ(linearEquation(steep->m, steep->b), "Y =  X");
+    const std::optional<LineFit> origin = fitTypedLine({0.1, 0.2, 0.3}, {0.3, 0.6, 0.9});
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(linearEquation(origin->m, origin->b), "Y =  3 * X");
 }
 
 } // namespace
