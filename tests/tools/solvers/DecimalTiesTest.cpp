@@ -51,6 +51,9 @@ TEST_F(DecimalTies, AreDecidedOnTheValuesTyped)
         {50, energyTool(), {"C", "V2=0 H1=0 H2=11.025", "14.7"}, "V1"},
         {50, energyTool(), {"C", "V1=14.7 H1=0 V2=0", "11.025"}, "H2"},
         {54, gibbs::gibbsTool(), {"A", "dH=6009.3 T=273.15 dS=22", "0"}, "dG"},
+        // Two equal carts: one moving at -0.2 m/s before, the other sped from 0.1 to 0.3 m/s by the
+        // collision. In doubles (0.3 - 0.1) - 0.2 is -2.78E-17.
+        {46, momentTool(), {"A", "M1=1 M2=1 V2=0.1 V1a=-0.2 V2a=0.3", "0"}, "V1"},
         // Their whole-number twins.
         {41, motionTool(), {"C", "Vi=20 a=-10 d=20", "2"}, "t"},
         {50, energyTool(), {"C", "V1=14 H1=0 H2=10", "0"}, "V2"},
