@@ -10,6 +10,12 @@
 
 namespace tour {
 
+Step stepOf(const QString& line)
+{
+    const QString step = line.trimmed();
+    return {step.section(u' ', 0, 0), step.section(u' ', 1, 1), step.section(u' ', 2)};
+}
+
 std::vector<Step> exampleSteps(int module)
 {
     QFile source(QStringLiteral(TQ_HELP_SOURCE "/modules/%1.html").arg(module, 2, 10, QLatin1Char('0')));
@@ -17,10 +23,9 @@ std::vector<Step> exampleSteps(int module)
     if (!source.open(QIODevice::ReadOnly)) return steps;
     for (const QString& line : QString::fromUtf8(source.readAll()).split(u'\n')) {
         if (!line.startsWith(QLatin1String("@example "))) continue;
-        const QString step = line.mid(9).trimmed();
-        const QString verb = step.section(u' ', 0, 0);
-        if (verb == QLatin1String("type") || verb == QLatin1String("click") || verb == QLatin1String("choose"))
-            steps.push_back({verb, step.section(u' ', 1, 1), step.section(u' ', 2)});
+        const Step step = stepOf(line.mid(9));
+        if (step.verb == QLatin1String("type") || step.verb == QLatin1String("click") || step.verb == QLatin1String("choose"))
+            steps.push_back(step);
     }
     return steps;
 }

@@ -21,6 +21,9 @@ struct Step {
     QString text;
 };
 
+// A step written "verb control text", as an "@example" line writes it.
+Step stepOf(const QString& line);
+
 // The steps of the module's worked example that act on the window ("@example type/click/choose"
 // lines of its help text; the answers it checks are left out).
 std::vector<Step> exampleSteps(int module);

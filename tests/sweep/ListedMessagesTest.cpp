@@ -2,9 +2,9 @@
 // about as a student would, by keys typed, options clicked and questions answered, from a window
 // opened as the menu does. The messages these show are written down with the rest (kit/
 // ShownMessages.h) for the help test, which holds each page to what a user can meet.
+#include "help/WindowTour.h"
 #include "kit/Kit.h"
 
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,19 +111,17 @@ TEST_P(ListedMessages, ComeFromWhatAStudentTypes)
 {
     const Case& c = GetParam();
     kit::App app;
-    QWidget* w = app.open(c.module);
+    ModuleWindow* w = app.open(c.module);
     ASSERT_TRUE(w);
     for (const std::string& each : c.steps) {
-        const QString step = QString::fromStdString(each);
-        const QString verb = step.section(u' ', 0, 0), control = step.section(u' ', 1, 1), text = step.section(u' ', 2);
-        if (verb == u"answer") {
-            app.dialogs().inputAnswers.push_back(step.section(u' ', 1));
+        const tour::Step step = tour::stepOf(QString::fromStdString(each));
+        if (step.verb == u"answer") {
+            app.dialogs().inputAnswers.push_back(QString::fromStdString(each).section(u' ', 1));
             continue;
         }
-        ASSERT_TRUE(kit::find(w, control)) << step.toStdString();
-        if (verb == u"type") kit::retype(w, control, text);
-        else if (verb == u"click") kit::click(w, control);
-        else kit::choose(w, control, text);
+        ASSERT_TRUE(kit::visible(w, step.control)) << each;
+        w = tour::play(app, w, {step});
+        ASSERT_TRUE(w) << each;
     }
     const QString message = QString::fromUtf8(c.message);
     if (c.shownIn) {

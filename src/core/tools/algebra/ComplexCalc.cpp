@@ -19,6 +19,27 @@ QString signedPart(const QString& open, const QString& re, double im, const QStr
 
 QString rounded4(double x) { return rt::str(rt::round(x, 4)); }
 
+// The sign written between the two numbers and the answer's colour, for each operation.
+struct OperationLook {
+    QString sign;
+    uint32_t colour;
+};
+OperationLook lookOf(int op)
+{
+    const auto spaced = [](QChar sign) { return QStringLiteral("  ") + sign + QStringLiteral("  "); };
+    switch (op) {
+    case CxAdd: return {spaced(u'+'), 0xFF};
+    case CxSubtract: return {spaced(kEnDash), 0xFFFF};
+    case CxMultiply: return {spaced(QChar(0xD7)), 0xFF00};
+    default: return {spaced(QChar(0xF7)), 0xFF0000};
+    }
+}
+
+QString expressionOf(int op, double a1, double b1, double a2, double b2)
+{
+    return complexText(a1, b1) + lookOf(op).sign + complexText(a2, b2);
+}
+
 } // namespace
 
 QString complexText(double a, double b)
@@ -37,36 +58,28 @@ ComplexResult complexOperate(int op, double a1, double b1, double a2, double b2)
         return r;
     }
     double re = 0, im = 0;
-    QString oper;
     switch (op) {
     case CxAdd:
         re = rt::add(a1, a2);
         im = rt::add(b1, b2);
-        oper = QStringLiteral("  +  ");
-        r.colour = 0xFF;
         break;
     case CxSubtract:
         re = rt::sub(a1, a2);
         im = rt::sub(b1, b2);
-        oper = QStringLiteral("  ") + kEnDash + QStringLiteral("  ");
-        r.colour = 0xFFFF;
         break;
     case CxMultiply:
         re = rt::sub(rt::mul(a2, a1), rt::mul(b2, b1));
         im = rt::add(rt::mul(a1, b2), rt::mul(a2, b1));
-        oper = QStringLiteral("  ") + QChar(0xD7) + QStringLiteral("  ");
-        r.colour = 0xFF00;
         break;
     default: {
         const double d = rt::add(rt::pow(a2, 2), rt::pow(b2, 2));
         re = rt::div(rt::add(rt::mul(a2, a1), rt::mul(b2, b1)), d);
         im = rt::div(rt::sub(rt::mul(a2, b1), rt::mul(a1, b2)), d);
-        oper = QStringLiteral("  ") + QChar(0xF7) + QStringLiteral("  ");
-        r.colour = 0xFF0000;
         break;
     }
     }
-    r.expression = complexText(a1, b1) + oper + complexText(a2, b2);
+    r.expression = expressionOf(op, a1, b1, a2, b2);
+    r.colour = lookOf(op).colour;
     r.answer = signedPart(QStringLiteral("( "), rounded4(re), im, rounded4(std::fabs(im)), QStringLiteral(" i )"));
     return r;
 }
@@ -79,9 +92,8 @@ ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, c
     const bool dividesByNonZero = op == CxDivide && (sgn(a2) != 0 || sgn(b2) != 0);
     ComplexResult r;
     if (dividesByNonZero) {
-        r.expression = complexText(rt::shownDouble(a1), rt::shownDouble(b1)) + QStringLiteral("  ") + QChar(0xF7)
-                       + QStringLiteral("  ") + complexText(rt::shownDouble(a2), rt::shownDouble(b2));
-        r.colour = 0xFF0000;
+        r.expression = expressionOf(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
+        r.colour = lookOf(op).colour;
     } else {
         r = complexOperate(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
     }

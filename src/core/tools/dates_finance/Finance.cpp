@@ -60,17 +60,33 @@ double FV(double rate, double nper, double pmt, double pv, double type)
     return -rt::add(rt::mul(pv, g), rt::mul(pmt, k));
 }
 
-double NPer(double rate, double pmt, double pv, double fv, double type)
+namespace {
+
+// NPer on exact values: no rate, no payment, a payment that only meets each period's
+// interest and one that never pays off are decided exactly (12 % a year over 1200 is no double);
+// only the logarithms are taken in doubles.
+double typedNPer(const mpq_class& rate, const mpq_class& pmt, const mpq_class& pv, const mpq_class& fv, bool dueAtStart)
 {
-    if (rate == 0) {
-        if (pmt == 0) rt::raise(rt::ErrInvalidCall);
-        return rt::div(-(pv + fv), pmt);
+    if (sgn(rate) == 0) {
+        if (sgn(pmt) == 0) rt::raise(rt::ErrInvalidCall);
+        return rt::checked(rt::nearestDouble(mpq_class(-(pv + fv) / pmt)));
     }
     if (rate <= -1) rt::raise(rt::ErrInvalidCall);
-    const double a = rt::div(rt::mul(pmt, typeFactor(rate, type)), rate);
-    const double ratio = rt::div(a - fv, a + pv);
-    if (ratio <= 0) rt::raise(rt::ErrInvalidCall);
-    return rt::div(std::log(ratio), std::log1p(rate));
+    const mpq_class a = pmt * (dueAtStart ? mpq_class(rate + 1) : mpq_class(1)) / rate;
+    const mpq_class above = a - fv, below = a + pv;
+    // As a division of doubles would: 0 / 0 is an overflow.
+    if (sgn(below) == 0) rt::raise(sgn(above) == 0 ? rt::ErrOverflow : rt::ErrDivisionByZero);
+    if (sgn(above) * sgn(below) <= 0) rt::raise(rt::ErrInvalidCall);
+    const mpq_class ratio = above / below;
+    return rt::div(rt::log(rt::nearestDouble(ratio)), std::log1p(rt::nearestDouble(rate)));
+}
+
+} // namespace
+
+double NPer(double rate, double pmt, double pv, double fv, double type)
+{
+    const auto exact = [](double x) { return mpq_class(rt::checked(x)); };
+    return typedNPer(exact(rate), exact(pmt), exact(pv), exact(fv), type != 0);
 }
 
 double PV(double rate, double nper, double pmt, double fv, double type)
@@ -144,24 +160,6 @@ namespace {
 
 QString money(double x) { return rt::format(rt::checked(x), QStringLiteral("Currency")); }
 
-// NPer on the values as typed: no rate, no payment, a payment that only meets each period's
-// interest and one that never pays off are decided exactly (12 % a year over 1200 is no double);
-// only the logarithms are taken in doubles.
-double typedNPer(const mpq_class& rate, const mpq_class& pmt, const mpq_class& pv, const mpq_class& fv, bool dueAtStart)
-{
-    if (sgn(rate) == 0) {
-        if (sgn(pmt) == 0) rt::raise(rt::ErrInvalidCall);
-        return rt::checked(rt::nearestDouble(mpq_class(-(pv + fv) / pmt)));
-    }
-    if (rate <= -1) rt::raise(rt::ErrInvalidCall);
-    const mpq_class a = pmt * (dueAtStart ? mpq_class(rate + 1) : mpq_class(1)) / rate;
-    const mpq_class above = a - fv, below = a + pv;
-    // As a division of doubles would: 0 / 0 is an overflow.
-    if (sgn(below) == 0) rt::raise(sgn(above) == 0 ? rt::ErrOverflow : rt::ErrDivisionByZero);
-    if (sgn(above) * sgn(below) <= 0) rt::raise(rt::ErrInvalidCall);
-    const mpq_class ratio = above / below;
-    return rt::div(std::log(rt::checked(rt::nearestDouble(ratio))), std::log1p(rt::nearestDouble(rate)));
-}
 QString plain2(double x) { return rt::str(rt::round(rt::checked(x), 2)); }
 
 } // namespace

@@ -107,11 +107,7 @@ std::optional<InequalityKind> parseInequalityKind(const QString& answer)
     return std::nullopt;
 }
 
-bool inShadedArea(InequalityKind kind, double y, double yc)
-{
-    const bool less = kind == InequalityKind::LT || kind == InequalityKind::LE;
-    return less ? y < yc : y > yc;
-}
+bool inShadedArea(InequalityKind kind, double y, double yc) { return inShadedArea(kind, y < yc ? -1 : y > yc ? 1 : 0); }
 
 bool inShadedArea(InequalityKind kind, int side)
 {
