@@ -209,15 +209,21 @@ void frmLinear::SolveSystem()
 
 void frmLinear::solveThree()
 {
-    std::vector<std::vector<mpq_class>> rows;
+    std::array<double, 3> readA{}, readB{}, readC{}, readD{};
     for (size_t i = 0; i < 3; ++i) {
-        // A refused fraction has shown its message and counts as 0.
-        a[i] = readFraction(txtA[i]->text()).value;
-        b[i] = readFraction(txtB[i]->text()).value;
-        c[i] = readFraction(txtC[i]->text()).value;
-        d[i] = readFraction(txtD[i]->text()).value;
-        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i]), exactValue(txtD[i])});
+        // A refused fraction has shown its message: nothing is solved from a box that holds no
+        // value the student meant.
+        if (!readFraction(txtA[i]->text(), readA[i]) || !readFraction(txtB[i]->text(), readB[i])
+            || !readFraction(txtC[i]->text(), readC[i]) || !readFraction(txtD[i]->text(), readD[i]))
+            return;
     }
+    std::vector<std::vector<mpq_class>> rows;
+    for (size_t i = 0; i < 3; ++i)
+        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i]), exactValue(txtD[i])});
+    a = readA;
+    b = readB;
+    c = readC;
+    d = readD;
     const auto solution = equations::solveLinear(rows);
     if (!solution) {
         errorBox(kZeroDeterminant);
@@ -232,14 +238,18 @@ void frmLinear::solveThree()
 
 void frmLinear::solveTwo()
 {
-    std::vector<std::vector<mpq_class>> rows;
+    std::array<double, 3> readA{}, readB{}, readD{};
     for (size_t i = 0; i < 2; ++i) {
-        a[i] = readFraction(txtA[i]->text()).value;
-        b[i] = readFraction(txtB[i]->text()).value;
         // The constants of two equations are kept where the third column of three would be.
-        d[i] = readFraction(txtC[i]->text()).value;
-        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i])});
+        if (!readFraction(txtA[i]->text(), readA[i]) || !readFraction(txtB[i]->text(), readB[i])
+            || !readFraction(txtC[i]->text(), readD[i]))
+            return;
     }
+    std::vector<std::vector<mpq_class>> rows;
+    for (size_t i = 0; i < 2; ++i) rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i])});
+    a = readA;
+    b = readB;
+    d = readD;
     const auto solution = equations::solveLinear(rows);
     if (!solution) {
         errorBox(kZeroDeterminant);
@@ -256,14 +266,19 @@ mpq_class frmLinear::exactValue(const NumericBox* box) { return rt::exactFractio
 void frmLinear::cmdMB_Click(int index)
 {
     // Each answer is read as a fraction and kept as the text of its value; a cancelled box
-    // answers an empty text, which reads as 0.
-    auto ask = [](const QString& prompt) {
+    // answers an empty text, which reads as 0. A refused fraction has shown its message and ends
+    // the conversion with the equation's boxes as they were.
+    auto ask = [](const QString& prompt, QString& text) {
         const auto answer = rt::dialogs().inputBox(prompt, QStringLiteral("Convert equation"), QStringLiteral("1"));
-        return rt::str(readFraction(answer.value_or(QString())).value);
+        double value = 0;
+        if (!readFraction(answer.value_or(QString()), value)) return false;
+        text = rt::str(value);
+        return true;
     };
     try {
-        const QString slope = ask(QStringLiteral("Enter value for Slope (m)"));
-        const QString intercept = ask(QStringLiteral("Enter value for y-Intercept (b)"));
+        QString slope, intercept;
+        if (!ask(QStringLiteral("Enter value for Slope (m)"), slope)) return;
+        if (!ask(QStringLiteral("Enter value for y-Intercept (b)"), intercept)) return;
         const QString aText = rt::str(rt::round(rt::toDouble(slope) * -1, 4));
         const QString cText = rt::str(rt::round(rt::toDouble(intercept), 4));
         txtA[size_t(index)]->setText(aText);

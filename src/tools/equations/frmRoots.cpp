@@ -223,21 +223,18 @@ void frmRoots::SolveRoots()
 {
     m_factors.clear();
     try {
-        // A zero denominator has shown its message and ends the solve; a second "/" reads as 0.
-        const FractValue readA = readFraction(txtcoeffa->text());
-        if (readA.error == FractError::ZeroDenominator) return;
-        const FractValue readB = readFraction(txtcoeffb->text());
-        if (readB.error == FractError::ZeroDenominator) return;
-        const FractValue readC = readFraction(txtconstc->text());
-        if (readC.error == FractError::ZeroDenominator) return;
-        const double a = readA.value;
-        const double b = m_minusB ? -readB.value : readB.value;
-        const double c = m_minusC ? -readC.value : readC.value;
+        // A refused fraction (a zero denominator or a second "/") has shown its message and ends
+        // the solve: no root comes from a box that holds no value the student meant.
+        double a = 0, b = 0, c = 0;
+        if (!readFraction(txtcoeffa->text(), a) || !readFraction(txtcoeffb->text(), b)
+            || !readFraction(txtconstc->text(), c))
+            return;
+        if (m_minusB) b = -b;
+        if (m_minusC) c = -c;
         ga = a;
         gb = b;
         gC = c;
-        // The kind and D of the numbers exactly as typed: "0.3" is three tenths. An invalid
-        // fraction reads as 0 here too.
+        // The kind and D of the numbers exactly as typed: "0.3" is three tenths.
         const auto exact = [](const QString& text, bool minus) {
             const mpq_class value = rt::exactFraction(text).value;
             return minus ? mpq_class(-value) : value;

@@ -170,13 +170,28 @@ TEST_F(LinearWindow, ProportionalDecimalRowsHaveNoSolution)
     EXPECT_EQ(kit::text(w, "lblC"), "2");
 }
 
-TEST_F(LinearWindow, RefusedFractionsCountAsZeroAndTheSolveGoesOn)
+TEST_F(LinearWindow, ARefusedFractionEndsTheSolveAfterItsMessage)
 {
-    twoByTwo();
-    solve({{"1", "1", "3/0"}, {"1", "-1", "1/2/3"}});
-    EXPECT_EQ(dialogs().messageTexts(), (QStringList{"Denominator of fraction can't = 0", "Invalid fraction"}));
-    EXPECT_EQ(kit::text(w, "lblA"), "0");
-    EXPECT_EQ(kit::text(w, "lblC"), "0");
+    // Each system is solvable once the refused box holds a number; with the refusal the window
+    // shows the one message and no answer (the box is never read as 0).
+    struct Case {
+        std::vector<std::vector<QString>> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"1/0", "1", "1", "6"}, {"1", "-1", "2", "5"}, {"2", "1", "-1", "1"}}, "Denominator of fraction can't = 0"},
+        {{{"1", "1", "1", "6"}, {"1", "-1", "2", "5"}, {"2", "1", "-1", "1/2/3"}}, "Invalid fraction"},
+        {{{"1", "1", "3/0"}, {"1", "-1", "1/2/3"}}, "Denominator of fraction can't = 0"},
+        {{{"1", "1", "3"}, {"1", "-1/2/3", "1"}}, "Invalid fraction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        kit::click(w, c.rows.size() == 2 ? "optTwo" : "optThree");
+        dialogs().clear();
+        solve(c.rows);
+        EXPECT_EQ(dialogs().messageTexts(), QStringList{c.message});
+        expectNoResult();
+    }
 }
 
 TEST_F(LinearWindow, KeysAndClearing)
@@ -219,6 +234,17 @@ TEST_F(LinearWindow, RowFromSlopeAndIntercept)
     kit::click(w, "cmdMB_1");
     EXPECT_EQ(kit::text(w, "txtA_1"), "0");
     EXPECT_EQ(kit::text(w, "txtC_1"), "0.1234");
+
+    // A refused fraction ends the conversion after its message, with the row as it was.
+    for (const QString& slope : {QString("1/0"), QString("1/2/3")}) {
+        dialogs().clear();
+        dialogs().inputAnswers = {slope, QString("5")};
+        kit::click(w, "cmdMB_1");
+        EXPECT_EQ(dialogs().inputPrompts, std::vector<QString>{"Enter value for Slope (m)"}) << slope.toStdString();
+        EXPECT_EQ(dialogs().messages.size(), 1u);
+        EXPECT_EQ(kit::text(w, "txtA_1"), "0");
+        EXPECT_EQ(kit::text(w, "txtC_1"), "0.1234");
+    }
 
     dialogs().clear();
     dialogs().inputAnswers = {QString("2"), QString("-")};

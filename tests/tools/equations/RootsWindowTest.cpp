@@ -235,12 +235,12 @@ TEST_F(RootsWindow, Messages)
     EXPECT_EQ(dialogs().messageTexts(), QStringList{"Denominator of fraction can't = 0"});
     expectCleared();
 
-    // A second "/" reads as 0 and the solve goes on.
+    // A second "/" ends the solve after its message, as a zero denominator does: b is not read
+    // as 0 (which would answer x = 2 and x = -2).
     dialogs().clear();
     solve("1", "1/2/3", false, "4", true);
     EXPECT_EQ(dialogs().messageTexts(), QStringList{"Invalid fraction"});
-    EXPECT_EQ(kit::text(w, "lblroot1"), "2");
-    EXPECT_EQ(kit::text(w, "lblFactor"), "Factors to:   (x + 2) * (x - 2)");
+    expectCleared();
 
     dialogs().clear();
     solve("-", "1", false, "1", false);
