@@ -1,6 +1,6 @@
-// Every formula of the heat, gas-law, concentration and colligative solvers given decimals whose
-// exact answer is 0, a whole number or a short decimal (or whose divisor is exactly 0), beside
-// the same case in whole numbers. In doubles 0.3 - 3 * 0.1 is -5.55E-17 and 0.3 / 0.1 is
+// Every rational formula of the heat, gas-law, concentration, colligative and half-life solvers
+// given decimals whose exact answer is 0, a whole number or a short decimal (or whose divisor is
+// exactly 0), beside the same case in whole numbers. In doubles 0.3 - 3 * 0.1 is -5.55E-17 and 0.3 / 0.1 is
 // 2.9999999999999996; the answer, its text and its tooltip must be those of the exact value.
 #include "platform/ExactNumber.h"
 #include "platform/NumberRoutines.h"
@@ -9,6 +9,7 @@
 #include "tools/solvers/ConcentrationCalc.h"
 #include "tools/solvers/GasLaws.h"
 #include "tools/solvers/HeatCalc.h"
+#include "tools/solvers/NuclearCalc.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -215,6 +216,16 @@ TEST(FormulaTies, Colligative)
         {coll, "F", {"To=100 m=0.1", "0.821"}, {"To=100 m=1", "8.21"}},
         {coll, "F", {"Po=0.821 m=0.1", "100"}, {"Po=821 m=100", "100"}},
         {coll, "F", {"Po=0.821 To=100", "0.1"}, {"Po=821 To=100", "100"}},
+    });
+}
+
+TEST(FormulaTies, HalfLife)
+{
+    // Th = 0.693 / k; the decay formulas take logarithms and stay in doubles.
+    const solver::Tool& nuclear = nuclear::nuclearTool();
+    sweep({
+        {nuclear, "B", {"k=0.1", "6.93"}, {"k=1", "0.693"}},
+        {nuclear, "B", {"Th=0.1", "6.93"}, {"Th=1", "0.693"}},
     });
 }
 
