@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactNumber.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -106,19 +107,21 @@ gases::VdW frmGases::LookupVdW(int index) const
         rt::dialogs().inputBox(atm ? QStringLiteral("Enter value for a in L^2 Atm / mol^2")
                                    : QStringLiteral("Enter value for a in L^2 kPa / mol^2"),
                                atm ? QStringLiteral("a (Atm)") : QStringLiteral("a (kPa)"), QStringLiteral("0"));
-    const double typedA = rt::toDouble(a.value_or(QString()));
+    const mpq_class typedA = rt::exactNumber(a.value_or(QString()));
     const std::optional<QString> b =
         rt::dialogs().inputBox(QStringLiteral("Enter value for b in L / mol"), QStringLiteral("b"), QStringLiteral("0"));
-    return gases::typedConstants(typedA, rt::toDouble(b.value_or(QString())), Rtype);
+    return {typedA, rt::exactNumber(b.value_or(QString()))};
 }
 
 std::optional<solver::Answer> frmGases::solve(QChar letter, int unknown, const solver::Values& v)
 {
     if (letter != QLatin1Char('F')) return gases::solve(letter, unknown, v, R, {});
+    // The ideal pressure belongs to a real-gas answer: none shows beside a calculation that fails.
+    lblIdeal->clear();
     const gases::VdW vdw = LookupVdW(cmbGas->currentIndex());
     if (unknown != 0)
         throw solver::Refusal{QStringLiteral("Only used to calculate Pressure"), QStringLiteral("P Only"), unknown, 0};
-    const std::optional<double> pressure = gases::solve(letter, unknown, v, R, vdw);
+    const std::optional<solver::Answer> pressure = gases::solve(letter, unknown, v, R, vdw);
     m_ideal = gases::idealPressure(v, R);
     return pressure;
 }

@@ -1,4 +1,5 @@
 #include "ChemCases.h"
+#include "platform/ExactNumber.h"
 #include "tools/solvers/GasLaws.h"
 
 #include <gtest/gtest.h>
@@ -63,15 +64,20 @@ TEST(GasLaws, ConstantsOfZeroGiveTheIdealPressure)
     for (gases::Unit unit : {gases::Unit::Atm, gases::Unit::KPa}) {
         const std::vector<double> x{0, 3, 310, 2, 0, 0, 0};
         const float r = gases::gasConstant(unit);
-        EXPECT_EQ(*gases::solve('F', 0, x, r, gases::typedConstants(0, 0, unit)), gases::idealPressure(x, r));
+        EXPECT_EQ(double(*gases::solve('F', 0, x, r, gases::VdW{})), gases::idealPressure(x, r));
     }
 }
 
-TEST(GasLaws, TypedConstantsStayInTheirUnit)
+TEST(GasLaws, ListedConstantsAreTheDecimalsTheTableSpells)
 {
-    EXPECT_DOUBLE_EQ(gases::typedConstants(364, 0.04267, gases::Unit::KPa).a, 364);
-    EXPECT_EQ(gases::typedConstants(3.59, 0.04267, gases::Unit::Atm).a, 3.59);
-    EXPECT_EQ(gases::typedConstants(3.59, 0.04267, gases::Unit::KPa).b, 0.04267);
+    // Hydrogen: b is 0.02661 itself, so 3 moles in 0.07983 L leave no free volume.
+    const gases::VdW hydrogen = gases::listedConstants(23, gases::Unit::Atm);
+    EXPECT_EQ(hydrogen.b, rt::exactNumber("0.02661"));
+    EXPECT_EQ(hydrogen.a, rt::exactNumber("0.244362201"));
+    // Per kPa a is scaled by 101.325 exactly; b is not scaled.
+    const gases::VdW water = gases::listedConstants(40, gases::Unit::KPa);
+    EXPECT_EQ(water.a, rt::exactNumber("5.463607205") * rt::exactNumber("101.325"));
+    EXPECT_EQ(water.b, rt::exactNumber("0.03049"));
 }
 
 TEST(GasTable, HoldsFortyTwoGasesInListOrder)
@@ -93,7 +99,6 @@ TEST(GasTable, HoldsFortyTwoGasesInListOrder)
         EXPECT_GT(table[i].b, 0) << i;
         EXPECT_TRUE(table[i].listText.startsWith("   ")) << i;
     }
-    EXPECT_EQ(gases::listedConstants(40, gases::Unit::KPa).a, 5.463607205 * 101.325);
 }
 
 TEST(GasLaws, GasConstantsAreHeldInSinglePrecision)

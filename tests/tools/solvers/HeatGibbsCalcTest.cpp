@@ -75,6 +75,18 @@ TEST(GibbsCalc, NernstRoundTripsThroughTheFullValue)
     EXPECT_EQ(FormatNum(*gibbs::solve('D', 8, x), 5), "10");
 }
 
+TEST(GibbsCalc, NernstTakesTheDropOfThePotentialsAsTyped)
+{
+    // 1.1 V - 1 V is the same drop as 0.1 V - 0 V (in doubles 1.1 - 1 is 0.10000000000000009):
+    // every answer worked out from the drop is the same for both.
+    for (int row : {2, 5, 8}) {
+        std::vector<double> high{0, 0, 298, 0, 0, 2, 1, 1.1, 10};
+        std::vector<double> low{0, 0, 298, 0, 0, 2, 0, 0.1, 10};
+        high[size_t(row)] = low[size_t(row)] = 0;
+        EXPECT_EQ(double(*gibbs::solve('D', row, high)), double(*gibbs::solve('D', row, low))) << "row " << row;
+    }
+}
+
 struct Verdict {
     char equation;
     double dG, dH;

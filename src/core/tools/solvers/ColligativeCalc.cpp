@@ -1,63 +1,72 @@
 #include "tools/solvers/ColligativeCalc.h"
 
 #include "platform/CheckedMath.h"
-#include "tools/solvers/ChemLooks.h"
 #include "platform/NumberText.h"
+#include "tools/solvers/ChemLooks.h"
+#include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
 
 namespace colligative {
 
 namespace {
 
-// The gas constant of the osmotic pressure, L atm / mol K.
-constexpr double kR = 0.0821;
+// The gas constant of the osmotic pressure, L atm / mol K: the decimal 0.0821 exactly.
+const mpq_class& gasConstant()
+{
+    static const mpq_class r = mpq_class(821) / 10000;
+    return r;
+}
 
 } // namespace
 
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5], x6 = x[6], x7 = x[7],
-                 x8 = x[8];
+    using solver::quotient;
+    // On the values as typed: a temperature change that cancels the temperature typed gives 0.
+    const mpq_class x0 = x.exactOf(0), x1 = x.exactOf(1), x2 = x.exactOf(2), x3 = x.exactOf(3), x4 = x.exactOf(4),
+                    x5 = x.exactOf(5), x6 = x.exactOf(6), x7 = x.exactOf(7), x8 = x.exactOf(8);
+    const mpq_class& R = gasConstant();
+    const mpq_class dT = x6 * x8 * x7; // molality × constant × particles
     switch (equation.unicode()) {
     case 'A': // Pa = Xa Po
         switch (row) {
-        case 0: return rt::mul(x1, x2);
-        case 1: return rt::div(x0, x2);
-        case 2: return rt::div(x0, x1);
+        case 0: return x1 * x2;
+        case 1: return quotient(x0, x2);
+        case 2: return quotient(x0, x1);
         }
         break;
     case 'B': // dT = K m i
     case 'D':
         switch (row) {
-        case 3: return rt::mul(rt::mul(x6, x8), x7);
-        case 6: return rt::div(x3, rt::mul(x8, x7));
-        case 7: return rt::div(x3, rt::mul(x6, x8));
-        case 8: return rt::div(x3, rt::mul(x6, x7));
+        case 3: return dT;
+        case 6: return quotient(x3, x8 * x7);
+        case 7: return quotient(x3, x6 * x8);
+        case 8: return quotient(x3, x6 * x7);
         }
         break;
     case 'C': // Tb − To = Kb m i
         switch (row) {
-        case 4: return rt::sub(x5, rt::mul(rt::mul(x6, x8), x7));
-        case 5: return rt::add(rt::mul(rt::mul(x6, x8), x7), x4);
-        case 6: return rt::div(rt::sub(x5, x4), rt::mul(x8, x7));
-        case 7: return rt::div(rt::sub(x5, x4), rt::mul(x6, x8));
-        case 8: return rt::div(rt::sub(x5, x4), rt::mul(x6, x7));
+        case 4: return x5 - dT;
+        case 5: return dT + x4;
+        case 6: return quotient(x5 - x4, x8 * x7);
+        case 7: return quotient(x5 - x4, x6 * x8);
+        case 8: return quotient(x5 - x4, x6 * x7);
         }
         break;
     case 'E': // To − Tf = Kf m i
         switch (row) {
-        case 4: return rt::add(x5, rt::mul(rt::mul(x6, x8), x7));
-        case 5: return rt::sub(x4, rt::mul(rt::mul(x6, x8), x7));
-        case 6: return rt::div(rt::sub(x4, x5), rt::mul(x8, x7));
-        case 7: return rt::div(rt::sub(x4, x5), rt::mul(x6, x8));
-        case 8: return rt::div(rt::sub(x4, x5), rt::mul(x6, x7));
+        case 4: return x5 + dT;
+        case 5: return x4 - dT;
+        case 6: return quotient(x4 - x5, x8 * x7);
+        case 7: return quotient(x4 - x5, x6 * x8);
+        case 8: return quotient(x4 - x5, x6 * x7);
         }
         break;
     case 'F': // Po = M R T
         switch (row) {
-        case 2: return rt::mul(rt::mul(x6, kR), x4);
-        case 4: return rt::div(x2, rt::mul(x6, kR));
-        case 6: return rt::div(x2, rt::mul(x4, kR));
+        case 2: return x6 * R * x4;
+        case 4: return quotient(x2, x6 * R);
+        case 6: return quotient(x2, x4 * R);
         }
         break;
     }

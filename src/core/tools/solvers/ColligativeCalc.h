@@ -15,8 +15,10 @@ namespace colligative {
 inline constexpr int kRows = 9;
 
 // The unknown of equation "A" to "F"; nothing when the equation has no formula for the row.
-// A zero divisor or an overflow raises its run-time error.
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+// Worked out on the exact values typed, so the answer is the double nearest the exact one (an
+// exact 0 is 0 in the box and its tooltip); a zero divisor or an overflow raises its run-time
+// error.
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x);
 
 // A result as the window shows it: rounded to five places, all whole digits kept.
 QString resultText(double x);

@@ -1,63 +1,65 @@
 #include "tools/solvers/ConcentrationCalc.h"
 
-#include "platform/CheckedMath.h"
 #include "tools/solvers/ChemLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 namespace concentration {
 
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4];
+    using solver::quotient;
+    // On the values as typed: 0.3 / 0.1 is 3, not 2.9999999999999996.
+    const mpq_class x0 = x.exactOf(0), x1 = x.exactOf(1), x2 = x.exactOf(2), x3 = x.exactOf(3), x4 = x.exactOf(4);
     switch (equation.unicode()) {
     case 'A': // percent = part / whole × 100
     case 'B':
         switch (row) {
-        case 0: return rt::mul(rt::div(x1, x2), 100);
-        case 1: return rt::mul(rt::div(x0, 100), x2);
-        case 2: return rt::div(x1, rt::div(x0, 100));
+        case 0: return quotient(x1, x2) * 100;
+        case 1: return x0 / 100 * x2;
+        case 2: return quotient(x1, x0 / 100);
         }
         break;
     case 'C': // concentration = moles / amount
     case 'E':
     case 'G':
         switch (row) {
-        case 0: return rt::div(x1, x2);
-        case 1: return rt::mul(x2, x0);
-        case 2: return rt::div(x1, x0);
+        case 0: return quotient(x1, x2);
+        case 1: return x2 * x0;
+        case 2: return quotient(x1, x0);
         }
         break;
     case 'D': // concentration = grams / MW / amount
     case 'F':
     case 'H':
         switch (row) {
-        case 0: return rt::div(rt::div(x1, x2), x3);
-        case 1: return rt::mul(rt::mul(x3, x2), x0);
-        case 2: return rt::div(x1, rt::mul(x3, x0));
-        case 3: return rt::div(rt::div(x1, x2), x0);
+        case 0: return quotient(quotient(x1, x2), x3);
+        case 1: return x3 * x2 * x0;
+        case 2: return quotient(x1, x3 * x0);
+        case 3: return quotient(quotient(x1, x2), x0);
         }
         break;
     case 'I': // N = molarity × eq/mol
         switch (row) {
-        case 0: return rt::mul(x2, x1);
-        case 1: return rt::div(x0, x2);
-        case 2: return rt::div(x0, x1);
+        case 0: return x2 * x1;
+        case 1: return quotient(x0, x2);
+        case 2: return quotient(x0, x1);
         }
         break;
     case 'J': // N = grams / MW / litres × eq/mol
         switch (row) {
-        case 0: return rt::mul(rt::div(rt::div(x1, x2), x3), x4);
-        case 1: return rt::div(rt::mul(rt::mul(x2, x0), x3), x4);
-        case 2: return rt::div(rt::mul(x4, x1), rt::mul(x3, x0));
-        case 3: return rt::div(rt::mul(x4, x1), rt::mul(x2, x0));
-        case 4: return rt::div(rt::mul(rt::mul(x2, x0), x3), x1);
+        case 0: return quotient(quotient(x1, x2), x3) * x4;
+        case 1: return quotient(x2 * x0 * x3, x4);
+        case 2: return quotient(x4 * x1, x3 * x0);
+        case 3: return quotient(x4 * x1, x2 * x0);
+        case 4: return quotient(x2 * x0 * x3, x1);
         }
         break;
     case 'K': // M1 V1 = M2 V2
         switch (row) {
-        case 0: return rt::div(rt::mul(x3, x2), x1);
-        case 1: return rt::div(rt::mul(x3, x2), x0);
-        case 2: return rt::div(rt::mul(x1, x0), x3);
-        case 3: return rt::div(rt::mul(x1, x0), x2);
+        case 0: return quotient(x3 * x2, x1);
+        case 1: return quotient(x3 * x2, x0);
+        case 2: return quotient(x1 * x0, x3);
+        case 3: return quotient(x1 * x0, x2);
         }
         break;
     }

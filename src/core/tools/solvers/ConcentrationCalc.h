@@ -13,8 +13,9 @@ namespace concentration {
 inline constexpr int kRows = 5;
 
 // The unknown of equation "A" to "K"; nothing when the equation has no formula for the row.
-// A zero divisor or an overflow raises its run-time error.
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+// Worked out on the exact values typed, so the answer is the double nearest the exact one; a zero
+// divisor or an overflow raises its run-time error.
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x);
 
 const solver::Tool& concentrationTool();
 // The equations that work from grams and molecular weight (they show the MW button).

@@ -1,15 +1,41 @@
 #include "tools/solvers/GasLaws.h"
 
 #include "platform/CheckedMath.h"
-#include "tools/solvers/ChemLooks.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberRoutines.h"
+#include "platform/RuntimeError.h"
+#include "tools/solvers/ChemLooks.h"
+#include "tools/solvers/SolverMath.h"
 
 namespace gases {
 
 namespace {
 
-// One atmosphere in kilopascals.
-constexpr double kKPaPerAtm = 101.325;
+// One atmosphere in kilopascals, exactly.
+const mpq_class& kiloPascalsPerAtm()
+{
+    static const mpq_class k = mpq_class(101325) / 1000;
+    return k;
+}
+
+// The gas constant in use at the exact value of its float.
+mpq_class exactR(float r) { return mpq_class(double(r)); }
+
+// (√x)², which is x, for x >= 0; the root of x < 0 raises Invalid procedure call.
+const mpq_class& squareOf(const mpq_class& x)
+{
+    if (sgn(x) < 0) throw rt::RuntimeError(rt::ErrInvalidCall);
+    return x;
+}
+
+// A root times a typed value: exact when the root is.
+solver::Answer times(const solver::Answer& root, const mpq_class& factor)
+{
+    if (root.exact) return *root.exact * factor;
+    return rt::mul(root.value, rt::nearestDouble(factor));
+}
 
 } // namespace
 
@@ -17,82 +43,79 @@ float gasConstant(Unit unit) { return unit == Unit::Atm ? 0.08205746f : 8.314472
 
 VdW listedConstants(int index, Unit unit)
 {
+    // The table's literals are short decimals: each double reads back as the decimal it spells.
     const Gas& gas = gasTable().at(size_t(index));
-    VdW vdw{gas.a, gas.b};
-    if (unit == Unit::KPa) vdw.a = rt::mul(vdw.a, kKPaPerAtm);
+    VdW vdw{rt::shortestDecimal(gas.a), rt::shortestDecimal(gas.b)};
+    if (unit == Unit::KPa) vdw.a *= kiloPascalsPerAtm();
     return vdw;
 }
 
-VdW typedConstants(double a, double b, Unit unit)
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x, float r, const VdW& vdw)
 {
-    // a typed per kPa is brought to atm and back like a listed one, so both take one path.
-    VdW vdw{a, b};
-    if (unit == Unit::KPa) vdw.a = rt::mul(rt::div(a, kKPaPerAtm), kKPaPerAtm);
-    return vdw;
-}
-
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x, float r, VdW vdw)
-{
-    const double R = double(r);
-    const double p1 = x[0], v1 = x[1], t1 = x[2], n = x[3], p2 = x[4], v2 = x[5], t2 = x[6];
+    using solver::quotient;
+    // On the values as typed (and R at its float's value): 0.3 / 0.1 is 3, V equal to n b is a
+    // zero divisor.
+    const mpq_class R = exactR(r);
+    const mpq_class p1 = x.exactOf(0), v1 = x.exactOf(1), t1 = x.exactOf(2), n = x.exactOf(3), p2 = x.exactOf(4),
+                    v2 = x.exactOf(5), t2 = x.exactOf(6);
     switch (equation.unicode()) {
     case 'A': // P1 V1 = P2 V2
         switch (row) {
-        case 0: return rt::div(rt::mul(p2, v2), v1);
-        case 1: return rt::div(rt::mul(p2, v2), p1);
-        case 4: return rt::div(rt::mul(p1, v1), v2);
-        case 5: return rt::div(rt::mul(p1, v1), p2);
+        case 0: return quotient(p2 * v2, v1);
+        case 1: return quotient(p2 * v2, p1);
+        case 4: return quotient(p1 * v1, v2);
+        case 5: return quotient(p1 * v1, p2);
         }
         break;
     case 'B': // V1 / T1 = V2 / T2
         switch (row) {
-        case 1: return rt::div(rt::mul(t1, v2), t2);
-        case 2: return rt::div(rt::mul(t2, v1), v2);
-        case 5: return rt::div(rt::mul(t2, v1), t1);
-        case 6: return rt::div(rt::mul(t1, v2), v1);
+        case 1: return quotient(t1 * v2, t2);
+        case 2: return quotient(t2 * v1, v2);
+        case 5: return quotient(t2 * v1, t1);
+        case 6: return quotient(t1 * v2, v1);
         }
         break;
     case 'C': // P1 / T1 = P2 / T2
         switch (row) {
-        case 0: return rt::div(rt::mul(t1, p2), t2);
-        case 2: return rt::div(rt::mul(t2, p1), p2);
-        case 4: return rt::div(rt::mul(t2, p1), t1);
-        case 6: return rt::div(rt::mul(t1, p2), p1);
+        case 0: return quotient(t1 * p2, t2);
+        case 2: return quotient(t2 * p1, p2);
+        case 4: return quotient(t2 * p1, t1);
+        case 6: return quotient(t1 * p2, p1);
         }
         break;
     case 'D': // P1 V1 / T1 = P2 V2 / T2
         switch (row) {
-        case 0: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(t2, v1));
-        case 1: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(t2, p1));
-        case 2: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(p2, v2));
-        case 4: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(t1, v2));
-        case 5: return rt::div(rt::mul(rt::mul(p1, v1), t2), rt::mul(t1, p2));
-        case 6: return rt::div(rt::mul(rt::mul(p2, v2), t1), rt::mul(p1, v1));
+        case 0: return quotient(p2 * v2 * t1, t2 * v1);
+        case 1: return quotient(p2 * v2 * t1, t2 * p1);
+        case 2: return quotient(p1 * v1 * t2, p2 * v2);
+        case 4: return quotient(p1 * v1 * t2, t1 * v2);
+        case 5: return quotient(p1 * v1 * t2, t1 * p2);
+        case 6: return quotient(p2 * v2 * t1, p1 * v1);
         }
         break;
     case 'E': { // P V = n R T
-        const double p = x[0], v = x[1], t = x[2];
+        const mpq_class &p = p1, &v = v1, &t = t1;
         switch (row) {
-        case 0: return rt::div(rt::mul(rt::mul(R, n), t), v);
-        case 1: return rt::div(rt::mul(rt::mul(R, n), t), p);
-        case 2: return rt::div(rt::mul(p, v), rt::mul(R, n));
-        case 3: return rt::div(rt::mul(p, v), rt::mul(R, t));
+        case 0: return quotient(R * n * t, v);
+        case 1: return quotient(R * n * t, p);
+        case 2: return quotient(p * v, R * n);
+        case 3: return quotient(p * v, R * t);
         }
         break;
     }
     case 'F': { // (P + n² a / V²)(V − n b) = n R T, for P only
         if (row != 0) break;
-        const double v = x[1], t = x[2];
-        const double attraction = rt::div(rt::mul(rt::pow(n, 2), vdw.a), rt::pow(v, 2));
-        return rt::sub(rt::div(rt::mul(rt::mul(R, n), t), rt::sub(v, rt::mul(n, vdw.b))), attraction);
+        const mpq_class &v = v1, &t = t1;
+        const mpq_class attraction = quotient(n * n * vdw.a, v * v);
+        return quotient(R * n * t, v - n * vdw.b) - attraction;
     }
     case 'G': { // R1 / R2 = (MW2 / MW1)^1/2
-        const double rate1 = x[0], mw1 = x[1], rate2 = x[2], mw2 = x[3];
+        const mpq_class &rate1 = p1, &mw1 = v1, &rate2 = t1, &mw2 = n;
         switch (row) {
-        case 0: return rt::mul(rt::sqrt(rt::div(mw2, mw1)), rate2);
-        case 1: return rt::pow(rt::div(rt::mul(rt::sqrt(mw2), rate2), rate1), 2);
-        case 2: return rt::mul(rt::sqrt(rt::div(mw1, mw2)), rate1);
-        case 3: return rt::pow(rt::div(rt::mul(rt::sqrt(mw1), rate1), rate2), 2);
+        case 0: return times(solver::root(quotient(mw2, mw1)), rate2);
+        case 1: return quotient(squareOf(mw2) * rate2 * rate2, rate1 * rate1);
+        case 2: return times(solver::root(quotient(mw1, mw2)), rate1);
+        case 3: return quotient(squareOf(mw1) * rate1 * rate1, rate2 * rate2);
         }
         break;
     }
@@ -100,9 +123,9 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
     return std::nullopt;
 }
 
-double idealPressure(const std::vector<double>& x, float r)
+double idealPressure(const solver::Values& x, float r)
 {
-    return rt::div(rt::mul(rt::mul(double(r), x[3]), x[2]), x[1]);
+    return rt::shownDouble(solver::quotient(exactR(r) * x.exactOf(3) * x.exactOf(2), x.exactOf(1)));
 }
 
 QString idealText(double pressure, Unit unit)

@@ -29,21 +29,23 @@ const std::vector<Gas>& gasTable();
 // The gas constant in single precision: L atm / mol K or L kPa / mol K.
 float gasConstant(Unit unit);
 
+// The van der Waals constants as the exact decimals listed or typed (a typed in the pressure
+// unit's own L² unit: brought to atm and back exactly, it stays as typed).
 struct VdW {
-    double a = 0;
-    double b = 0;
+    mpq_class a = 0;
+    mpq_class b = 0;
 };
 // The constants of a listed gas in the pressure unit: a scaled to L² kPa / mol² for kPa.
 VdW listedConstants(int index, Unit unit);
-// Constants the user typed: a in the pressure unit's own L² unit, b in L / mol.
-VdW typedConstants(double a, double b, Unit unit);
 
 // The unknown of equation "A" to "G"; nothing when the equation has no formula for the row.
-// Run-time errors (a zero divisor, a root of a negative ratio, an overflow) are raised.
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x, float r, VdW vdw);
+// Worked out on the exact values typed and R at its float's exact value, so the answer is the
+// double nearest the exact one (Graham's roots aside, exact only for perfect squares). Run-time
+// errors (a zero divisor decided exactly, a root of a negative ratio, an overflow) are raised.
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x, float r, const VdW& vdw);
 
 // The pressure an ideal gas of the same n, T and V would have.
-double idealPressure(const std::vector<double>& x, float r);
+double idealPressure(const solver::Values& x, float r);
 // "If ideal = ..." with the unit.
 QString idealText(double pressure, Unit unit);
 

@@ -1,6 +1,7 @@
 #include "tools/solvers/GibbsCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "tools/solvers/SolverMath.h"
 #include "tools/solvers/Ohms.h"
 
@@ -50,15 +51,18 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
         case 6: return quotient(-x.exactOf(0), x.exactOf(5) * exactFaraday());
         }
         break;
-    case 'D': // E = Eo − (R T / n F) ln Q
+    case 'D': { // E = Eo − (R T / n F) ln Q
+        // The difference of the two potentials typed, taken exactly: 1.1 - 1 is 0.1.
+        const double drop = rt::nearestDouble(x.exactOf(7) - x.exactOf(6));
         switch (row) {
-        case 2: return rt::div(rt::mul(rt::sub(Eo, E), rt::mul(n, F)), rt::mul(rt::log(Q), R));
-        case 5: return rt::div(rt::mul(rt::log(Q), rt::mul(T, R)), rt::mul(rt::sub(Eo, E), F));
+        case 2: return rt::div(rt::mul(drop, rt::mul(n, F)), rt::mul(rt::log(Q), R));
+        case 5: return rt::div(rt::mul(rt::log(Q), rt::mul(T, R)), rt::mul(drop, F));
         case 6: return rt::sub(Eo, rt::div(rt::mul(rt::mul(T, R), rt::log(Q)), rt::mul(n, F)));
         case 7: return rt::add(E, rt::div(rt::mul(rt::mul(T, R), rt::log(Q)), rt::mul(n, F)));
-        case 8: return rt::exp(rt::div(rt::mul(rt::mul(rt::sub(Eo, E), n), F), rt::mul(T, R)));
+        case 8: return rt::exp(rt::div(rt::mul(rt::mul(drop, n), F), rt::mul(T, R)));
         }
         break;
+    }
     }
     return std::nullopt;
 }

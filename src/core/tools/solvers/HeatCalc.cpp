@@ -1,44 +1,45 @@
 #include "tools/solvers/HeatCalc.h"
 
-#include "platform/CheckedMath.h"
 #include "tools/solvers/ChemLooks.h"
+#include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
 
 namespace heat {
 
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    const double q = x[0], m1 = x[1], c1 = x[2], t1 = x[3], tf = x[4], m2 = x[5], c2 = x[6], t2 = x[7];
+    using solver::quotient;
+    // On the values as typed: Tf equal to Ti, or heats that cancel, give exactly 0.
+    const mpq_class q = x.exactOf(0), m1 = x.exactOf(1), c1 = x.exactOf(2), t1 = x.exactOf(3), tf = x.exactOf(4),
+                    m2 = x.exactOf(5), c2 = x.exactOf(6), t2 = x.exactOf(7);
     switch (equation.unicode()) {
     case 'A':
     case 'B': { // Q = M H, with H the heat of fusion or of vaporisation
-        const double h = equation == QLatin1Char('A') ? x[8] : x[9];
         const int hRow = equation == QLatin1Char('A') ? 8 : 9;
-        if (row == 0) return rt::mul(m1, h);
-        if (row == 1) return rt::div(q, h);
-        if (row == hRow) return rt::div(q, m1);
+        const mpq_class h = x.exactOf(hRow);
+        if (row == 0) return m1 * h;
+        if (row == 1) return quotient(q, h);
+        if (row == hRow) return quotient(q, m1);
         break;
     }
     case 'C': // Q = M C (Tf − Ti)
         switch (row) {
-        case 0: return rt::mul(rt::sub(tf, t1), rt::mul(c1, m1));
-        case 1: return rt::div(q, rt::mul(rt::sub(tf, t1), c1));
-        case 2: return rt::div(q, rt::mul(rt::sub(tf, t1), m1));
-        case 3: return rt::sub(tf, rt::div(q, rt::mul(c1, m1)));
-        case 4: return rt::add(t1, rt::div(q, rt::mul(c1, m1)));
+        case 0: return (tf - t1) * c1 * m1;
+        case 1: return quotient(q, (tf - t1) * c1);
+        case 2: return quotient(q, (tf - t1) * m1);
+        case 3: return tf - quotient(q, c1 * m1);
+        case 4: return t1 + quotient(q, c1 * m1);
         }
         break;
     case 'D': // M1 C1 (Tf − T1i) + M2 C2 (Tf − T2i) = 0
         switch (row) {
-        case 1: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), c1));
-        case 2: return rt::div(rt::mul(rt::mul(-m2, c2), rt::sub(tf, t2)), rt::mul(rt::sub(tf, t1), m1));
-        case 3: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t2), rt::mul(m2, c2)), rt::mul(m1, c1)));
-        case 4:
-            return rt::div(rt::add(rt::mul(t2, rt::mul(m2, c2)), rt::mul(t1, rt::mul(m1, c1))),
-                           rt::add(rt::mul(m2, c2), rt::mul(m1, c1)));
-        case 5: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(c2, rt::sub(tf, t2)));
-        case 6: return rt::div(rt::mul(rt::mul(-m1, c1), rt::sub(tf, t1)), rt::mul(m2, rt::sub(tf, t2)));
-        case 7: return rt::add(tf, rt::div(rt::mul(rt::sub(tf, t1), rt::mul(m1, c1)), rt::mul(m2, c2)));
+        case 1: return quotient(-m2 * c2 * (tf - t2), (tf - t1) * c1);
+        case 2: return quotient(-m2 * c2 * (tf - t2), (tf - t1) * m1);
+        case 3: return tf + quotient((tf - t2) * m2 * c2, m1 * c1);
+        case 4: return quotient(t2 * m2 * c2 + t1 * m1 * c1, m2 * c2 + m1 * c1);
+        case 5: return quotient(-m1 * c1 * (tf - t1), c2 * (tf - t2));
+        case 6: return quotient(-m1 * c1 * (tf - t1), m2 * (tf - t2));
+        case 7: return tf + quotient((tf - t1) * m1 * c1, m2 * c2);
         }
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "tools/solvers/Mechanics.h"
+#include "tools/solvers/SolverMath.h"
 
 namespace nuclear {
 
@@ -9,9 +10,16 @@ namespace {
 
 constexpr double kLn2 = 0.693;
 
+// 0.693 as the decimal it is.
+const mpq_class& exactLn2()
+{
+    static const mpq_class ln2 = mpq_class(693) / 1000;
+    return ln2;
+}
+
 } // namespace
 
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x)
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
     const double nt = x[0], n0 = x[1], k = x[2], th = x[3], t = x[4];
     switch (equation.unicode()) {
@@ -23,10 +31,10 @@ std::optional<double> solve(QChar equation, int row, const std::vector<double>& 
         case 4: return rt::div(rt::log(rt::div(nt, n0)), rt::mul(k, -1.0));
         }
         break;
-    case 'B': // Th = 0.693 / k
+    case 'B': // Th = 0.693 / k, on the values as typed: k 0.1 gives 6.93
         switch (row) {
-        case 3: return rt::div(kLn2, k);
-        case 2: return rt::div(kLn2, th);
+        case 3: return solver::quotient(exactLn2(), x.exactOf(2));
+        case 2: return solver::quotient(exactLn2(), x.exactOf(3));
         }
         break;
     case 'C': // ln(Nt / No) = −0.693 t / Th

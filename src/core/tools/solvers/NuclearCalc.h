@@ -13,8 +13,10 @@ namespace nuclear {
 inline constexpr int kRows = 5;
 
 // The unknown of equation "A" to "C"; nothing when the equation has no formula for the row.
-// A logarithm of a number not above 0, a zero divisor or an overflow raises its run-time error.
-std::optional<double> solve(QChar equation, int row, const std::vector<double>& x);
+// The half-life and the decay constant of each other ("B") are worked out on the exact values
+// typed. A logarithm of a number not above 0, a zero divisor or an overflow raises its run-time
+// error.
+std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x);
 
 const solver::Tool& nuclearTool();
 
