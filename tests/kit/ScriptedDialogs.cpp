@@ -133,8 +133,11 @@ int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&)
 {
     inputPrompts.push_back(prompt);
-    if (inputAnswers.empty()) return std::nullopt;
-    auto answer = inputAnswers.front();
+    if (inputAnswers.empty() || !inputAnswers.front()) {
+        if (!inputAnswers.empty()) inputAnswers.pop_front();
+        return std::nullopt;
+    }
+    const QString answer = *inputAnswers.front();
     inputAnswers.pop_front();
     return answer;
 }

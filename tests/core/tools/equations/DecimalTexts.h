@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <gmpxx.h>
-#include <string>
 
 namespace sweep {
 
@@ -18,12 +17,13 @@ inline QString decimal(mpq_class x)
         x.canonicalize();
         ++places;
     }
-    std::string digits = mpz_class(abs(x.get_num())).get_str();
+    // Padded with zeros to at least one digit before the point, then split around it.
+    QString digits = QString::fromStdString(mpz_class(abs(x.get_num())).get_str());
     if (places > 0) {
-        if (int(digits.size()) <= places) digits.insert(0, std::string(size_t(places) - digits.size() + 1, '0'));
-        digits.insert(digits.size() - size_t(places), ".");
+        digits = digits.rightJustified(places + 1, QLatin1Char('0'));
+        digits = digits.left(digits.size() - places) + QLatin1Char('.') + digits.right(places);
     }
-    return QString::fromStdString((sgn(x) < 0 ? "-" : "") + digits);
+    return (sgn(x) < 0 ? QStringLiteral("-") : QString()) + digits;
 }
 
 // A text read as the exact value it spells, as a window reads its box.
