@@ -9,7 +9,8 @@
 // "@keywords a, b, ..." lines (what a student looks up in the index: the calculations
 // and the formulas' names) and "@example ..." lines (steps that the help test replays through the
 // tools); the rest is the page's body, where "@include <file>" stands for a part that several
-// pages share (help/parts/, the solvers' messages for one).
+// pages share (help/parts/, the solvers' messages for one), and "<kbd>1e300</kbd>" marks a text a
+// student types into a box of the tool (the help test types it there, key by key).
 #include "CharacterReferences.h"
 #include "shell/Catalogue.h"
 

@@ -218,6 +218,7 @@ TEST_F(HelpFile, IndexLeadsWhatAStudentLooksUpToThePageThatDoesIt)
         {"Roman numerals", 13}, {"quadratic formula", 8}, {"z-score", 28}, {"Snell's law", 52},
         {"Celsius", 12}, {"Fahrenheit", 12}, {"Kelvin", 12}, {"metre", 12}, {"litre", 12}, {"kilogram", 12}, {"gram", 12},
         {"HCF", 10}, {"highest common factor", 10}, {"compound interest", 33}, {"variance", 25},
+        {"distance between two points", 29}, {"midpoint", 29},
     };
     for (const auto& lookup : lookups) {
         QStringList pages;

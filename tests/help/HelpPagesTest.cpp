@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -268,23 +269,78 @@ void addOpeningCaptions(ModuleWindow* window, const QSet<QString>& fixed, std::m
     }
 }
 
-// The captions a window shows after its Calculate (its default button) with a sample input typed
-// (the module's worked example, else 2 in each box), and the names of the rows that its underlined
-// labels open.
-void addCalculatedCaptions(kit::App& app, ModuleWindow* window, const std::vector<tour::Step>& example,
-                           const QSet<QString>& fixed, std::map<QString, QString>& captions)
+// While alive, every window a click shows over the tool window (More Info, a formula) adds its
+// title and its captions, named after the control that opened it.
+class ShownOver {
+public:
+    ShownOver(kit::App& app, const QString& opener, const QSet<QString>& fixed, std::map<QString, QString>& captions)
+        : m_app(app)
+    {
+        m_app.dialogs().modalScripts.assign(4, [opener, &fixed, &captions](QWidget* shown) {
+            std::map<QString, QString> own = {{readable(shown->windowTitle()), QString()}};
+            addCaptions(*shown, fixed, own);
+            for (const auto& [caption, control] : own)
+                captions.emplace(caption, QStringLiteral("%1 of the window %2 opens").arg(control.isEmpty() ? QStringLiteral("title") : control, opener));
+        });
+    }
+    ~ShownOver() { m_app.dialogs().modalScripts.clear(); }
+    ShownOver(const ShownOver&) = delete;
+    ShownOver& operator=(const ShownOver&) = delete;
+
+private:
+    kit::App& m_app;
+};
+
+// A window of the module shown afresh with results: opened as a student reaches it, a sample
+// input typed (the module's worked example for the window the menu opens, else 2 in each box),
+// and its Calculate (its default button) pressed, on empty settings. Null when the window closed
+// on the way.
+ModuleWindow* withResults(kit::App& app, int module, const tour::Reached& reached)
 {
-    if (!example.empty()) window = tour::play(app, window, example);
+    app.main().area()->closeAllSubWindows();
+    kit::settle();
+    kit::clearSettings();
+    ModuleWindow* window = tour::openWindow(app, module, reached);
+    if (!window) return nullptr;
+    if (reached.button.isEmpty()) window = tour::play(app, window, tour::exampleSteps(module));
     else
         for (const QString& box : tour::typingBoxes(*window)) kit::retype(window, box, QStringLiteral("2"));
     if (window && !tour::defaultButton(*window).isEmpty()) window = tour::press(app, window, tour::defaultButton(*window));
+    return window;
+}
+
+bool clickable(const QLabel& label) { return label.isVisible() && !label.objectName().isEmpty() && (label.focusPolicy() & Qt::TabFocus); }
+
+// The captions a window shows with results, the names of the rows that its underlined labels open,
+// and the captions of the windows its labels and buttons then show over it (each question they
+// ask answered with 2). A button that an earlier one greyed out (a new point clears the results)
+// is pressed on a window shown afresh.
+void addCalculatedCaptions(kit::App& app, int module, const tour::Reached& reached, const QSet<QString>& fixed,
+                           std::map<QString, QString>& captions)
+{
+    QPointer<ModuleWindow> window = withResults(app, module, reached);
     if (!window) return;
     addCaptions(*window, fixed, captions);
+    const QString calculate = tour::defaultButton(*window);
+    const QStringList buttons = tour::actionButtons(*window);
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || !label->font().underline() || label->objectName().isEmpty()) continue;
+        if (!clickable(*label)) continue;
         const size_t before = app.dialogs().modalTexts.size();
-        kit::click(window, label->objectName());
-        for (size_t i = before; i < app.dialogs().modalTexts.size(); ++i) addRowNames(app.dialogs().modalTexts[i], label->objectName(), captions);
+        {
+            const ShownOver over(app, label->objectName(), fixed, captions);
+            kit::click(window, label->objectName());
+        }
+        if (label->font().underline())
+            for (size_t i = before; i < app.dialogs().modalTexts.size(); ++i) addRowNames(app.dialogs().modalTexts[i], label->objectName(), captions);
+    }
+    for (const QString& button : buttons) {
+        if (button == calculate) continue;
+        if (!window || !kit::enabled(window, button)) window = withResults(app, module, reached);
+        if (!window) return;
+        const ShownOver over(app, button, fixed, captions);
+        app.dialogs().inputAnswers.assign(4, QStringLiteral("2"));
+        tour::press(app, window, button);
+        app.dialogs().inputAnswers.clear();
     }
 }
 
@@ -295,19 +351,15 @@ std::map<QString, QString> captionsOf(const ModuleRow& row)
     std::map<QString, QString> captions;
     const QSet<QString> fixed = fixedTexts(row);
     for (const tour::Reached& reached : tour::windowsBehindButtons(row.number)) {
-        for (const bool calculated : {false, true}) {
-            kit::clearSettings();
-            kit::App app;
-            ModuleWindow* window = tour::openWindow(app, row.number, reached);
-            if (!window) {
-                ADD_FAILURE() << "module " << row.number << " did not show " << reached.windowClass.toStdString();
-                break;
-            }
-            if (!calculated) addOpeningCaptions(window, fixed, captions);
-            else
-                addCalculatedCaptions(app, window, reached.button.isEmpty() ? tour::exampleSteps(row.number) : std::vector<tour::Step>{},
-                                      fixed, captions);
+        kit::clearSettings();
+        kit::App app;
+        ModuleWindow* window = tour::openWindow(app, row.number, reached);
+        if (!window) {
+            ADD_FAILURE() << "module " << row.number << " did not show " << reached.windowClass.toStdString();
+            continue;
         }
+        addOpeningCaptions(window, fixed, captions);
+        addCalculatedCaptions(app, row.number, reached, fixed, captions);
     }
     return captions;
 }
