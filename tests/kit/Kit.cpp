@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <utility>
 
 namespace kit {
@@ -270,6 +271,25 @@ void click(QWidget* window, const QString& name)
     } else {
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
     }
+    settle();
+}
+
+void clickText(QWidget* window, const QString& box, int index)
+{
+    const UserWay userWay;
+    QWidget* control = find(window, box);
+    if (!control) return;
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit) edit = control->findChild<QLineEdit*>();
+    if (!edit || index < 0 || index >= edit->text().size()) {
+        ADD_FAILURE() << box.toStdString() << " has no character " << index << " to click";
+        return;
+    }
+    // The left half of the character: the cursor lands just before it.
+    const int y = edit->height() / 2;
+    int x = 0;
+    while (x < edit->width() && edit->cursorPositionAt(QPoint(x, y)) <= index) ++x;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(std::max(0, x - 2), y));
     settle();
 }
 

@@ -189,6 +189,9 @@ void paste(QWidget* window, const QString& box, const QString& text);
 void retype(QWidget* window, const QString& box, const QString& keys);
 // Clicks a button, option button, check box or label with the mouse.
 void click(QWidget* window, const QString& name);
+// Clicks a box's text with the mouse on the character at this index (a date picker's part, say),
+// as a student clicks into a box whether or not it has the focus.
+void clickText(QWidget* window, const QString& box, int index);
 void doubleClick(QWidget* window, const QString& name);
 // Toggles an option button or check box as a screen reader does, through the accessibility
 // interface's Toggle action: the state changes without a click.

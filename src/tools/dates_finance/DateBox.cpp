@@ -6,57 +6,247 @@
 #include "shell/BoxReading.h"
 #include "tools/dates_finance/DateText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <functional>
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {}
+using dates::DateEntry;
+
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
+{
+    // The text is edited here; the picker's own section editing never sees (nor pads or puts
+    // back) a half-typed date.
+    lineEdit()->setValidator(nullptr);
+    lineEdit()->installEventFilter(this);
+    // A date set from outside (the calendar, the arrows, the window) ends the typing.
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (m_showingDate) return;
+        m_typing = false;
+        m_movedOn = false;
+    });
+}
+
+DateEntry DateBox::entry() const
+{
+    const QLineEdit* edit = lineEdit();
+    if (!DateEntry::fits(edit->text())) return DateEntry(date());
+    const int cursor = edit->cursorPosition();
+    int anchor = cursor;
+    if (edit->hasSelectedText()) {
+        const int start = edit->selectionStart();
+        anchor = cursor == start ? start + edit->selectionLength() : start;
+    }
+    return DateEntry(edit->text(), anchor, cursor, m_movedOn);
+}
+
+void DateBox::display(const DateEntry& shown)
+{
+    QLineEdit* edit = lineEdit();
+    const QSignalBlocker blocker(edit);
+    if (edit->text() != shown.text()) edit->setText(shown.text());
+    if (shown.anchor() == shown.cursor()) edit->setCursorPosition(shown.cursor());
+    else edit->setSelection(shown.anchor(), shown.cursor() - shown.anchor());
+    m_movedOn = shown.movedOn();
+}
+
+std::optional<QDate> DateBox::readDate(const QString& text) const
+{
+    try {
+        const QDate read = dates::parseTyped(text);
+        if (read >= minimumDate() && read <= maximumDate()) return read;
+    } catch (const rt::RuntimeError&) {
+    }
+    return std::nullopt;
+}
+
+void DateBox::showDate(const QDate& shown)
+{
+    m_showingDate = true;
+    setDate(shown);
+    m_showingDate = false;
+    const QString text = dates::shortText(shown);
+    display(DateEntry(text, int(text.size()), int(text.size())));
+}
+
+void DateBox::beginTyping()
+{
+    if (m_typing) return;
+    m_typing = true;
+    m_before = date();
+}
 
 bool DateBox::finishTyping()
 {
     if (!m_typing) return true;
-    const bool read = readTyped();
     m_typing = false;
-    m_typed.clear();
     m_movedOn = false;
-    return read;
+    if (const std::optional<QDate> read = readDate(lineEdit()->text())) {
+        showDate(*read);
+        return true;
+    }
+    refuse();
+    return false;
 }
 
-bool DateBox::readTyped()
+bool DateBox::finishForPicker()
 {
-    // Until a year is typed the picker's own parts stand (a month or a day changed alone).
-    if (m_typed.section(u'/', 2).isEmpty()) return true;
-    try {
-        const QDate date = dates::parseTyped(m_typed);
-        if (date < minimumDate() || date > maximumDate()) rt::raise(rt::ErrOverflow);
-        if (date != this->date()) setDate(date);
-        return true;
-    } catch (const rt::RuntimeError&) {
+    const int part = entry().partAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition());
+    if (!finishTyping()) return false;
+    setCurrentSectionIndex(part);
+    return true;
+}
+
+void DateBox::typeCharacter(QChar c)
+{
+    beginTyping();
+    DateEntry edited = entry();
+    const DateEntry::Typed typed = edited.type(c);
+    if (typed == DateEntry::Typed::Refused) {
         refuse();
-        return false;
+        return;
     }
+    display(edited);
+    if (typed != DateEntry::Typed::YearFull) return;
+    // A whole year typed: the date shown is read now, the typing going on.
+    if (const std::optional<QDate> read = readDate(edited.text())) showDate(*read);
+    else refuse();
+}
+
+void DateBox::erase(bool backward)
+{
+    beginTyping();
+    DateEntry edited = entry();
+    edited.erase(backward);
+    display(edited);
+}
+
+void DateBox::cut()
+{
+    if (!lineEdit()->hasSelectedText()) return;
+    lineEdit()->copy();
+    erase(true);
+}
+
+void DateBox::paste(const QString& text)
+{
+    // Nothing to paste changes nothing.
+    if (text.isEmpty()) return;
+    const QString pasted = entry().pasted(text);
+    if (const std::optional<QDate> read = readDate(pasted)) {
+        m_typing = false;
+        showDate(*read);
+    } else {
+        tellRefused();
+    }
+}
+
+void DateBox::refuse()
+{
+    m_typing = false;
+    showDate(m_before);
+    DateEntry whole(date());
+    display(whole);
+    emit refused();
+    tellRefused();
+}
+
+void DateBox::tellRefused()
+{
+    // Shown once the key, paste or focus change that was refused is done.
+    const QString title = boxes::caption(this);
+    QMetaObject::invokeMethod(
+        this, [this, title] { rt::dialogs().msgBox(dates::typedDateHint(minimumDate(), maximumDate()), rt::vbExclamation, title); },
+        Qt::QueuedConnection);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        event->accept();
+        cut();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        lineEdit()->copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        DateEntry whole = entry();
+        whole.selectAll();
+        display(whole);
+        return;
+    }
     const QString text = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (text.size() == 1 && text.at(0).isPrint() && !command) {
-        typeCharacter(event, rt::asciiNumberChar(text.at(0)));
+        event->accept();
+        typeCharacter(rt::asciiNumberChar(text.at(0)));
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (!plain) break;
+        event->accept();
+        erase(event->key() == Qt::Key_Backspace);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain) break;
+        // The cursor moves over the text; the typing goes on.
+        {
+            const QSignalBlocker blocker(lineEdit());
+            static_cast<QObject*>(lineEdit())->event(event);
+        }
+        event->accept();
+        m_movedOn = false;
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         finishTyping();
-    } else if (!command) {
-        // Arrows, Backspace and the like edit the picker's parts one at a time from here on.
-        finishTyping();
-        m_wholeDate = false;
+        QDateEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    // The arrows that step a part, the calendar's keys and the like go to the picker.
+    if (!finishForPicker()) {
+        event->accept();
+        return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void DateBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Characters an input method composes are typed one by one, as keys are.
+    event->accept();
+    for (const QChar c : event->commitString()) typeCharacter(rt::asciiNumberChar(c));
 }
 
 void DateBox::focusInEvent(QFocusEvent* event)
 {
     QDateEdit::focusInEvent(event);
-    m_wholeDate = true;
+    // The whole date is selected: a digit typed now starts a new date at the month, and a click
+    // selects the part clicked instead.
+    DateEntry whole = entry();
+    whole.selectAll();
+    display(whole);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
@@ -65,57 +255,92 @@ void DateBox::focusOutEvent(QFocusEvent* event)
     QDateEdit::focusOutEvent(event);
 }
 
-void DateBox::typeCharacter(QKeyEvent* event, QChar c)
+bool DateBox::focusNextPrevChild(bool next)
 {
+    // Tab leaves the box, as it leaves every other box; "/" and the arrows move between its parts.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event)
+{
+    // The calendar button and the arrows outside the text.
+    if (!finishForPicker()) {
+        event->accept();
+        return;
+    }
+    QDateEdit::mousePressEvent(event);
+}
+
+void DateBox::wheelEvent(QWheelEvent* event)
+{
+    if (!finishForPicker()) {
+        event->accept();
+        return;
+    }
+    QDateEdit::wheelEvent(event);
+}
+
+void DateBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The text's own edits, each through the box as its keys go; there is no undo of a date the
+    // box has read.
     event->accept();
-    if (!m_typing) {
-        m_typing = true;
-        m_before = date();
-        m_movedOn = false;
-        m_typed.clear();
-        // A date typed into a box just entered is a whole date; typing after moving to a part
-        // keeps the parts before it.
-        if (m_wholeDate) setSelectedSection(MonthSection);
-        else if (currentSection() == DaySection) m_typed = dates::shortText(date()).left(3);
-        else if (currentSection() == YearSection) m_typed = dates::shortText(date()).left(6);
-        m_wholeDate = false;
-    }
-    if (c == u'/' && m_movedOn) {
-        // The picker has already moved on to this part.
-        m_movedOn = false;
-        return;
-    }
-    if (!dates::typedDateCanGoOn(m_typed + c)) {
-        refuse();
-        return;
-    }
-    const Section before = currentSection();
-    m_typed += c;
-    forward(event, c);
-    m_movedOn = c != u'/' && currentSection() != before;
-    if (m_movedOn) m_typed += u'/';
-    if (m_typed.section(u'/', 2).size() == 4) readTyped();
+    const bool selected = lineEdit()->hasSelectedText();
+    QPointer<QMenu> menu = new QMenu(this);
+    auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, const std::function<void()>& edit) {
+        QAction* action = menu->addAction(text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, edit);
+    };
+    add(QStringLiteral("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
+    add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [this] { lineEdit()->copy(); });
+    add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(QGuiApplication::clipboard()->text()); });
+    add(QStringLiteral("Delete"), QKeySequence::Delete, selected, [this] { erase(true); });
+    menu->addSeparator();
+    add(QStringLiteral("Select All"), QKeySequence::SelectAll, true, [this] {
+        DateEntry whole = entry();
+        whole.selectAll();
+        display(whole);
+    });
+    menu->exec(event->globalPos());
+    delete menu.data();
 }
 
-void DateBox::forward(QKeyEvent* event, QChar c)
+void DateBox::mouseOnText(QEvent* event)
 {
-    const Qt::Key key = c == u'/' ? Qt::Key_Slash : Qt::Key(Qt::Key_0 + (c.unicode() - u'0'));
-    QKeyEvent typed(event->type(), key, event->modifiers(), QString(c));
-    QDateEdit::keyPressEvent(&typed);
-}
-
-void DateBox::refuse()
-{
-    m_typing = false;
-    m_typed.clear();
+    {
+        const QSignalBlocker blocker(lineEdit());
+        static_cast<QObject*>(lineEdit())->event(event);
+    }
     m_movedOn = false;
-    m_wholeDate = true;
-    setDate(m_before);
-    emit refused();
-    setSelectedSection(MonthSection);
-    // Shown once the key or focus change that ended the typing is done.
-    const QString title = boxes::caption(this);
-    QMetaObject::invokeMethod(
-        this, [this, title] { rt::dialogs().msgBox(dates::typedDateHint(minimumDate(), maximumDate()), rt::vbExclamation, title); },
-        Qt::QueuedConnection);
+    const bool released = event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText();
+    if (released || event->type() == QEvent::MouseButtonDblClick) {
+        // A click selects the part clicked: the digits typed next replace it.
+        DateEntry clicked = entry();
+        clicked.selectPartAt(lineEdit()->cursorPosition());
+        display(clicked);
+    }
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != lineEdit()) return QDateEdit::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        mouseOnText(event);
+        return true;
+    case QEvent::KeyPress:
+        // A key sent to the text itself is typed as one sent to the box.
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::ContextMenu:
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    default:
+        return QDateEdit::eventFilter(watched, event);
+    }
 }

@@ -1,18 +1,25 @@
 #pragma once
-// A date picker that reads a date typed into it whole, in its month/day/year order: "12/24/2025"
-// and "12242025" both give December 24, 2025. A "/" typed where the cursor already stands after
-// the picker moved on by itself is taken as that move, digits of the Arabic script count as 0-9,
-// and a text that can be no date is refused with the form and range the picker takes, the date
-// going back to what it was before the typing began.
+// A date picker whose text is month/day/year, edited as the student types it: a digit replaces
+// the selected part (the month when the whole date is selected, as when the box is entered) or
+// goes in at the cursor, the box moves on to the next part once one is full or "/" is typed, a
+// click selects the part clicked, Backspace and Delete take digits away and leave the "/", and
+// a paste is read whole, as every date typed into the dates tools is read. What the box reads is
+// always the text it shows: when the year's fourth digit is typed and when the typing ends (Tab,
+// Enter, leaving the box, a button). A key that can make no date, or a text that is no date in
+// the box's range, is refused with the form and range the box takes; a refused key puts back the
+// date the typing began from, a refused paste leaves the box as it was.
+#include "tools/dates_finance/DateEntry.h"
+
 #include <QDateEdit>
+#include <optional>
 
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
-    // Reads what was typed since the typing began (a focus change, Enter and a button's
-    // shortcut call it); false when it was refused.
+    // Reads the text typed since the typing began (a focus change, Enter and a button's shortcut
+    // call it); false when it was refused.
     bool finishTyping();
 
 signals:
@@ -20,25 +27,40 @@ signals:
     void refused();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void typeCharacter(QKeyEvent* event, QChar c);
-    // Passes one character to the picker's own section editing.
-    void forward(QKeyEvent* event, QChar c);
-    // The date typed so far, once it has a year; refused when it is none.
-    bool readTyped();
+    // The text and selection the box shows, and a change of them shown without the picker's own
+    // section editing seeing it.
+    dates::DateEntry entry() const;
+    void display(const dates::DateEntry& entry);
+    void typeCharacter(QChar c);
+    void erase(bool backward);
+    void cut();
+    void paste(const QString& text);
+    void mouseOnText(QEvent* event);
+    // The date a text holds within the box's range, read as every date box reads it.
+    std::optional<QDate> readDate(const QString& text) const;
+    void showDate(const QDate& date);
+    void beginTyping();
     void refuse();
+    void tellRefused();
+    // Ends the typing and puts the picker's own current part where the cursor is, for the keys and
+    // the wheel the picker handles itself (stepping a part, opening the calendar).
+    bool finishForPicker();
 
-    // Digits and "/" typed so far, a "/" standing for each move to the next part; empty when no
-    // typing is under way.
-    QString m_typed;
     bool m_typing = false;
-    // The picker moved on to the next part by itself after the last digit.
+    // The box itself is showing a date it read (the typing goes on).
+    bool m_showingDate = false;
+    // The last digit filled its part and the box moved on by itself.
     bool m_movedOn = false;
-    // The next typing starts a whole date at the month (the box has just got the focus).
-    bool m_wholeDate = true;
     QDate m_before;
 };

@@ -8,10 +8,19 @@
 #include "platform/Settings.h"
 #include "tools/dates_finance/DateText.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QMenu>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+const char* const kDateHint = "Type the date as mm/dd/yyyy (month/day/year), from 01/01/1900 through 12/31/9999.";
 
 class CycleWindow : public ToolFixture {
 protected:
@@ -194,10 +203,45 @@ TEST_F(CycleWindow, ChoicesAreStored)
     EXPECT_EQ(kit::text(w, "lblSD"), "Start Date");
 }
 
+// The date box's own menu edits through the box as its keys do: Paste reads the clipboard's text
+// whole or says why not, and there is no undo of a date the box has read.
+TEST_F(CycleWindow, TheDateBoxMenuPastesAsTheKeysDo)
+{
+    const auto chooseFromMenu = [&](const QString& item) {
+        QStringList items;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions()) items << action->text().section(u'\t', 0, 0);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(item)) action->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), dateBox()->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(dateBox(), &event);
+        kit::settle();
+        return items;
+    };
+    for (const auto& [clip, read] : {std::pair{"2026-05-06", QDate(2026, 5, 6)}, {"hello", QDate()}}) {
+        SCOPED_TRACE(clip);
+        setDate({2024, 1, 1});
+        dialogs().clear();
+        kit::type(w, "DTPStart", "");
+        QApplication::clipboard()->setText(QString::fromLatin1(clip));
+        EXPECT_EQ(chooseFromMenu("&Paste"), QStringList({"Cu&t", "&Copy", "&Paste", "Delete", "", "Select All"}));
+        if (read.isValid()) {
+            EXPECT_TRUE(dialogs().messages.empty());
+            EXPECT_EQ(dateBox()->date(), read);
+        } else {
+            kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
+            EXPECT_EQ(dateBox()->date(), QDate(2024, 1, 1));
+        }
+    }
+}
+
 // A date typed into the start date as a user types it, key by key with the window taking each
 // key before the next, in a locale with a decimal point, one with a comma and two that write
 // other digits.
-const char* const kDateHint = "Type the date as mm/dd/yyyy (month/day/year), from 01/01/1900 through 12/31/9999.";
 
 class CycleTypedDates : public CycleWindow, public testing::WithParamInterface<const char*> {
 protected:
@@ -207,6 +251,31 @@ protected:
         CycleWindow::SetUp();
     }
     QString firstLine() { return kit::text(w, "txtOut").section(u'\n', 0, 0); }
+
+    // A box holding the date, with its list on screen, before an edit.
+    void startFrom(const QDate& date)
+    {
+        setDate(date);
+        kit::click(w, "cmdCalc");
+        ASSERT_NE(kit::text(w, "txtOut"), "");
+        dialogs().clear();
+    }
+    // Once an edit has ended: the date read, shown and listed; or, when none is given, the form and
+    // range the box takes said, and the date it held before the edit.
+    void expectRead(const QDate& read, const QDate& before)
+    {
+        if (!read.isValid()) {
+            kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
+            EXPECT_EQ(dateBox()->date(), before);
+            EXPECT_EQ(dateBox()->text(), dates::shortText(before));
+            return;
+        }
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(dateBox()->date(), read);
+        EXPECT_EQ(dateBox()->text(), dates::shortText(read));
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(firstLine(), "01)    " + dates::shortText(read) + "  -  " + dates::shortText(read));
+    }
 };
 
 TEST_P(CycleTypedDates, ADateTypedInTheBoxsOrderIsThatDate)
@@ -265,6 +334,149 @@ TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
     dialogs().clear();
     kit::type(w, "DTPStart", "13");
     kit::expectOnlyMessage(dialogs(), kDateHint, "End Date", rt::vbExclamation);
+}
+
+// Backspace takes the digit before the cursor (passing over a "/", which stays) and the typing
+// goes on from the date shown: what the box shows when the typing ends is what it reads, or it
+// says why not and puts back the date the typing began from. Tab leaves the box.
+TEST_P(CycleTypedDates, BackspaceEditsTheDateShown)
+{
+    struct Row {
+        const char* keys;
+        const char* shown;
+        QDate read;  // none: refused
+    };
+    const Row rows[] = {
+        {"12/24/2025{BS}{BS}31", "12/24/2031", {2031, 12, 24}},
+        {"07/04/203{BS}", "07/04/20", {2020, 7, 4}},
+        {"07/04/203{BS}31", "07/04/2031", {2031, 7, 4}},
+        {"12/24/{BS}{BS}{BS}5/2025", "12/05/2025", {2025, 12, 5}},
+        // Two digits of a year are read as every date box reads them (00 to 29 are 2000 to 2029).
+        {"12/24/2025{BS}{BS}{BS}{BS}31", "12/24/31", {1931, 12, 24}},
+        {"12/24/2025{BS}{BS}{BS}{BS}29", "12/24/29", {2029, 12, 24}},
+        // Three digits are the year 231, before the first date the box takes.
+        {"12/24/20{BS}31", "12/24/231", {}},
+        {"12/24/2025{BS}{BS}{BS}{BS}{BS}{BS}", "12//", {}},
+    };
+    for (const auto& [keys, shown, read] : rows) {
+        SCOPED_TRACE(keys);
+        startFrom({2024, 3, 15});
+        kit::type(w, "DTPStart", QString::fromLatin1(keys));
+        EXPECT_EQ(dateBox()->text(), shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::type(w, "DTPStart", "{TAB}");
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtDays");
+        expectRead(read, {2024, 3, 15});
+    }
+}
+
+// A click selects the part clicked (month, day or year) and the digits typed replace it, the box
+// moving on once the part is full; what was typed before the click stays.
+TEST_P(CycleTypedDates, DigitsTypedIntoAClickedPartReplaceIt)
+{
+    struct Row {
+        const char* before;  // typed before the click
+        int clicked;         // the character clicked: 0-1 month, 3-4 day, 6-9 year
+        const char* keys;
+        const char* shown;
+        QDate read;  // none: refused
+    };
+    const Row rows[] = {
+        {"", 8, "2030", "12/14/2030", {2030, 12, 14}},
+        {"", 6, "1999", "12/14/1999", {1999, 12, 14}},
+        {"", 3, "25", "12/25/2026", {2026, 12, 25}},
+        {"", 4, "5", "12/5/2026", {2026, 12, 5}},
+        {"", 0, "5", "5/14/2026", {2026, 5, 14}},
+        {"", 1, "02/3", "02/3/2026", {2026, 2, 3}},
+        {"12/24/20", 3, "31", "12/31/20", {2020, 12, 31}},
+        {"02/14/2026", 3, "30", "02/30/2026", {}},
+    };
+    for (const auto& [before, clicked, keys, shown, read] : rows) {
+        SCOPED_TRACE(std::string(before) + " click " + std::to_string(clicked) + " " + keys);
+        startFrom({2026, 12, 14});
+        if (*before) kit::type(w, "DTPStart", QString::fromLatin1(before));
+        kit::clickText(w, "DTPStart", clicked);
+        kit::type(w, "DTPStart", QString::fromLatin1(keys));
+        EXPECT_EQ(dateBox()->text(), shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        kit::type(w, "DTPStart", "{TAB}");
+        expectRead(read, {2026, 12, 14});
+    }
+}
+
+// A paste over the selection (the whole date when the box was just entered, a part clicked) is
+// read whole, as the other dates tool reads a typed date; one the box cannot take is refused with
+// the form and range it takes, and the box keeps its date.
+TEST_P(CycleTypedDates, APasteIsReadWholeOrRefusedSayingWhy)
+{
+    struct Row {
+        const char* locale;  // none: every locale
+        const char* pasted;
+        QDate read;        // none: refused
+        int clicked = -1;  // the character clicked first
+    };
+    const Row rows[] = {
+        {nullptr, " 05/06/2026 ", {2026, 5, 6}},
+        {nullptr, "05/06/2026 ", {2026, 5, 6}},
+        {nullptr, "2026-05-06", {2026, 5, 6}},
+        {nullptr, "05062026", {2026, 5, 6}},
+        {nullptr, "June 5, 2026", {2026, 6, 5}},
+        {nullptr, "٠٥/٠٦/٢٠٢٦", {2026, 5, 6}},
+        {nullptr, "۰۵/۰۶/۲۰۲۶", {2026, 5, 6}},
+        {"de_DE", "5.6.2026", {2026, 6, 5}},
+        {"en_US", "5.6.2026", {2026, 5, 6}},
+        {nullptr, "2030", {2030, 12, 14}, 8},
+        {nullptr, "05", {2026, 5, 14}, 0},
+        {nullptr, "hello", {}},
+        {nullptr, "12/31/1899", {}},
+        {nullptr, "13/06/2026", {}},
+        {nullptr, "13", {}, 0},
+    };
+    for (const Row& row : rows) {
+        if (row.locale && std::string(GetParam()) != row.locale) continue;
+        SCOPED_TRACE(row.pasted);
+        startFrom({2026, 12, 14});
+        if (row.clicked >= 0) kit::clickText(w, "DTPStart", row.clicked);
+        kit::paste(w, "DTPStart", QString::fromUtf8(row.pasted));
+        // A paste the box takes is a new date: the list of the old one goes.
+        if (row.read.isValid()) {
+            EXPECT_EQ(kit::text(w, "txtOut"), "");
+        }
+        expectRead(row.read, {2026, 12, 14});
+    }
+}
+
+// What the date-difference tool reads from a typed date, the cycle tool reads from a paste (from
+// its own first date on), and what the one refuses the other refuses.
+TEST_P(CycleTypedDates, APasteReadsAsTheDateDifferenceToolReads)
+{
+    const char* const texts[] = {"12/24/2025", " 12/24/25 ", "2025-12-24", "24.12.2025", "12.24.2025", "24.12.25",
+                                 "12-24-2025", "24-12-2025", "12242025", "December 24, 2025", "24 Dec 2025",
+                                 "١٢/٢٤/٢٠٢٥", "1404/10/03", "1404-10-03",
+                                 "24/12/2025", "2025/12/24", "12/24/1899", "12/24/231", "1/1/1900", "Dezember 24, 2025",
+                                 "12/24", "12.24.2025 12:00", "١٢/٢٤/٢٠٢٥x"};
+    ModuleWindow* cycles = w;
+    ModuleWindow* difference = app->open(18);
+    ASSERT_TRUE(difference);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        dialogs().clear();
+        dialogs().inputAnswers.push_back(QString::fromUtf8(text));
+        kit::click(difference, "lblD1");
+        const bool readThere = dialogs().messages.empty();
+        const QDate there = kit::find<QCalendarWidget>(difference, "calDate1")->selectedDate();
+
+        setDate({2024, 3, 15});
+        dialogs().clear();
+        kit::paste(cycles, "DTPStart", QString::fromUtf8(text));
+        if (readThere && there >= QDate(1900, 1, 1)) {
+            EXPECT_TRUE(dialogs().messages.empty());
+            EXPECT_EQ(dateBox()->date(), there);
+        } else {
+            kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
+            EXPECT_EQ(dateBox()->date(), QDate(2024, 3, 15));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CycleTypedDates, testing::Values("en_US", "de_DE", "ar_EG", "fa_IR"));

@@ -80,6 +80,13 @@ const QRegularExpression& numericDate()
     return re;
 }
 
+// Month, day and year without the "/": "12242025".
+const QRegularExpression& eightDigits()
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{4})$"));
+    return re;
+}
+
 const QRegularExpression& isoDate()
 {
     static const QRegularExpression re(QStringLiteral("^([0-9]{3,4})-([0-9]{1,2})-([0-9]{1,2})$"));
@@ -173,7 +180,9 @@ QDate parseTyped(const QString& typed)
     const QString text = rt::asciiNumberText(withoutFormatMarks(typed)).simplified();
     QDate date;
     const auto numeric = numericDate().match(text);
-    if (const auto iso = isoDate().match(text); iso.hasMatch()) {
+    if (const auto eight = eightDigits().match(text); eight.hasMatch()) {
+        date = NumericDate{{eight.captured(1), eight.captured(2), eight.captured(3)}}.read(monthDayYear());
+    } else if (const auto iso = isoDate().match(text); iso.hasMatch()) {
         date = QDate(iso.captured(1).toInt(), iso.captured(2).toInt(), iso.captured(3).toInt());
     } else if (numeric.hasMatch() && (numeric.captured(5).isEmpty() || numeric.captured(2) == u".")) {
         const NumericDate fields{{numeric.captured(1), numeric.captured(3), numeric.captured(4)}};
@@ -188,21 +197,23 @@ QDate parseTyped(const QString& typed)
     return date;
 }
 
+bool typedPartCanGoOn(int part, const QString& digits, bool closed)
+{
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9') return false;
+    if (part == 2) return !closed && digits.size() <= 4;
+    if (digits.size() > 2 || (closed && digits.isEmpty())) return false;
+    const int highest = part == 0 ? 12 : 31;
+    const int value = digits.toInt();
+    return !(closed || digits.size() == 2) || (value >= 1 && value <= highest);
+}
+
 bool typedDateCanGoOn(const QString& typed)
 {
     const QStringList fields = typed.split(u'/');
     if (fields.size() > 3) return false;
-    const int highest[] = {12, 31};
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString& field = fields[i];
-        for (const QChar c : field)
-            if (c < u'0' || c > u'9') return false;
-        const bool closed = i + 1 < fields.size();
-        if (i == 2) return field.size() <= 4;
-        if (field.size() > 2 || (closed && field.isEmpty())) return false;
-        const int value = field.toInt();
-        if ((closed || field.size() == 2) && (value < 1 || value > highest[i])) return false;
-    }
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (!typedPartCanGoOn(int(i), fields[i], i + 1 < fields.size())) return false;
     return true;
 }
 

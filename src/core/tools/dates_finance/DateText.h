@@ -34,20 +34,26 @@ QString stampText(const QDateTime& when);
 // other number: "2:05:09 PM" in the US, "14:05:09" in Iran, "2:05:09 م" in Egypt.
 QString longTimeText(const QTime& time);
 
-// A typed date. Three numbers with "/" between them are month/day/year in every locale, as the
-// tools ask for them (de_DE "13/03/2025" and fa_IR "1404/10/03" are no dates); three numbers
+// A typed or pasted date, read the same way by every date box. Three numbers with "/" between
+// them are month/day/year in every locale, as the tools ask for them (de_DE "13/03/2025" and
+// fa_IR "1404/10/03" are no dates), and so are eight digits alone ("12242025"); three numbers
 // with "." or "-" between them are read in the order of the locale's short date (de_DE
 // "24.12.25" is December 24).
 // Two-digit years 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999. ISO dates
 // ("2025-12-24") and English month names ("January 15, 2020", "15 Jan 2020") are read in every
-// locale. Raises Type mismatch (13) for anything else, never reading the numbers in another
-// order, and Overflow (6) outside the accepted range.
+// locale. Blanks around the date are dropped. Raises Type mismatch (13) for anything else, never
+// reading the numbers in another order, and Overflow (6) outside the accepted range.
 QDate parseTyped(const QString& text);
 
+// Whether the digits typed so far into one part of a month/day/year date (0 month, 1 day,
+// 2 year) can still become that part; closed: a "/" has ended the part. A month of 1 to 12 and a
+// day of 1 to 31 once two digits or a "/" close them, a year of at most four digits that no "/"
+// follows ("1", "0" and "12" can be months; "13", "00" and a closed "0" or "" cannot).
+bool typedPartCanGoOn(int part, const QString& digits, bool closed);
+
 // Whether digits 0-9 and "/" typed so far, in the order month/day/year, can still become a date:
-// at most three numbers; a month of 1 to 12 and a day of 1 to 31 once two digits or a "/" close
-// them, the year of at most four digits ("1", "12/", "12/2", "12/24/20" can; "13", "0/",
-// "12/24/2025/" cannot).
+// at most three numbers, each of which can still become its part ("1", "12/", "12/2",
+// "12/24/20" can; "13", "0/", "12/24/2025/" cannot).
 bool typedDateCanGoOn(const QString& typed);
 
 // The date a whole number of days (possibly fractional) after date; the time of day is

@@ -269,10 +269,17 @@ TEST(DateText, TypedDates)
         {"12.31.1999", {1999, 12, 31}},    {"2/29/24", {2024, 2, 29}},   {"1/1/30", {1930, 1, 1}},
         {"2021-03-10", {2021, 3, 10}},     {"1/1/100", {100, 1, 1}},     {"12 / 31 / 1999", {1999, 12, 31}},
         {"March 10, 2021", {2021, 3, 10}}, {"Mar 10 2021", {2021, 3, 10}}, {"10 March 2021", {2021, 3, 10}},
+        // Blanks around a date, as a pasted one often has; month, day and year as eight digits;
+        // Arabic-Indic and Persian digits.
+        {" 05/06/2026 ", {2026, 5, 6}},    {"05/06/2026 ", {2026, 5, 6}}, {"\t2026-05-06\n", {2026, 5, 6}},
+        {"12242025", {2025, 12, 24}},      {" 05062026 ", {2026, 5, 6}},
+        {"٠٥/٠٦/٢٠٢٦", {2026, 5, 6}},
+        {"۰۵۰۶۲۰۲۶", {2026, 5, 6}},
     };
     for (const Case& c : cases) EXPECT_EQ(readAs(c.text), iso(c.date)) << c.text;
     for (const char* bad : {"", "abc", "2/30/2021", "13/1/2021", "1/1", "1/1/2021/5", "0/0/0", "1/2-2021", "1/1/2021.",
-                            "001/1/2021", "1/1/20211", "1.1.2021 12:00"})
+                            "001/1/2021", "1/1/20211", "1.1.2021 12:00", "1224202", "122420255", "13242025",
+                            "12312", "1224 2025", "hello"})
         EXPECT_EQ(readAs(bad), "error 13") << bad;
     EXPECT_EQ(readAs("1/1/99"), "1999-01-01");
     EXPECT_EQ(readAs("12/31/0099"), "error 6");
@@ -287,6 +294,24 @@ TEST(DateText, TypedDateSoFar)
     for (const char* cannot : {"/", "13", "00", "0/", "123", "12//", "12/32", "12/0/", "12/24/20255", "12/24/2025/",
                                "12-", "12/2a", "2025/"})
         EXPECT_FALSE(typedDateCanGoOn(QString::fromLatin1(cannot))) << cannot;
+
+    // One part alone (0 month, 1 day, 2 year), open or closed by a "/".
+    struct Case {
+        int part;
+        const char* digits;
+        bool closed;
+        bool can;
+    };
+    const Case cases[] = {
+        {0, "", false, true},   {0, "0", false, true},  {0, "1", true, true},   {0, "12", false, true},
+        {0, "", true, false},   {0, "0", true, false},  {0, "13", false, false}, {0, "00", false, false},
+        {0, "123", false, false}, {1, "3", false, true}, {1, "31", true, true},  {1, "32", false, false},
+        {1, "0", true, false},  {2, "", false, true},   {2, "2025", false, true}, {2, "20251", false, false},
+        {2, "2025", true, false}, {2, "2a", false, false}, {0, "١", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typedPartCanGoOn(c.part, QString::fromUtf8(c.digits), c.closed), c.can)
+            << c.part << " \"" << c.digits << "\"" << (c.closed ? " closed" : "");
 }
 
 // The dates the tools take run from 01/01/0100 to 12/31/9999; a date outside them is refused with
