@@ -23,7 +23,9 @@ std::string describe(const fulltext::Entry& e)
 {
     std::string out = e.word + (e.title ? " title:" : " text:");
     for (const fulltext::TopicHits& hits : e.topics) {
-        out += " " + std::to_string(hits.topic) + "@";
+        out += ' ';
+        out += std::to_string(hits.topic);
+        out += '@';
         for (uint32_t at : hits.locations) out += std::to_string(at) + ",";
     }
     return out;

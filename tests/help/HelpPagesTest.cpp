@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
