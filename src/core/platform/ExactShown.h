@@ -7,4 +7,9 @@ namespace rt {
 // The double nearest x (an exact 0 is "0", never -0); beyond a double's range Overflow.
 double shownDouble(const mpq_class& x);
 
+// x rounded to `places` decimals, halves to the even neighbour, decided on x itself (0.0005 to
+// 3 places is 0, 0.0015 is 0.002), as the double nearest the rounded value; beyond a double's
+// range Overflow. places < 0 raises Invalid procedure call, as Round does.
+double shownRounded(const mpq_class& x, int places);
+
 } // namespace rt

@@ -109,7 +109,7 @@ void frmStat2v::cmdCalc_Click()
         }
         lstPred->addItems(predicted);
         lstResid->addItems(residuals);
-        writeSums(fit->sums, -1);
+        writeSums(*fit, -1);
         lblR->setText(correlationText(fit->r));
         lblEqn->setText(linearEquation(line.m, line.b));
         cmdFX->setEnabled(true);

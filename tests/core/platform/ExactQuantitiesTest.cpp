@@ -1,6 +1,7 @@
 // The exact quantities verdicts are made on: typed decimals as the values they spell, ties that
 // doubles miss, and roots rounded once.
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -69,6 +70,26 @@ TEST(ExactQuantities, NearestSqrtRoundsOnce)
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 700);
     EXPECT_THROW(rt::nearestSqrt(mpq_class(huge)), rt::RuntimeError);
     EXPECT_EQ(rt::nearestSqrt(mpq_class(mpz_class(1), huge)), 0.0); // √1E-700 lies below every double
+}
+
+TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
+{
+    // Halves go to the even neighbour as the value is, not as its double happens to lie.
+    struct Case { const char* x; int places; double shown; };
+    for (const Case c : {Case{"1/2000", 3, 0.0}, {"3/2000", 3, 0.002}, {"-3/2000", 3, -0.002}, {"-1/2000", 3, 0.0},
+                         {"10000005/10000000", 6, 1.0}, {"4275/1000", 3, 4.275}, {"2091/2000", 3, 1.046},
+                         {"5/2", 0, 2.0}, {"7/2", 0, 4.0}, {"1/3", 5, 0.33333}, {"0", 6, 0.0}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        const double shown = rt::shownRounded(x, c.places);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(std::signbit(shown) && shown == 0);
+    }
+    EXPECT_THROW(rt::shownRounded(q("1/2"), -1), rt::RuntimeError);
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
+    EXPECT_THROW(rt::shownRounded(mpq_class(huge), 2), rt::RuntimeError);
 }
 
 } // namespace

@@ -80,6 +80,14 @@ TEST_F(Stat2vWindow, LineThroughThePoints)
     kit::type(w, "txtX", "9");
     expectNoResults();
     EXPECT_FALSE(chart()->isVisible());
+
+    // Typed values that cancel sum to 0.
+    kit::click(w, "cmdReset");
+    points({{"0.2", "-0.1"}, {"-0.3", "0.1"}, {"0.1", "0.3"}});
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblX"), "Sum of X values = 0");
+    EXPECT_EQ(kit::text(w, "lblY"), "Sum of Y values = 0.3");
+    EXPECT_EQ(kit::text(w, "lblxy"), "Sum of XY values = -0.02");
 }
 
 TEST_F(Stat2vWindow, Equations)

@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
@@ -207,16 +208,20 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
     fit.sums = sumsOf(x, y);
     const qsizetype n = x.size();
     std::vector<mpq_class> ex, ey;
-    mpq_class meanX, meanY;
+    ExactSums sums;
     for (qsizetype i = 0; i < n; ++i) {
         ex.push_back(rt::shortestDecimal(x[i]));
         ey.push_back(rt::shortestDecimal(y[i]));
-        meanX += ex.back();
-        meanY += ey.back();
+        sums.sx += ex.back();
+        sums.sy += ey.back();
+        sums.sx2 += ex.back() * ex.back();
+        sums.sy2 += ey.back() * ey.back();
+        sums.sxy += ex.back() * ey.back();
     }
     if (n == 0) return std::nullopt;
-    meanX /= mpq_class(mpz_class(static_cast<long>(n)));
-    meanY /= mpq_class(mpz_class(static_cast<long>(n)));
+    fit.exact = sums;
+    const mpq_class meanX = sums.sx / mpq_class(mpz_class(static_cast<long>(n)));
+    const mpq_class meanY = sums.sy / mpq_class(mpz_class(static_cast<long>(n)));
     mpq_class sxx, sxy, syy;
     for (qsizetype i = 0; i < n; ++i) {
         const mpq_class dx = ex[size_t(i)] - meanX, dy = ey[size_t(i)] - meanY;
@@ -234,6 +239,33 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
         fit.r = sgn(sxy) < 0 ? -r : r;
     }
     return fit;
+}
+
+QStringList sumCaptions(const LineFit& fit, int places)
+{
+    const Sums& s = fit.sums;
+    struct Row {
+        const char* name;
+        double value;
+        mpq_class ExactSums::*exact;
+    };
+    const Row rows[] = {{"X", s.sx, &ExactSums::sx},
+                        {"Y", s.sy, &ExactSums::sy},
+                        {"X^2", s.sx2, &ExactSums::sx2},
+                        {"Y^2", s.sy2, &ExactSums::sy2},
+                        {"XY", s.sxy, &ExactSums::sxy}};
+    QStringList captions;
+    for (const Row& row : rows) {
+        double v = row.value;
+        if (fit.exact) {
+            const mpq_class& e = (*fit.exact).*row.exact;
+            v = places < 0 ? rt::shownDouble(e) : rt::shownRounded(e, places);
+        } else if (places >= 0) {
+            v = rt::round(v, places);
+        }
+        captions << QStringLiteral("Sum of ") + QLatin1String(row.name) + QStringLiteral(" values = ") + rt::str(v);
+    }
+    return captions;
 }
 
 QString correlationText(const std::optional<double>& r)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <gmpxx.h>
 #include <optional>
 
 namespace stats {
@@ -44,8 +45,14 @@ struct Sums {
 // Raises Overflow when a sum overflows.
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y);
 
+// The same five sums of typed values, exactly: Sx, Sy, Sx2, Sy2, Sxy.
+struct ExactSums {
+    mpq_class sx, sy, sx2, sy2, sxy;
+};
+
 struct LineFit {
     Sums sums;
+    std::optional<ExactSums> exact;  // a fit of typed values
     double m = 0;
     double b = 0;
     // Undefined when every y is the same; never above 1 in size.
@@ -54,9 +61,14 @@ struct LineFit {
 // Nothing when every x is the same (no slope).
 std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
 // The same line fitted to typed values: whether every x (or every y) is the same, the slope, the
-// intercept and r are worked out on the decimals the values read back as ("0.1" is one tenth), so
-// points typed on a line through the origin give an intercept of exactly 0.
+// intercept, r and the five sums are worked out on the decimals the values read back as ("0.1" is
+// one tenth), so points typed on a line through the origin give an intercept of exactly 0.
 std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y);
+
+// "Sum of X values = 6" and its four siblings (X, Y, X^2, Y^2, XY), each sum rounded to `places`
+// (halves to even) or as it is for places < 0. The sums of a typed fit are rounded as the exact
+// values they are: typed values that cancel sum to "0", and a half is a half.
+QStringList sumCaptions(const LineFit& fit, int places);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
 QString correlationText(const std::optional<double>& r);
