@@ -103,15 +103,14 @@ void frmStat2v::cmdCalc_Click()
         line = *fit;
         QStringList predicted, residuals;
         for (int i = 0; i < X.size(); ++i) {
-            const double p = forecastY(X[i], line);
-            predicted << rt::str(rt::round(p, 3));
-            residuals << rt::str(rt::round(rt::sub(Y[i], p), 3));
+            predicted << rt::str(predictedY(line, X[i], 3));
+            residuals << rt::str(residual(line, X[i], Y[i], 3));
         }
         lstPred->addItems(predicted);
         lstResid->addItems(residuals);
         writeSums(*fit, -1);
         lblR->setText(correlationText(fit->r));
-        lblEqn->setText(linearEquation(line.m, line.b));
+        lblEqn->setText(linearEquation(line));
         cmdFX->setEnabled(true);
         cmdFY->setEnabled(true);
         writeChart();

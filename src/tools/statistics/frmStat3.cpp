@@ -181,7 +181,7 @@ void frmStat3::fitAndShow(QVector<double> x, QVector<double> y)
     lblR->setText(correlationText(fit->r));
     const int index = typeIndex(strType);
     if (index < 0) return;
-    lblEqn->setText(curveEquation(kTypes[index].curve, fit->m, fit->b));
+    lblEqn->setText(curveEquation(kTypes[index].curve, *fit));
     lblType->setText(curveTypeCaption(kTypes[index].curve));
 }
 

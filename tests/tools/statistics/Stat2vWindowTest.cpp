@@ -96,6 +96,7 @@ TEST_F(Stat2vWindow, Equations)
         std::vector<std::pair<QString, QString>> points;
         const char *equation, *correlation;
         QStringList predicted;
+        QStringList residuals = {};  // checked where given
     };
     const Case cases[] = {
         {{{"1", "2"}, {"2", "3"}, {"3", "4"}}, "Y =  X  +  1", "Correlation (r) = 100 %", {"2", "3", "4"}},
@@ -105,6 +106,13 @@ TEST_F(Stat2vWindow, Equations)
         {{{"0.1", "0.3"}, {"0.2", "0.6"}, {"0.3", "0.9"}}, "Y =  3 * X", "Correlation (r) = 100 %", {"0.3", "0.6", "0.9"}},
         {{{"0.07", "-0.161"}, {"0.14", "-0.322"}, {"0.21", "-0.483"}, {"0.28", "-0.644"}, {"0.35", "-0.805"}},
          "Y =  -2.3 * X", "Correlation (r) = -100 %", {"-0.161", "-0.322", "-0.483", "-0.644", "-0.805"}},
+        // The line y = 0.0055 x - 0.0065: slope, intercept, Pred Y and residuals of halves at the
+        // fourth place go to the even neighbour as they are.
+        {{{"1", "0"}, {"2", "0.003"}, {"4", "0.016"}}, "Y =  0.006 * X  -  0.006", "Correlation (r) = 98.783 %",
+         {"-0.001", "0.004", "0.016"}, {"0.001", "-0.002", "0"}},
+        // y = 0.847 x - 0.5095.
+        {{{"-6", "-8.269"}, {"-0.5", "3.477"}, {"8", "4.534"}}, "Y =  0.847 * X  -  0.51", "Correlation (r) = 84.068 %",
+         {"-5.592", "-0.933", "6.266"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
@@ -114,6 +122,9 @@ TEST_F(Stat2vWindow, Equations)
         EXPECT_EQ(kit::text(w, "lblEqn"), c.equation);
         EXPECT_EQ(kit::text(w, "lblR"), c.correlation);
         EXPECT_EQ(items("lstPred"), c.predicted);
+        if (!c.residuals.isEmpty()) {
+            EXPECT_EQ(items("lstResid"), c.residuals);
+        }
         EXPECT_TRUE(dialogs().messages.empty());
     }
 }

@@ -45,14 +45,15 @@ struct Sums {
 // Raises Overflow when a sum overflows.
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y);
 
-// The same five sums of typed values, exactly: Sx, Sy, Sx2, Sy2, Sxy.
-struct ExactSums {
+// A line fitted to typed values, exactly: the five sums, the slope and the intercept.
+struct ExactFit {
     mpq_class sx, sy, sx2, sy2, sxy;
+    mpq_class m, b;
 };
 
 struct LineFit {
     Sums sums;
-    std::optional<ExactSums> exact;  // a fit of typed values
+    std::optional<ExactFit> exact;  // a fit of typed values
     double m = 0;
     double b = 0;
     // Undefined when every y is the same; never above 1 in size.
@@ -72,8 +73,15 @@ QStringList sumCaptions(const LineFit& fit, int places);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
 QString correlationText(const std::optional<double>& r);
-// The linear equation, "Y =  2 * X  +  1" and its five siblings.
+// The linear equation, "Y =  2 * X  +  1" and its five siblings. From a fit of typed values, the
+// slope and intercept are rounded as the exact values they are (a slope of 0.0055 reads 0.006).
 QString linearEquation(double m, double b);
+QString linearEquation(const LineFit& fit);
+
+// The line's y at a point's x (Pred Y) and the point's y less it (its residual), each rounded to
+// `places` decimals; on the exact line for a fit of typed values, so a half is a half.
+double predictedY(const LineFit& fit, double x, int places);
+double residual(const LineFit& fit, double x, double y, int places);
 
 // Forecasts from a line, taken about the means of its points so that they keep their digits far
 // from 0; raise on a slope of 0 (Forecast X) or an overflow.
@@ -87,6 +95,7 @@ double log10Rounded(double v);
 // The equation and type captions of a curve from the line fitted to the transformed pairs;
 // raises Overflow when 10^b or 10^m is beyond a double.
 QString curveEquation(CurveType type, double m, double b);
+QString curveEquation(CurveType type, const LineFit& fit);
 QString curveTypeCaption(CurveType type);
 
 } // namespace stats

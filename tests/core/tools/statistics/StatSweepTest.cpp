@@ -186,7 +186,7 @@ TEST(StatSweep, TypedPointsOnADecimalLine)
                     ASSERT_TRUE(fit);
                     if (fit->b != b) ++wrongIntercepts;
                     const QString expected = linearEquation(m, b);
-                    if (linearEquation(fit->m, fit->b) != expected) ++wrongEquations;
+                    if (linearEquation(*fit) != expected) ++wrongEquations;
                     if (mTenths != 0) {
                         ASSERT_TRUE(fit->r);
                         EXPECT_EQ(*fit->r, mTenths > 0 ? 1.0 : -1.0);
@@ -204,10 +204,10 @@ TEST(StatSweep, TypedPointsOnADecimalLine)
     const std::optional<LineFit> steep = fitTypedLine({0, 1e-200}, {0, 1e-200});
     ASSERT_TRUE(steep);
     EXPECT_EQ(steep->m, 1);
-    EXPECT_EQ(linearEquation(steep->m, steep->b), "Y =  X");
+    EXPECT_EQ(linearEquation(*steep), "Y =  X");
     const std::optional<LineFit> origin = fitTypedLine({0.1, 0.2, 0.3}, {0.3, 0.6, 0.9});
     ASSERT_TRUE(origin);
-    EXPECT_EQ(linearEquation(origin->m, origin->b), "Y =  3 * X");
+    EXPECT_EQ(linearEquation(*origin), "Y =  3 * X");
 }
 
 // Typed points whose transformed pairs have a slope of exactly 0, fitted as the exponential,
@@ -250,16 +250,19 @@ TEST(StatSweep, CurvesWithAnExactZeroSlope)
                     if (c != a && rt::shortestDecimal(c) + rt::shortestDecimal(d) == rt::shortestDecimal(a) + rt::shortestDecimal(b))
                         flatInX.push_back({{a, b, c, d}, {p, p, q, q}});
             }
-    // The mean of the logarithms of flat y is the intercept of the power curve; the mean of y
-    // that of the logarithmic curve.
     auto logs = [](QVector<double> v) {
         for (double& e : v) e = log10Rounded(e);
         return v;
     };
-    auto mean = [](const QVector<double>& v) {
-        mpq_class sum;
-        for (double e : v) sum += rt::shortestDecimal(e);
-        return rt::nearestDouble(sum / int(v.size()));
+    // The flat line at the mean of the transformed y.
+    auto flatLine = [](const QVector<double>& v) {
+        ExactFit exact;
+        for (double e : v) exact.b += rt::shortestDecimal(e);
+        exact.b /= int(v.size());
+        LineFit line;
+        line.b = rt::nearestDouble(exact.b);
+        line.exact = exact;
+        return line;
     };
     int fits = 0, nonzeroSlopes = 0, wrongEquations = 0;
     auto check = [&](CurveType type, Points points) {
@@ -270,7 +273,7 @@ TEST(StatSweep, CurvesWithAnExactZeroSlope)
         ASSERT_TRUE(fit);
         ++fits;
         if (fit->m != 0 || std::signbit(fit->m)) ++nonzeroSlopes;
-        if (curveEquation(type, fit->m, fit->b) != curveEquation(type, 0, mean(y))) ++wrongEquations;
+        if (curveEquation(type, *fit) != curveEquation(type, flatLine(y))) ++wrongEquations;
     };
     for (const Points& points : flat) {
         check(CurveType::Logarithmic, points);
@@ -295,15 +298,15 @@ TEST(StatSweep, CurvesWithAnExactZeroSlope)
     }
     const std::optional<LineFit> square = fitTypedLine(logs({10, 100, 1000}), logs({100, 10000, 1000000}));
     ASSERT_TRUE(square);
-    EXPECT_EQ(curveEquation(CurveType::Power, square->m, square->b), "Y =  1  *  x^(2)");
+    EXPECT_EQ(curveEquation(CurveType::Power, *square), "Y =  1  *  x^(2)");
     const std::optional<LineFit> tens = fitTypedLine({1, 2, 3}, logs({10, 100, 1000}));
     ASSERT_TRUE(tens);
-    EXPECT_EQ(curveEquation(CurveType::Exponential, tens->m, tens->b), "Y =  1  *  (10)^x");
+    EXPECT_EQ(curveEquation(CurveType::Exponential, *tens), "Y =  1  *  (10)^x");
 
     // Logarithms 0, 1 and 3 of x with y that cancel on them.
     const std::optional<LineFit> reported = fitTypedLine(logs({1, 10, 1000}), {6.985, 0.21, 5.63});
     ASSERT_TRUE(reported);
-    EXPECT_EQ(curveEquation(CurveType::Logarithmic, reported->m, reported->b), "Y =  4.275  +  0 * Log(x)");
+    EXPECT_EQ(curveEquation(CurveType::Logarithmic, *reported), "Y =  4.275  +  0 * Log(x)");
     ASSERT_TRUE(reported->r);
     EXPECT_EQ(correlationText(reported->r), "Correlation (r) = 0 %");
 }
