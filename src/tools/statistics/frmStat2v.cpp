@@ -159,9 +159,8 @@ void frmStat2v::cmdFX_Click()
         return;
     }
     try {
-        const double x = forecastX(*y, line);
         showMoreInfo(QStringLiteral("For the known value,  Y = ") + rt::str(*y) + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("The forecasted value,  X = ") + rt::str(rt::round(x, 4)));
+                     + QStringLiteral("The forecasted value,  X = ") + rt::str(predictedX(line, *y, 4)));
     } catch (const rt::RuntimeError&) {
         // Forecasts fail silently.
     }
@@ -172,9 +171,8 @@ void frmStat2v::cmdFY_Click()
     const std::optional<double> x = askKnown(QStringLiteral("What is the known value for 'X'"), QStringLiteral("Forecast Y"));
     if (!x) return;
     try {
-        const double y = forecastY(*x, line);
         showMoreInfo(QStringLiteral("For the known value,  X = ") + rt::str(*x) + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("The forecasted value,  Y = ") + rt::str(rt::round(y, 4)));
+                     + QStringLiteral("The forecasted value,  Y = ") + rt::str(predictedY(line, *x, 4)));
     } catch (const rt::RuntimeError&) {
     }
 }

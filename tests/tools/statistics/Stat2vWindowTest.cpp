@@ -226,6 +226,27 @@ TEST_F(Stat2vWindow, Forecasts)
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
     EXPECT_TRUE(dialogs().messages.empty());
 
+    // On the line y = 3 x through decimal points, forecasts that are halves at the fifth place
+    // round to the even neighbour as they are.
+    kit::click(w, "cmdReset");
+    points({{"0.1", "0.3"}, {"0.2", "0.6"}, {"0.3", "0.9"}});
+    kit::click(w, "cmdCalc");
+    const struct {
+        const char *button, *known, *text;
+    } forecasts[] = {
+        {"cmdFY", "0.00005", "For the known value,  X = 5E-05\r\n\r\nThe forecasted value,  Y = 0.0002"},
+        {"cmdFY", "0.00095", "For the known value,  X = 0.00095\r\n\r\nThe forecasted value,  Y = 0.0028"},
+        {"cmdFX", "0.00015", "For the known value,  Y = 0.00015\r\n\r\nThe forecasted value,  X = 0"},
+        {"cmdFX", "0.00135", "For the known value,  Y = 0.00135\r\n\r\nThe forecasted value,  X = 0.0004"},
+        {"cmdFY", "0", "For the known value,  X = 0\r\n\r\nThe forecasted value,  Y = 0"},
+    };
+    for (const auto& f : forecasts) {
+        SCOPED_TRACE(f.text);
+        dialogs().inputAnswers = {QString::fromLatin1(f.known)};
+        kit::click(w, f.button);
+        EXPECT_EQ(w->moreInfo(), f.text);
+    }
+
     // A flat line: Forecast X says why it gives nothing.
     kit::click(w, "cmdReset");
     points({{"1", "4"}, {"2", "4"}, {"3", "4"}});
@@ -233,7 +254,7 @@ TEST_F(Stat2vWindow, Forecasts)
     dialogs().inputAnswers = {QString("5")};
     kit::click(w, "cmdFX");
     kit::expectMessage(dialogs(), "The slope is 0, so no single value of X gives this Y");
-    EXPECT_EQ(dialogs().modalWindows.size(), 2u);
+    EXPECT_EQ(dialogs().modalWindows.size(), 2u + std::size(forecasts));
 }
 
 // Points far from 0 (years, serial numbers) keep the digits of the line, its correlation and its

@@ -346,6 +346,13 @@ double residual(const LineFit& fit, double x, double y, int places)
     return rt::shownRounded(rt::shortestDecimal(y) - fit.exact->m * rt::shortestDecimal(x) - fit.exact->b, places);
 }
 
+double predictedX(const LineFit& fit, double y, int places)
+{
+    if (!fit.exact) return rt::round(forecastX(y, fit), places);
+    if (sgn(fit.exact->m) == 0) rt::raise(rt::ErrDivisionByZero);
+    return rt::shownRounded((rt::shortestDecimal(y) - fit.exact->b) / fit.exact->m, places);
+}
+
 double log10Rounded(double v) { return rt::round(rt::div(rt::log(v), std::log(10.0)), 8); }
 
 QString curveEquation(CurveType type, double m, double b) { return curveText(type, coefficients(m, b)); }

@@ -78,10 +78,13 @@ QString correlationText(const std::optional<double>& r);
 QString linearEquation(double m, double b);
 QString linearEquation(const LineFit& fit);
 
-// The line's y at a point's x (Pred Y) and the point's y less it (its residual), each rounded to
-// `places` decimals; on the exact line for a fit of typed values, so a half is a half.
+// The line's y at an x (Pred Y, Forecast Y), a point's y less it (its residual) and the line's x
+// at a y (Forecast X), each rounded to `places` decimals; on the exact line for a fit of typed
+// values, so a half is a half. Forecast X raises Division by zero on a slope of 0; each raises
+// Overflow beyond a double.
 double predictedY(const LineFit& fit, double x, int places);
 double residual(const LineFit& fit, double x, double y, int places);
+double predictedX(const LineFit& fit, double y, int places);
 
 // Forecasts from a line, taken about the means of its points so that they keep their digits far
 // from 0; raise on a slope of 0 (Forecast X) or an overflow.
