@@ -11,5 +11,8 @@ double shownDouble(const mpq_class& x);
 // 3 places is 0, 0.0015 is 0.002), as the double nearest the rounded value; beyond a double's
 // range Overflow. places < 0 raises Invalid procedure call, as Round does.
 double shownRounded(const mpq_class& x, int places);
+// √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
+// to the even neighbour). x < 0 raises Invalid procedure call.
+double shownRoundedSqrt(const mpq_class& x, int places);
 
 } // namespace rt

@@ -92,4 +92,18 @@ TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
     EXPECT_THROW(rt::shownRounded(mpq_class(huge), 2), rt::RuntimeError);
 }
 
+TEST(ExactQuantities, ShownRoundedSqrtDecidesHalvesOnTheSquare)
+{
+    struct Case { const char* x; int places; double shown; };
+    for (const Case c : {Case{"9/400", 1, 0.2}, {"9/40000000000", 5, 0.00002}, {"49/40000000000", 5, 0.00004},
+                         {"2", 5, 1.41421}, {"0", 5, 0.0}, {"1/4", 0, 0.0}, {"9/4", 0, 2.0}, {"25/4", 0, 2.0},
+                         {"1002001/4", 0, 500.0}, {"1002002/4", 0, 501.0}, {"1002000/4", 0, 500.0}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        EXPECT_EQ(rt::shownRoundedSqrt(x, c.places), c.shown);
+    }
+    EXPECT_THROW(rt::shownRoundedSqrt(q("-1/100"), 2), rt::RuntimeError);
+}
+
 } // namespace

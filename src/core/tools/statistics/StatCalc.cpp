@@ -107,14 +107,28 @@ OneVariable oneVariable(const QVector<double>& a)
 {
     OneVariable r;
     const int n = int(a.size());
+    // The results are worked out on the decimals the values read as (three values of 0.1 have a
+    // mean of 0.1 and no spread at all). Each step also runs in doubles, whose results are not
+    // shown: a sum beyond a double's range stops the summary there with Overflow.
+    std::vector<mpq_class> e;
+    mpq_class exactSum;
+    for (double v : a) {
+        e.push_back(rt::shortestDecimal(v));
+        exactSum += e.back();
+    }
     try {
         r.number = QStringLiteral("Number of values (n) = ") + rt::str(n);
         double sum = 0;
         for (double v : a) sum = rt::add(sum, v);
         const double mean = rt::div(sum, n);
-        r.mean = QStringLiteral("Mean (average) = ") + rounded5(mean);
+        const mpq_class exactMean = exactSum / n;
+        r.mean = QStringLiteral("Mean (average) = ") + rt::str(rt::shownRounded(exactMean, 5));
         r.geometricMean = QStringLiteral("Geometric Mean = ") + geometricMeanText(a);
-        const double median = n % 2 == 1 ? a[n / 2] : rt::add(a[n / 2 - 1], a[n / 2]) / 2;
+        double median = a[n / 2];
+        if (n % 2 == 0) {
+            rt::add(a[n / 2 - 1], a[n / 2]);
+            median = rt::shownDouble((e[size_t(n / 2 - 1)] + e[size_t(n / 2)]) / 2);
+        }
         r.median = QStringLiteral("Median (middle) = ") + rt::str(median);
         for (int i = 0; i < n; ++i) {
             if (i == 0 || a[i] != a[i - 1])
@@ -127,15 +141,22 @@ OneVariable oneVariable(const QVector<double>& a)
         r.mode = modeText(r.frequencies);
         r.unique = QStringLiteral("Number of unique values (c) = ") + rt::str(int(r.frequencies.size()));
         double ss = 0;
-        for (double v : a) {
-            const double d = rt::sub(v, mean);
+        mpq_class exactSs;
+        for (int i = 0; i < n; ++i) {
+            const double d = rt::sub(a[i], mean);
             ss = rt::add(ss, rt::mul(d, d));
+            const mpq_class exactD = e[size_t(i)] - exactMean;
+            exactSs += exactD * exactD;
         }
-        r.sdPopulation = QStringLiteral("Pop. Std Dev = ") + rounded5(rt::sqrt(rt::div(ss, n)));
-        r.sdSample = QStringLiteral("Sample Std Dev = ") + rounded5(rt::sqrt(rt::div(ss, n - 1)));
+        rt::sqrt(rt::div(ss, n));
+        r.sdPopulation = QStringLiteral("Pop. Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / n, 5));
+        rt::sqrt(rt::div(ss, n - 1));
+        r.sdSample = QStringLiteral("Sample Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / (n - 1), 5));
+        rt::sub(a.last(), a.first());
         r.range = QStringLiteral("Range (") + rt::str(a.first()) + QStringLiteral(" --> ") + rt::str(a.last())
-                  + QStringLiteral(") = ") + rt::str(rt::sub(a.last(), a.first()));
-        r.midrange = QStringLiteral("Midrange = ") + rt::str(rt::add(a.first(), a.last()) / 2);
+                  + QStringLiteral(") = ") + rt::str(rt::shownDouble(e.back() - e.front()));
+        rt::add(a.first(), a.last());
+        r.midrange = QStringLiteral("Midrange = ") + rt::str(rt::shownDouble((e.front() + e.back()) / 2));
     } catch (const rt::RuntimeError& error) {
         r.error = error;
     }
