@@ -34,14 +34,16 @@ double shownQuotient(const mpz_class& whole, const mpz_class& scale)
 
 } // namespace
 
-double shownRounded(const mpq_class& x, int places)
+double shownRounded(const mpq_class& x, int places, Halves halves)
 {
     const mpz_class scale = powerOfTen(places);
     const mpq_class scaled = x * scale;
     mpz_class whole;
     mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
     const int half = cmp(mpq_class(scaled - whole), mpq_class(1, 2));
-    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
+    // On a half, whole (the floor) is the neighbour towards -infinity.
+    const bool up = halves == Halves::ToEven ? mpz_odd_p(whole.get_mpz_t()) != 0 : sgn(scaled) > 0;
+    if (half > 0 || (half == 0 && up)) ++whole;
     return shownQuotient(whole, scale);
 }
 

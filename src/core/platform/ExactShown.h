@@ -7,10 +7,14 @@ namespace rt {
 // The double nearest x (an exact 0 is "0", never -0); beyond a double's range Overflow.
 double shownDouble(const mpq_class& x);
 
-// x rounded to `places` decimals, halves to the even neighbour, decided on x itself (0.0005 to
-// 3 places is 0, 0.0015 is 0.002), as the double nearest the rounded value; beyond a double's
-// range Overflow. places < 0 raises Invalid procedure call, as Round does.
-double shownRounded(const mpq_class& x, int places);
+// Where halves of the last place go: to the even neighbour (Round) or away from 0 (the format
+// patterns, money).
+enum class Halves { ToEven, AwayFromZero };
+
+// x rounded to `places` decimals, decided on x itself (0.0005 to 3 places is 0, 0.0015 is 0.002),
+// as the double nearest the rounded value; beyond a double's range Overflow. places < 0 raises
+// Invalid procedure call, as Round does.
+double shownRounded(const mpq_class& x, int places, Halves halves = Halves::ToEven);
 // √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
 // to the even neighbour). x < 0 raises Invalid procedure call.
 double shownRoundedSqrt(const mpq_class& x, int places);

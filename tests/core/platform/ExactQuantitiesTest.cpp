@@ -86,6 +86,12 @@ TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
         EXPECT_EQ(shown, c.shown);
         EXPECT_FALSE(std::signbit(shown) && shown == 0);
     }
+    // Away from 0, as money is written.
+    for (const Case c : {Case{"1/200", 2, 0.01}, {"-1/200", 2, -0.01}, {"1/300", 2, 0.0}, {"5/2", 0, 3.0}, {"-5/2", 0, -3.0},
+                         {"7/2", 0, 4.0}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(rt::shownRounded(q(c.x), c.places, rt::Halves::AwayFromZero), c.shown);
+    }
     EXPECT_THROW(rt::shownRounded(q("1/2"), -1), rt::RuntimeError);
     mpz_class huge;
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
