@@ -1,5 +1,7 @@
 #pragma once
 // An exact result as the double a window shows.
+#include <QString>
+#include <cstdint>
 #include <gmpxx.h>
 
 namespace rt {
@@ -15,6 +17,11 @@ enum class Halves { ToEven, AwayFromZero };
 // as the double nearest the rounded value; beyond a double's range Overflow. places < 0 raises
 // Invalid procedure call, as Round does.
 double shownRounded(const mpq_class& x, int places, Halves halves = Halves::ToEven);
+// FormatNum of an exact value: x rounded to n places, or in scientific notation when |x| > 100000 or
+// 0 < |x| < 0.001, each decided and rounded on x itself (0.3 / 300 is 0.001 exactly, not
+// 9.99999999999999E-4). Overflow beyond a double's range.
+QString shownFormatNum(const mpq_class& x, int16_t n);
+
 // √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
 // to the even neighbour). x < 0 raises Invalid procedure call.
 double shownRoundedSqrt(const mpq_class& x, int places);

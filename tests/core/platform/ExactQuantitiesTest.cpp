@@ -98,6 +98,25 @@ TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
     EXPECT_THROW(rt::shownRounded(mpq_class(huge), 2), rt::RuntimeError);
 }
 
+TEST(ExactQuantities, ShownFormatNumDecidesOnTheExactValue)
+{
+    struct Case { const char* x; int n; const char* text; };
+    for (const Case c : {Case{"123456789/1000", 5, "1.23457E+5"}, {"200000", 5, "2.0E+5"}, {"100000", 5, "100000"},
+                         {"1/1000", 5, "0.001"}, {"99/100000", 5, "9.9E-4"}, {"0", 5, "0"}, {"1/8", 2, "0.12"},
+                         {"-1/2000", 2, "-5.0E-4"}, {"5/2", 0, "2"}, {"1234567", 1, "1.2E+6"}, {"-1/250", 2, "0"},
+                         // Halves of the scientific form go away from 0; 9.999995E+5 carries into 1.0E+6.
+                         {"1234565", 5, "1.23457E+6"}, {"-1234565/10000000000", 5, "-1.23457E-4"},
+                         {"9999995/10", 5, "1.0E+6"}, {"1/100000000000000000000000", 5, "1.0E-23"}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        EXPECT_EQ(rt::shownFormatNum(x, int16_t(c.n)), QString::fromLatin1(c.text));
+    }
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
+    EXPECT_THROW(rt::shownFormatNum(mpq_class(huge), 5), rt::RuntimeError);
+}
+
 TEST(ExactQuantities, ShownRoundedSqrtDecidesHalvesOnTheSquare)
 {
     struct Case { const char* x; int places; double shown; };

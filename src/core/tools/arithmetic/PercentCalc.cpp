@@ -34,8 +34,6 @@ int percentKind(const QString& letter)
 PercentResult solvePercent(int kind, const QString& first, const QString& second, bool currency)
 {
     if (first.isEmpty() || second.isEmpty()) return refuse(QString::fromLatin1(kNeedBoth[kind]), -1);
-    rt::toDouble(first);
-    rt::toDouble(second);
     // The answer is worked out on the decimals typed and rounded as the value it is: 50 % of
     // 0.001 is 0.0005, a half that rounds to 0.
     const mpq_class a = rt::exactNumber(first);

@@ -30,19 +30,8 @@ struct SheetRow {
 };
 
 mpq_class decimal(const char* text) { return rt::exactNumber(QString::fromLatin1(text)); }
-// The value a text spells, exactly; a blank text is 0. toDouble's reading first, so that a text it
-// refuses raises the same error.
-mpq_class readOrZero(const QString& text)
-{
-    if (text.isEmpty()) return 0;
-    rt::toDouble(text);
-    return rt::exactNumber(text);
-}
-mpq_class readNumber(const QString& text)
-{
-    rt::toDouble(text);
-    return rt::exactNumber(text);
-}
+// The value a text spells, exactly; a blank text is 0.
+mpq_class readOrZero(const QString& text) { return text.isEmpty() ? mpq_class(0) : rt::exactNumber(text); }
 // A mass in the ratio of two molar masses.
 mpq_class share(const mpq_class& mass, const char* part, const char* whole) { return mass * decimal(part) / decimal(whole); }
 
@@ -87,7 +76,6 @@ bool isInt(double num, double prec) { return isWhole(rt::shortestDecimal(num), r
 bool isInt(const QString& num, double prec)
 {
     if (num.isEmpty()) return true;
-    rt::toDouble(num);
     return isWhole(rt::exactNumber(num), rt::shortestDecimal(prec));
 }
 
@@ -121,7 +109,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
                 return result;
             }
             const MolarEntry& element = elements[size_t(p - 1)];
-            rows.push_back({element.symbol, rt::shortestDecimal(element.mass), readNumber(in.values[i]), 0, 0, 0});
+            rows.push_back({element.symbol, rt::shortestDecimal(element.mass), rt::exactNumber(in.values[i]), 0, 0, 0});
         }
         // The percentages as typed: 33.3 three times is 99.9, which is accepted.
         mpq_class total = 0;
@@ -134,12 +122,12 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
         }
     } else {
         const mpq_class s = readOrZero(in.values[0]);
-        const mpq_class c = share(readNumber(in.values[1]), "12.011", "44.0098");
-        const mpq_class h = share(readNumber(in.values[2]), "2.016", "18.0152");
+        const mpq_class c = share(rt::exactNumber(in.values[1]), "12.011", "44.0098");
+        const mpq_class h = share(rt::exactNumber(in.values[2]), "2.016", "18.0152");
         const bool nitrogen = kind == u"D" || kind == u"E";
         mpq_class x = 0;
         if (nitrogen) {
-            const mpq_class m = readNumber(in.values[3]);
+            const mpq_class m = rt::exactNumber(in.values[3]);
             const QString& compound = in.symbols[3];
             if (compound == u"N2")
                 x = m;
