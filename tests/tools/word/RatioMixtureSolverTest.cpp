@@ -130,6 +130,13 @@ TEST(MixtureSteps, PoundsAndCosts)
           {13, " 30 - X = lbs of Product B = 0"},
           {16, " 0 lbs B * $5.00 per lb = $0.00   cost due to Prod B"}}},
         {"none of product A", mixture(2, 5, 30, 5), {{10, " X = 0   :solve for X"}, {12, " X = lbs of Product A = 0"}}},
+        // The prices as typed: no binary residue in a difference, and a half at the fifth place of X
+        // goes to the even neighbour.
+        {"decimal prices", mixture(4.11, 4.97, 192, 4.3),
+         {{6, " -0.86X + 954.24 = 825.6   :combine like terms"}, {8, " -0.86X = -128.64"}}},
+        {"a half in X", mixture(8.54, 9.5, 35.5, 8.96),
+         {{10, " X = 19.9688   :solve for X"}, {12, " X = lbs of Product A = 19.9688"}}},
+        {"a half in X, rounded down", mixture(1.76, 4.96, 56.1, 4.76), {{10, " X = 3.5062   :solve for X"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
