@@ -40,6 +40,10 @@ TEST(RatioSteps, ThreeAndFourTerms)
     EXPECT_EQ(sum[5], " (1 + 1 + 1) * X = 10   :factor out X");
     EXPECT_EQ(sum[7], " X = 3.333333   :divide both sides by 3");
     EXPECT_EQ(sum[11], " 1X = 3rd number = (1 * 3.333333)  =  3.333333");
+    // 819 x 31097 / 1664 is 15305.5546875, a half at the seventh place: to the even neighbour.
+    const QStringList halves = linesOf(word::solveRatio(ratio({131, 819, 714}, false, 31097)));
+    ASSERT_EQ(halves.size(), 13);
+    EXPECT_EQ(halves[10], " 819X = 2nd number = (819 * 18.688101)  =  15305.554688");
 
     const QStringList cube = linesOf(word::solveRatio(ratio({1, 2, 4}, true, 64)));
     ASSERT_EQ(cube.size(), 15);
