@@ -1,6 +1,7 @@
 #include "platform/ExactShown.h"
 
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberRoutines.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -51,6 +52,8 @@ mpq_class roundToPlaces(const mpq_class& x, int places, Halves halves)
 } // namespace
 
 double shownRounded(const mpq_class& x, int places, Halves halves) { return shownDouble(roundToPlaces(x, places, halves)); }
+
+double shownRounded(double x, int places) { return shownRounded(shortestDecimal(x), places); }
 
 double shownRoundedSqrt(const mpq_class& x, int places)
 {

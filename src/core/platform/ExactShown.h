@@ -22,6 +22,10 @@ double shownRounded(const mpq_class& x, int places, Halves halves = Halves::ToEv
 // 9.99999999999999E-4). Overflow beyond a double's range.
 QString shownFormatNum(const mpq_class& x, int16_t n);
 
+// A double rounded as the decimal it reads as (its shortest decimal): for the double nearest an
+// exact result such as 1.0015, the half that result is (Round on the double itself gives 1.001).
+double shownRounded(double x, int places);
+
 // √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
 // to the even neighbour). x < 0 raises Invalid procedure call.
 double shownRoundedSqrt(const mpq_class& x, int places);

@@ -92,6 +92,11 @@ TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
         SCOPED_TRACE(c.x);
         EXPECT_EQ(rt::shownRounded(q(c.x), c.places, rt::Halves::AwayFromZero), c.shown);
     }
+    // A double is rounded as the decimal it reads as: 8198.8705 is a half, which Round on the
+    // double itself (8198.87050000000044...) would round up.
+    EXPECT_EQ(rt::shownRounded(8198.8705, 3), 8198.87);
+    EXPECT_EQ(rt::shownRounded(-8333.8425, 3), -8333.842);
+    EXPECT_EQ(rt::shownRounded(0.0015, 3), 0.002);
     EXPECT_THROW(rt::shownRounded(q("1/2"), -1), rt::RuntimeError);
     mpz_class huge;
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
