@@ -35,6 +35,12 @@ mpq_class shortestDecimal(double x)
     return exactDecimal(negative, digits, exponent);
 }
 
+mpq_class exactQuotient(const mpq_class& a, const mpq_class& b)
+{
+    if (sgn(b) == 0) raise(sgn(a) == 0 ? ErrOverflow : ErrDivisionByZero);
+    return a / b;
+}
+
 mpq_class discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& c) { return b * b - 4 * a * c; }
 
 mpq_class determinant(std::vector<std::vector<mpq_class>> rows)

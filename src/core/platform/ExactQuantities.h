@@ -17,6 +17,9 @@ mpq_class wholeExact(const QString& text);
 // was a short decimal; where the text is at hand, exactNumber reads it as typed.
 mpq_class shortestDecimal(double x);
 
+// a / b, refused as rt::div refuses it: Division by zero for b = 0, Overflow for 0 / 0.
+mpq_class exactQuotient(const mpq_class& a, const mpq_class& b);
+
 // b² − 4ac.
 mpq_class discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& c);
 

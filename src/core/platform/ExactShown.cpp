@@ -1,8 +1,12 @@
 #include "platform/ExactShown.h"
 
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/NumberRoutines.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -12,6 +16,82 @@ double shownDouble(const mpq_class& x)
     const double value = nearestDouble(x);
     if (!std::isfinite(value)) raise(ErrOverflow);
     return value;
+}
+
+namespace {
+
+mpz_class powerOfTen(int places)
+{
+    if (places < 0) raise(ErrInvalidCall);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
+    return scale;
+}
+
+// whole / scale, halves already settled.
+mpq_class quotient(const mpz_class& whole, const mpz_class& scale)
+{
+    mpq_class q(whole, scale);
+    q.canonicalize();
+    return q;
+}
+
+mpq_class roundToPlaces(const mpq_class& x, int places, Halves halves)
+{
+    const mpz_class scale = powerOfTen(places);
+    const mpq_class scaled = x * scale;
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    const int half = cmp(mpq_class(scaled - whole), mpq_class(1, 2));
+    // On a half, whole (the floor) is the neighbour towards -infinity.
+    const bool up = halves == Halves::ToEven ? mpz_odd_p(whole.get_mpz_t()) != 0 : sgn(scaled) > 0;
+    if (half > 0 || (half == 0 && up)) ++whole;
+    return quotient(whole, scale);
+}
+
+} // namespace
+
+double shownRounded(const mpq_class& x, int places, Halves halves) { return shownDouble(roundToPlaces(x, places, halves)); }
+
+double shownRounded(double x, int places) { return shownRounded(shortestDecimal(x), places); }
+
+double shownRoundedSqrt(const mpq_class& x, int places)
+{
+    if (sgn(x) < 0) raise(ErrInvalidCall);
+    const mpz_class scale = powerOfTen(places);
+    // y = x 10^(2 places); the whole part of √y is the whole square root of the whole part of y,
+    // and √y lies above, on or below that plus a half as y does against its square.
+    const mpq_class y = x * scale * scale;
+    mpz_class floorY, whole;
+    mpz_fdiv_q(floorY.get_mpz_t(), y.get_num_mpz_t(), y.get_den_mpz_t());
+    mpz_sqrt(whole.get_mpz_t(), floorY.get_mpz_t());
+    const int half = cmp(y, mpq_class(whole * whole + whole) + mpq_class(1, 4));
+    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
+    return shownDouble(quotient(whole, scale));
+}
+
+QString shownFormatNum(const mpq_class& x, int16_t n)
+{
+    const mpq_class size = abs(x);
+    if (!(size > 100000 || (size < mpq_class(1, 1000) && sgn(x) != 0))) return str(shownRounded(x, std::max<int>(0, n)));
+    const double nearest = shownDouble(x);
+    // Below a double's range FormatNum writes what the double holds.
+    if (nearest == 0) return FormatNum(nearest, n);
+    // The pattern writes one digit before the point and max(1, n) after it, halves away from 0:
+    // x is rounded so first, as the decimal it is, and the pattern then has no half left to meet.
+    long exponent = long(std::floor(std::log10(std::fabs(nearest))));
+    auto power = [](long e) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+        return e < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
+    };
+    while (power(exponent) > size) --exponent;
+    while (power(exponent + 1) <= size) ++exponent;
+    const int decimals = std::max<int>(1, n);
+    const mpq_class scale = power(exponent);
+    const double rounded = shownDouble(roundToPlaces(x / scale, decimals, Halves::AwayFromZero) * scale);
+    const QString pattern = QStringLiteral("0.0") + QString(std::max(0, n - 1), QLatin1Char('#')) + QStringLiteral("E+0");
+    return format(rounded, pattern);
 }
 
 } // namespace rt

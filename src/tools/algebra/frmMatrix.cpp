@@ -356,12 +356,9 @@ void frmMatrix::ShowResult(const QString& key)
     }
 }
 
-void frmMatrix::showEntryWise(const std::function<double(int, int)>& entry, const QString& key)
+void frmMatrix::showEntryWise(const Matrix& result, const QString& key)
 {
     // Computed whole before anything is written, so an error leaves MatC and M1 as they were.
-    Matrix result(M1R, M1C);
-    for (int r = 0; r < M1R; ++r)
-        for (int c = 0; c < M1C; ++c) result(r, c) = entry(r, c);
     MatC = result;
     replaceM1(MatC);
     ShowResult(key);
@@ -377,9 +374,7 @@ void frmMatrix::elementWise(bool subtract)
     }
     try {
         if (!ReadMatrix(1) || !ReadMatrix(2)) return;
-        showEntryWise(
-            [&](int r, int c) { return subtract ? rt::sub(MatA(r, c), MatB(r, c)) : rt::add(MatA(r, c), MatB(r, c)); },
-            subtract ? QStringLiteral("Subtract") : QStringLiteral("Add"));
+        showEntryWise(algebra::entryWise(MatA, MatB, subtract), subtract ? QStringLiteral("Subtract") : QStringLiteral("Add"));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }
@@ -400,8 +395,7 @@ void frmMatrix::scalarOp(bool divide)
     try {
         Scalar = rt::toDouble(txtScalar->text());
         if (!ReadMatrix(1)) return;
-        showEntryWise([&](int r, int c) { return divide ? rt::div(MatA(r, c), Scalar) : rt::mul(MatA(r, c), Scalar); },
-                      divide ? QStringLiteral("DScalar") : QStringLiteral("Scalar"));
+        showEntryWise(algebra::scaled(MatA, Scalar, divide), divide ? QStringLiteral("DScalar") : QStringLiteral("Scalar"));
     } catch (const rt::RuntimeError& error) {
         reportError(error);
     }

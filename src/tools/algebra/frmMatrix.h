@@ -6,7 +6,6 @@
 #include "tools/algebra/MatrixAlgebra.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -73,7 +72,7 @@ private:
     void clearGrid(Grid& grid);
     void setSize(Grid& grid, int rows, int cols);
     // MatC over M1's size, entry by entry, then the replace step and the output text.
-    void showEntryWise(const std::function<double(int, int)>& entry, const QString& key);
+    void showEntryWise(const algebra::Matrix& result, const QString& key);
     void elementWise(bool subtract);
     void scalarOp(bool divide);
     void calculationFailed();

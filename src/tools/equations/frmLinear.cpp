@@ -3,6 +3,8 @@
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
 #include "platform/ExactFraction.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -230,7 +232,7 @@ void frmLinear::solveThree()
         return;
     }
     const auto& xyz = *solution;
-    const QString x = FormatNum(xyz[0], 5), y = FormatNum(xyz[1], 5), z = FormatNum(xyz[2], 5);
+    const QString x = shown(xyz[0]), y = shown(xyz[1]), z = shown(xyz[2]);
     lblA->setText(x);
     lblB->setText(y);
     lblC->setText(z);
@@ -255,13 +257,17 @@ void frmLinear::solveTwo()
         errorBox(kZeroDeterminant);
         return;
     }
-    const QString x = FormatNum((*solution)[0], 5), y = FormatNum((*solution)[1], 5);
+    const QString x = shown((*solution)[0]), y = shown((*solution)[1]);
     lblA->setText(x);
     lblC->setText(y);
     cmdGraph->setEnabled(true);
 }
 
 mpq_class frmLinear::exactValue(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
+
+// A solution, the double nearest the exact one, written by FormatNum to 5 places as the decimal it
+// reads as: 2.000025 is a half.
+QString frmLinear::shown(double x) { return rt::shownFormatNum(rt::shortestDecimal(x), 5); }
 
 void frmLinear::cmdMB_Click(int index)
 {

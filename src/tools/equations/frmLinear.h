@@ -36,6 +36,7 @@ private:
     void solveThree();
     // The exact value a box's text spells, as readFraction reads it (a refused fraction is 0).
     static mpq_class exactValue(const NumericBox* box);
+    static QString shown(double solution);
     void clearResults();
     bool twoEquations() const;
 

@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ControlColours.h"
 #include "platform/ExactFraction.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
@@ -222,8 +223,8 @@ void frmESL::cmdReset_Click()
 
 void frmESL::cmdGraph_Click()
 {
-    const QString slopeText = rt::str(rt::round(slope, 3));
-    const QString yintText = rt::str(rt::round(yint, 3));
+    const QString slopeText = rt::str(rt::shownRounded(slope, 3));
+    const QString yintText = rt::str(rt::shownRounded(yint, 3));
     ToolHandOff(this, {QStringLiteral("frmGraph"), true, HandOffPlacement::BeforeWrites,
                        {{QStringLiteral("txtMN"), slopeText}, {QStringLiteral("txtBN"), yintText}}});
 }

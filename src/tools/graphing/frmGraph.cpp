@@ -114,7 +114,7 @@ void frmGraph::cmdGraph_Click()
         const graphing::AxisRange axes = graphing::LineGraphAxes(*n, dblB);
         const graphing::Line line{dblM, dblB};
         const graphing::ChartGrid grid = graphing::lineGraphData(line, axes);
-        const graphing::LineLabels labels = graphing::lineLabels(line);
+        const graphing::LineLabels labels = graphing::lineLabels(exactLine);
         Chart->draw(grid, axes);
         lblXInt->setText(labels.xInt);
         lblYInt->setText(labels.yInt);

@@ -188,15 +188,12 @@ void PairedStatWindow::buildSumLabels(int left, int top, int width, int step)
     for (int i = 0; i < 6; ++i) *labels[i] = addResult(QString::fromLatin1(names[i]), left, top + i * step, width, step - 20);
 }
 
-void PairedStatWindow::writeSums(const stats::Sums& s, int places)
+void PairedStatWindow::writeSums(const stats::LineFit& fit, int places)
 {
-    auto text = [places](double v) { return rt::str(places < 0 ? v : rt::round(v, places)); };
-    lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(s.n));
-    lblX->setText(QStringLiteral("Sum of X values = ") + text(s.sx));
-    lblY->setText(QStringLiteral("Sum of Y values = ") + text(s.sy));
-    lblX2->setText(QStringLiteral("Sum of X^2 values = ") + text(s.sx2));
-    lbly2->setText(QStringLiteral("Sum of Y^2 values = ") + text(s.sy2));
-    lblxy->setText(QStringLiteral("Sum of XY values = ") + text(s.sxy));
+    lblNum->setText(QStringLiteral("Number of values (n) = ") + rt::str(fit.sums.n));
+    const QStringList captions = stats::sumCaptions(fit, places);
+    const QList<QLabel*> labels{lblX, lblY, lblX2, lbly2, lblxy};
+    for (int i = 0; i < labels.size(); ++i) labels[i]->setText(captions.value(i));
 }
 
 void PairedStatWindow::clearSums()

@@ -12,7 +12,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 namespace stats {
-struct Sums;
+struct LineFit;
 }
 
 class StatWindow : public ModuleWindow {
@@ -84,8 +84,8 @@ protected:
 
     // The sum labels lblNum, lblX, lblY, lblX2, lbly2 and lblxy, one under the other.
     void buildSumLabels(int left, int top, int width, int step);
-    // Each sum rounded to `places` decimals, or as it is for -1.
-    void writeSums(const stats::Sums& sums, int places);
+    // The count and each sum of the fit rounded to `places` decimals, or as it is for -1.
+    void writeSums(const stats::LineFit& fit, int places);
     void clearSums();
 
     NumericBox* txtX = nullptr;

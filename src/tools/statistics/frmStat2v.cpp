@@ -103,15 +103,14 @@ void frmStat2v::cmdCalc_Click()
         line = *fit;
         QStringList predicted, residuals;
         for (int i = 0; i < X.size(); ++i) {
-            const double p = forecastY(X[i], line);
-            predicted << rt::str(rt::round(p, 3));
-            residuals << rt::str(rt::round(rt::sub(Y[i], p), 3));
+            predicted << rt::str(predictedY(line, X[i], 3));
+            residuals << rt::str(residual(line, X[i], Y[i], 3));
         }
         lstPred->addItems(predicted);
         lstResid->addItems(residuals);
-        writeSums(fit->sums, -1);
+        writeSums(*fit, -1);
         lblR->setText(correlationText(fit->r));
-        lblEqn->setText(linearEquation(line.m, line.b));
+        lblEqn->setText(linearEquation(line));
         cmdFX->setEnabled(true);
         cmdFY->setEnabled(true);
         writeChart();
@@ -160,9 +159,8 @@ void frmStat2v::cmdFX_Click()
         return;
     }
     try {
-        const double x = forecastX(*y, line);
         showMoreInfo(QStringLiteral("For the known value,  Y = ") + rt::str(*y) + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("The forecasted value,  X = ") + rt::str(rt::round(x, 4)));
+                     + QStringLiteral("The forecasted value,  X = ") + rt::str(predictedX(line, *y, 4)));
     } catch (const rt::RuntimeError&) {
         // Forecasts fail silently.
     }
@@ -173,9 +171,8 @@ void frmStat2v::cmdFY_Click()
     const std::optional<double> x = askKnown(QStringLiteral("What is the known value for 'X'"), QStringLiteral("Forecast Y"));
     if (!x) return;
     try {
-        const double y = forecastY(*x, line);
         showMoreInfo(QStringLiteral("For the known value,  X = ") + rt::str(*x) + QStringLiteral("\r\n\r\n")
-                     + QStringLiteral("The forecasted value,  Y = ") + rt::str(rt::round(y, 4)));
+                     + QStringLiteral("The forecasted value,  Y = ") + rt::str(predictedY(line, *x, 4)));
     } catch (const rt::RuntimeError&) {
     }
 }

@@ -154,7 +154,8 @@ void frmStat3::cmdCalc_Click()
             lstLogY->addItem(rt::str(log10Rounded(y[i])));
             lstLogX->addItem(rt::str(log10Rounded(x[i])));
         }
-        // The fit reads the logarithms as the lists show them, rounded to 8 places.
+        // The fit reads the logarithms as the lists show them, rounded to 8 places, and works on
+        // them as the decimals they are, so a slope that cancels is exactly 0.
         if (strType == u"EXP") {
             y = toValues(rows(lstLogY));
         } else if (strType == u"PWR") {
@@ -171,16 +172,16 @@ void frmStat3::cmdCalc_Click()
 
 void frmStat3::fitAndShow(QVector<double> x, QVector<double> y)
 {
-    const std::optional<LineFit> fit = fitLine(x, y);
+    const std::optional<LineFit> fit = fitTypedLine(x, y);
     if (!fit) {
         rt::dialogs().msgBox(QStringLiteral("Horizontal line, No Slope"), rt::vbInformation, QStringLiteral("Info"));
         return;
     }
-    writeSums(fit->sums, 6);
+    writeSums(*fit, 6);
     lblR->setText(correlationText(fit->r));
     const int index = typeIndex(strType);
     if (index < 0) return;
-    lblEqn->setText(curveEquation(kTypes[index].curve, fit->m, fit->b));
+    lblEqn->setText(curveEquation(kTypes[index].curve, *fit));
     lblType->setText(curveTypeCaption(kTypes[index].curve));
 }
 

@@ -1,6 +1,7 @@
 // The exact quantities verdicts are made on: typed decimals as the values they spell, ties that
 // doubles miss, and roots rounded once.
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -69,6 +70,70 @@ TEST(ExactQuantities, NearestSqrtRoundsOnce)
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 700);
     EXPECT_THROW(rt::nearestSqrt(mpq_class(huge)), rt::RuntimeError);
     EXPECT_EQ(rt::nearestSqrt(mpq_class(mpz_class(1), huge)), 0.0); // √1E-700 lies below every double
+}
+
+TEST(ExactQuantities, ShownRoundedDecidesHalvesOnTheExactValue)
+{
+    // Halves go to the even neighbour as the value is, not as its double happens to lie.
+    struct Case { const char* x; int places; double shown; };
+    for (const Case c : {Case{"1/2000", 3, 0.0}, {"3/2000", 3, 0.002}, {"-3/2000", 3, -0.002}, {"-1/2000", 3, 0.0},
+                         {"10000005/10000000", 6, 1.0}, {"4275/1000", 3, 4.275}, {"2091/2000", 3, 1.046},
+                         {"5/2", 0, 2.0}, {"7/2", 0, 4.0}, {"1/3", 5, 0.33333}, {"0", 6, 0.0}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        const double shown = rt::shownRounded(x, c.places);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(std::signbit(shown) && shown == 0);
+    }
+    // Away from 0, as money is written.
+    for (const Case c : {Case{"1/200", 2, 0.01}, {"-1/200", 2, -0.01}, {"1/300", 2, 0.0}, {"5/2", 0, 3.0}, {"-5/2", 0, -3.0},
+                         {"7/2", 0, 4.0}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(rt::shownRounded(q(c.x), c.places, rt::Halves::AwayFromZero), c.shown);
+    }
+    // A double is rounded as the decimal it reads as: 8198.8705 is a half, which Round on the
+    // double itself (8198.87050000000044...) would round up.
+    EXPECT_EQ(rt::shownRounded(8198.8705, 3), 8198.87);
+    EXPECT_EQ(rt::shownRounded(-8333.8425, 3), -8333.842);
+    EXPECT_EQ(rt::shownRounded(0.0015, 3), 0.002);
+    EXPECT_THROW(rt::shownRounded(q("1/2"), -1), rt::RuntimeError);
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
+    EXPECT_THROW(rt::shownRounded(mpq_class(huge), 2), rt::RuntimeError);
+}
+
+TEST(ExactQuantities, ShownFormatNumDecidesOnTheExactValue)
+{
+    struct Case { const char* x; int n; const char* text; };
+    for (const Case c : {Case{"123456789/1000", 5, "1.23457E+5"}, {"200000", 5, "2.0E+5"}, {"100000", 5, "100000"},
+                         {"1/1000", 5, "0.001"}, {"99/100000", 5, "9.9E-4"}, {"0", 5, "0"}, {"1/8", 2, "0.12"},
+                         {"-1/2000", 2, "-5.0E-4"}, {"5/2", 0, "2"}, {"1234567", 1, "1.2E+6"}, {"-1/250", 2, "0"},
+                         // Halves of the scientific form go away from 0; 9.999995E+5 carries into 1.0E+6.
+                         {"1234565", 5, "1.23457E+6"}, {"-1234565/10000000000", 5, "-1.23457E-4"},
+                         {"9999995/10", 5, "1.0E+6"}, {"1/100000000000000000000000", 5, "1.0E-23"}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        EXPECT_EQ(rt::shownFormatNum(x, int16_t(c.n)), QString::fromLatin1(c.text));
+    }
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
+    EXPECT_THROW(rt::shownFormatNum(mpq_class(huge), 5), rt::RuntimeError);
+}
+
+TEST(ExactQuantities, ShownRoundedSqrtDecidesHalvesOnTheSquare)
+{
+    struct Case { const char* x; int places; double shown; };
+    for (const Case c : {Case{"9/400", 1, 0.2}, {"9/40000000000", 5, 0.00002}, {"49/40000000000", 5, 0.00004},
+                         {"2", 5, 1.41421}, {"0", 5, 0.0}, {"1/4", 0, 0.0}, {"9/4", 0, 2.0}, {"25/4", 0, 2.0},
+                         {"1002001/4", 0, 500.0}, {"1002002/4", 0, 501.0}, {"1002000/4", 0, 500.0}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        EXPECT_EQ(rt::shownRoundedSqrt(x, c.places), c.shown);
+    }
+    EXPECT_THROW(rt::shownRoundedSqrt(q("-1/100"), 2), rt::RuntimeError);
 }
 
 } // namespace

@@ -80,3 +80,25 @@ TEST(ComplexCalc, TypedDivisorsDecideWhetherItDividesByZero)
     EXPECT_EQ(kit::errorOf([&] { divide("3", "2", "0", "0"); }), rt::ErrOverflow);
     EXPECT_EQ(kit::errorOf([&] { divide("3", "2", "1E-310", "0"); }), rt::ErrOverflow);
 }
+
+// Parts that are halves at the fifth place, as the typed numbers make them, go to the even
+// neighbour.
+TEST(ComplexCalc, TypedPartsRoundAsTheyAre)
+{
+    struct Case {
+        int op;
+        const char *a1, *b1, *a2, *b2;
+        QString answer;
+    };
+    const Case cases[] = {
+        {CxAdd, "0.44185", "-0.7414", "9.4297", "0.43415", u("( 9.8716 – 0.3072 i )")},
+        {CxSubtract, "1572.7", "0", "0.88665", "0", "( 1571.8134 + 0 i )"},
+        {CxMultiply, "35.646", "0", "-20.575", "0", "( -733.4164 + 0 i )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        EXPECT_EQ(complexOperate(c.op, rt::exactNumber(c.a1), rt::exactNumber(c.b1), rt::exactNumber(c.a2), rt::exactNumber(c.b2))
+                      .answer,
+                  c.answer);
+    }
+}

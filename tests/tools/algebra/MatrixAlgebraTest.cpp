@@ -90,6 +90,25 @@ TEST(MatrixAlgebra, ProductOfRectangularMatrices)
     EXPECT_EQ(kit::errorOf([] { multiply(make({{1e200}}), make({{1e200}})); }), rt::ErrOverflow);
 }
 
+// Typed decimals as the values they are: sums that cancel are 0, differences keep no binary residue.
+TEST(MatrixAlgebra, EntryWiseAndProductsOfTypedDecimals)
+{
+    EXPECT_EQ(multiply(make({{0.1, 0.2, -0.3}}), make({{1}, {1}, {1}}))(0, 0), 0.0);
+    EXPECT_EQ(multiply(make({{1.1, 3}}), make({{1.1}, {-0.4}}))(0, 0), 0.01);
+    const Matrix difference = entryWise(make({{123456789012.345, 0.3}}), make({{123456789012, 0.1}}), true);
+    EXPECT_EQ(difference(0, 0), 0.345);
+    EXPECT_EQ(difference(0, 1), 0.2);
+    EXPECT_EQ(entryWise(make({{0.1, -0.3}}), make({{0.2, 0.1}}), false)(0, 0), 0.3);
+    EXPECT_EQ(scaled(make({{1.1, 0.7}}), 0.1, true)(0, 0), 11);
+    EXPECT_EQ(scaled(make({{1.1, 0.7}}), 3, false)(0, 1), 2.1);
+    EXPECT_EQ(kit::errorOf([] { scaled(make({{1, 0}}), 0, true); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([] { scaled(make({{0, 1}}), 0, true); }), rt::ErrOverflow);
+    EXPECT_EQ(kit::errorOf([] { entryWise(make({{1e308}}), make({{1e308}}), false); }), rt::ErrOverflow);
+    EXPECT_EQ(sumsText(make({{0.1, 0.2, -0.3}, {0.3, 0.6, 0.9}})),
+              "The sums of ROWS are:\r\nR1: 0   R2: 1.8   \r\n\r\nThe sums of COLS are:\r\nC1: 0.4   C2: 0.8   C3: 0.6   \r\n\r\n"
+              "The TOTAL sum is:   1.8");
+}
+
 TEST(MatrixAlgebra, InverseOfHandCheckedMatrices)
 {
     const auto inv = inverse(make({{4, 7}, {2, 6}}));
@@ -171,6 +190,11 @@ TEST(MatrixAlgebra, Cofactors)
     ASSERT_TRUE(three);
     expectNear(three->matrix, make({{4, -11, 8}, {19, 9, -11}, {3, 4, 6}}), 1e-12);
     EXPECT_NEAR(three->determinant, 49, 1e-12);
+    // Cofactors of thousandths have six places; -0.764385, a half, goes to the even neighbour.
+    const auto halves = cofactors(make({{-0.765, 0.277, 0.889}, {-0.333, -0.987, -0.526}, {0.015, -0.843, 0.054}}));
+    ASSERT_TRUE(halves);
+    EXPECT_EQ(halves->matrix(1, 0), -0.76438);
+    EXPECT_EQ(halves->matrix(1, 1), -0.05464);
 
     EXPECT_FALSE(cofactors(make({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}})));
     EXPECT_FALSE(cofactors(make({{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}})));

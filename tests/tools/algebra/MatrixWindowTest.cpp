@@ -82,6 +82,17 @@ TEST_F(MatrixWindow, AddAndSubtractWriteTheirTexts)
     EXPECT_EQ(out(), "");
     EXPECT_EQ(kit::tooltip(w, cell(1, 2, 2)), "");
     EXPECT_EQ(kit::text(w, cell(1, 1, 1)), "6");
+
+    // Decimals typed as they are: no residue of their binary values.
+    replace(false);
+    size(1, 1, 2);
+    size(2, 1, 2);
+    kit::retype(w, cell(1, 1, 1), "123456789012.345");
+    kit::retype(w, cell(1, 1, 2), "0.3");
+    kit::retype(w, cell(2, 1, 1), "123456789012");
+    kit::retype(w, cell(2, 1, 2), "0.1");
+    kit::click(w, "cmdSubtract");
+    EXPECT_EQ(out(), " Result of Subtraction,  (M1 - M2)\n\n 0.345     0.2     ");
 }
 
 TEST_F(MatrixWindow, CellsAreReadWhole)

@@ -25,6 +25,8 @@ TEST(EquivalentFractions, LowestTerms)
         {"6", "8", 3, 4, "0.75", "", 2},      {"12", "18", 2, 3, "0.66666667", "", 6},
         {"7", "2", 7, 2, "3.5", "3   1/2", 1}, {"6", "3", 2, 1, "2", "", 3},
         {"0", "5", 0, 5, "0", "", 1},          {"32767", "32766", 32767, 32766, "1.00003052", "1   1/32766", 1},
+        // A decimal that is a half at the ninth place goes to the even neighbour.
+        {"23", "2560", 23, 2560, "0.00898438", "", 1}, {"98", "5120", 49, 2560, "0.01914062", "", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "/" + c.b);
@@ -61,6 +63,8 @@ TEST(EquivalentFractions, ToAGivenDenominator)
         {"6", "9", "", "6", "", 4, "0.666667"},
         {"0", "9", "", "6", "", 0, "0"},
         {"6", "-9", "", "6", "", -4, "-0.666667"},
+        {"161", "640", "", "1280", "", 322, "0.251562"},
+        {"323", "640", "", "1280", "", 646, "0.504688"},
         {"2", "8", "", "2", "No equivalent fraction possible", 0, ""},
         {"3", "8", "", "4", "No equivalent fraction possible", 0, ""},
         {"3", "4", "", "6", "No equivalent fraction possible", 0, ""},
@@ -87,6 +91,9 @@ TEST(EquivalentFractions, DividingByAFactor)
     EXPECT_EQ(r.c, 3);
     EXPECT_EQ(r.d, 4);
     EXPECT_EQ(r.decimal, "0.75");
+    // 23/320 is 0.071875, a half at the sixth place.
+    EXPECT_EQ(arith::divideByFactor({"46", "640", "", ""}, 2).decimal, "0.07188");
+    EXPECT_EQ(arith::divideByFactor({"46", "640", "98", "640"}, 2).decimal, "0.15312");
     r = arith::divideByFactor({"6", "8", "3", "4"}, 2);
     EXPECT_EQ(r.message, "Both Num and Demom not divisible by 2");
     EXPECT_TRUE(r.plainBox);

@@ -43,6 +43,18 @@ TEST(PercentCalc, AnswersEachKind)
         {arith::PercentWhole, "3", "", false, "", "Must have a value for Part and Percent", -1},
         {arith::PercentOf, "", "", false, "", "Must have a value for Part and Whole", -1},
         {arith::PercentChange, "", "1", false, "", "Must have a value for both numbers", -1},
+        // Halves at the last place shown, as the decimals typed make them: to the even neighbour, and
+        // money away from 0.
+        {arith::PercentPart, "61.455", "63410", false, "38968.616", "", -1},
+        {arith::PercentPart, "3067.5", "41.74", false, "1280.374", "", -1},
+        {arith::PercentWhole, "1816.1", "14.08", false, "12898.438", "", -1},
+        {arith::PercentOf, "149.38", "560", false, "26.68 %", "", -1},
+        {arith::PercentOf, "91.18", "752", false, "12.12 %", "", -1},
+        {arith::PercentChange, "160", "85123", false, "53101.88 %", "", -1},
+        {arith::PercentPart, "50", "0.01", true, "$0.01", "", -1},
+        {arith::PercentPart, "762.9", "85", true, "$648.47", "", -1},
+        {arith::PercentChange, "0.1", "0.3", false, "200 %", "", -1},
+        {arith::PercentChange, "0.3", "0.3", false, "0 %", "", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.first + " " + c.second);

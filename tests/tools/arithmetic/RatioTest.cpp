@@ -24,6 +24,10 @@ TEST(RatioCalc, StatesTheRatioBothWays)
         {1, 1, "A:B   =   (1 : 1)   =   (1 : 1)"},
         {1000000, 1, "A:B   =   (1.0E+6 : 1)   =   (1 : 1.0E-6)"},
         {-2, 8, "A:B   =   (-0.25 : 1)   =   (1 : -4)"},
+        // The quotients of the decimals typed: exactly 0.001 and 100000, halves at the sixth place
+        // to the even neighbour.
+        {0.0007748, 0.7748, "A:B   =   (0.001 : 1)   =   (1 : 1000)"},
+        {127710, 1.2771, "A:B   =   (100000 : 1)   =   (1 : 1.0E-5)"},
     };
     for (const auto& c : cases) EXPECT_EQ(arith::ratioLine(c.a, c.b), c.line) << c.a << ":" << c.b;
     EXPECT_EQ(kit::errorOf([] { arith::ratioLine(0, 4); }), rt::ErrDivisionByZero);
@@ -50,6 +54,9 @@ TEST(RatioCalc, SolvesTheProportionOrSaysWhyNot)
         {"2", "3", "4", "6", "Can't have values for both 'C' and 'D'", -1, -1, "", ""},
         {"2", "0", "4", "", "B can not equal zero", 1, -1, "", ""},
         {"2", "3", "", "0", "D can not equal zero", 3, -1, "", ""},
+        {"0.7748", "0.0007748", "1", "", "", -1, 3, "0.001", "D  =  (B * C / A)  =  0.001"},
+        {"2", "1.00005", "1", "", "", -1, 3, "0.50002", "D  =  (B * C / A)  =  0.50002"},
+        {"1.00003", "0.4", "", "1", "", -1, 2, "2.50008", "C  =  (A * D / B)  =  2.50008"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + ":" + c.b + " = " + c.c + ":" + c.d);

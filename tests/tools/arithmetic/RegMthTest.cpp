@@ -37,6 +37,13 @@ TEST(RegMthCalc, ComputesEachOperation)
         {3, "7.6", "2.2", false, "Rounded!   (8)  " + kDiv + "  (2)  =", "4  R 0"},
         {3, "2.5", "2.4", false, "Rounded!   (3)  " + kDiv + "  (2)  =", "1  R 1"},
         {3, "2", "5", false, "To use Quotient w/ Remainder, #1 must be greater than or equal to #2", ""},
+        // The decimals typed, exactly: no residue of the binary values, halves and the bounds of the
+        // scientific form decided on the quotient itself.
+        {1, "123456789012.345", "123456789012", true, QString::fromUtf8("(123456789012.345)  \u2013  (123456789012)  ="), "0.345"},
+        {0, "-0.3", "0.1", true, "(-0.3)  +  (0.1)  =", "-0.2"},
+        {3, "551.8", "512", true, "(551.8)  " + kDiv + "  (512)  =", "1.07773438"},
+        {3, "0.0007748", "0.7748", true, "(0.0007748)  " + kDiv + "  (0.7748)  =", "0.001"},
+        {3, "127710", "1.2771", true, "(127710)  " + kDiv + "  (1.2771)  =", "100000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " op" + std::to_string(c.index) + " " + c.b);

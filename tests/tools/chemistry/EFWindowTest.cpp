@@ -200,6 +200,32 @@ TEST_F(EFWindow, CalculateWritesTheReport)
     EXPECT_FALSE(kit::text(w, "txtOut").contains("Molecular/"));
 }
 
+// Molecular masses 1.09 and 2.91 times the empirical weight 30.026: exactly 0.09 from a whole
+// number, which counts as whole.
+TEST_F(EFWindow, MolecularRatioAtTheTolerance)
+{
+    elements({{"C", "40"}, {"H", "6.71"}, {"O", "53.29"}});
+    const struct {
+        const char *mw, *label, *ratio;
+    } cases[] = {
+        {"32.72834", "Emp =  CH2O , Mol = CH2O", "Molecular/Empirical Ratio = 1, Molecular Formula = CH2O"},
+        {"87.37566", "Emp =  CH2O , Mol = C3H6O3", "Molecular/Empirical Ratio = 3, Molecular Formula = C3H6O3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mw);
+        kit::retype(w, "txtMW", c.mw);
+        kit::click(w, "cmdCalc");
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(kit::text(w, "lblMW"), c.label);
+        EXPECT_TRUE(kit::text(w, "txtOut").endsWith(QString::fromLatin1(c.ratio)));
+    }
+    // A hair further, 2.9099 times, is refused.
+    kit::retype(w, "txtMW", "87.3726574");
+    kit::click(w, "cmdCalc");
+    kit::expectMessage(dialogs(), "Molecuar/Empirical ratios do not match up to integral values");
+    EXPECT_EQ(kit::text(w, "txtOut"), "");
+}
+
 TEST_F(EFWindow, MessagesOfARun)
 {
     elements({{"C", "33.3"}, {"H", "33.3"}, {"O", "33.2"}});

@@ -50,6 +50,10 @@ TEST(EfCalc, IsInt)
     EXPECT_TRUE(isInt(-1.95, 0.09));
     EXPECT_FALSE(isInt(3.1, 0.09));
     EXPECT_TRUE(isInt(QStringLiteral("4.05"), 0.09));
+    // A distance of exactly 0.09, as the decimals are, counts as whole.
+    for (const char* whole : {"2.91", "1.09", "3.09", "4.91", "0.09"}) EXPECT_TRUE(isInt(QString::fromLatin1(whole), 0.09)) << whole;
+    for (const char* off : {"2.9099", "1.0901", "0.5"}) EXPECT_FALSE(isInt(QString::fromLatin1(off), 0.09)) << off;
+    EXPECT_TRUE(isInt(2.91, 0.09));
     EXPECT_EQ(kit::errorOf([] { isInt(QStringLiteral("abc"), 0.09); }), rt::ErrTypeMismatch);
 }
 
@@ -134,6 +138,52 @@ TEST(EfCalc, MolecularRatio)
     ASSERT_TRUE(tiny.stop);
     EXPECT_EQ(tiny.stop->text, "Molecular mass is less than the empirical weight");
     EXPECT_EQ(tiny.stop->focus, "txtMW");
+}
+
+// Ties decided on the decimals typed and the table's masses: a molecular or mole ratio exactly
+// 0.09 from a whole number is whole, and a value half-way between two roundings goes to the even
+// one.
+TEST(EfCalc, TiesAreDecidedOnTheDecimalsTyped)
+{
+    const std::vector<std::pair<const char*, const char*>> glucose{{"C", "40"}, {"H", "6.71"}, {"O", "53.29"}};
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> rows;
+        const char* mw;
+        const char* label;  // or the text of the message that stops the run
+    };
+    const Case cases[] = {
+        // Molecular masses of 1.09, 2.91, 3.09 and 4.91 times the weight 30.026.
+        {glucose, "32.72834", "Emp =  CH2O , Mol = CH2O"},
+        {glucose, "87.37566", "Emp =  CH2O , Mol = C3H6O3"},
+        {glucose, "92.78034", "Emp =  CH2O , Mol = C3H6O3"},
+        {glucose, "147.42766", "Emp =  CH2O , Mol = C5H10O5"},
+        // A hair further off: 1.0901 and 2.9099 times.
+        {glucose, "32.7313426", "Molecuar/Empirical ratios do not match up to integral values"},
+        {glucose, "87.3726574", "Molecuar/Empirical ratios do not match up to integral values"},
+        // Percentages in the ratio of the masses times 1 : 1.09, 1 : 1.91 and 1 : 1.545 (which makes
+        // 2 : 3.09): whole at once, or with the multiplier 2.
+        {{{"C", "40.777345"}, {"O", "59.20509945"}}, "", "Empirical Formula  =  CO"},
+        {{{"C", "28.22585"}, {"O", "71.8115115"}}, "", "Empirical Formula  =  CO2"},
+        {{{"C", "32.66992"}, {"O", "67.2341976"}}, "", "Empirical Formula  =  C2O3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mw);
+        const EfResult r = run("A", c.rows, c.mw);
+        EXPECT_EQ(r.stop ? r.stop->text : r.label, c.label);
+    }
+
+    // Carbon dioxide 1.100245 g holds 0.300275 g of carbon, water 0.90076 g 0.1008 g of hydrogen;
+    // the oxygen of a 0.80105 g sample is 0.399975 g: halves at the fifth place.
+    const EfResult methanol = burn("C", "0.80105", "1.100245", "0.90076", "", "OXY");
+    EXPECT_EQ(methanol.label, "Empirical Formula  =  CH4O");
+    EXPECT_TRUE(methanol.report.contains(" C @ 12.011, g = 0.30028, Ratio = 1, Emp Ratio = 1\r\n")) << methanol.report.toStdString();
+    EXPECT_TRUE(methanol.report.contains(" O @ 15.999, g = 0.39998, Ratio = 1, Emp Ratio = 1\r\n")) << methanol.report.toStdString();
+    // With 0.1 g of nitrogen in a 0.441085 g sample, 0.02065 g of oxygen are left: the box shows
+    // it to 4 places.
+    std::vector<Written> written;
+    burn("E", "0.441085", "1.100245", "0.180152", "0.1", "N2", "", &written);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].text, "(0.0206)");
 }
 
 TEST(EfCalc, NoWholeRatioUpTo99)

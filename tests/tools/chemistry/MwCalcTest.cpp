@@ -143,6 +143,8 @@ TEST(MwCalc, WeightsFormulasAndShares)
         {{{"H2O", "1"}, {"Na", "1"}}, " Molecular Weight of H2ONa", nullptr, {}},
         {{{"H", "0"}, {"Cl", ""}}, " Molec Wt of H0Cl , Hydrochloric Acid", "35.453", {"0", "100"}},
         {{}, " Molecular Weight of   =  0 g/mol", nullptr, {}},
+        // Shares that are halves at the sixth place, as the masses are, go to the even neighbour.
+        {{{"Fe", "6"}, {"Cu", "5"}}, " Molecular Weight of Fe6Cu5", "652.8", {"51.32812", "48.67188"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);

@@ -68,6 +68,13 @@ TEST(UnitTableReader, ConversionsAndAnswers)
     EXPECT_EQ(unitAnswer(-1e-9, units[0], units[1]), "-1E-09 (m)  =  -1.0E-7 (cm)");
     EXPECT_EQ(kit::errorOf([&] { unitAnswer(1, units[2], units[0]); }), rt::ErrDivisionByZero);
     EXPECT_EQ(kit::errorOf([&] { unitAnswer(1e308, units[0], units[1]); }), rt::ErrOverflow);
+    // The amounts and factors as the decimals they are: halves at the sixth place go to the even
+    // neighbour.
+    const QVector<UnitRecord> small = parseUnitTable("3\n0,\"nm\",\"nanometer\",1000000000\n0,\"um\",\"micrometer\",1000000\n"
+                                                     "0,\"cm\",\"centimeter\",100\n");
+    EXPECT_EQ(unitAnswer(35.315, small[0], small[1]), "35.315 (nm)  =  0.03532 (um)");
+    EXPECT_EQ(unitAnswer(68.115, small[0], small[1]), "68.115 (nm)  =  0.06812 (um)");
+    EXPECT_EQ(unitAnswer(546.45, small[1], small[2]), "546.45 (um)  =  0.05464 (cm)");
 }
 
 TEST(UnitTableReader, TemperatureScales)
@@ -87,6 +94,10 @@ TEST(UnitTableReader, TemperatureScales)
         {0, "Kelvin", "Fahrenheit", "0 (K)  =  -459.67 (" + deg + "F)"},
         {5, "Kelvin", "Kelvin", "5 (K)  =  5 (K)"},
         {-40, "Celcius", "Fahrenheit", "-40 (" + deg + "C)  =  -40 (" + deg + "F)"},
+        // The decimal typed, exactly: no residue of the binary steps in the fifteenth digit.
+        {-23.178, "Celcius", "Fahrenheit", "-23.178 (" + deg + "C)  =  -9.7204 (" + deg + "F)"},
+        {246.973, "Kelvin", "Fahrenheit", "246.973 (K)  =  -15.1186 (" + deg + "F)"},
+        {147840, "Fahrenheit", "Celcius", "147840 (" + deg + "F)  =  82115.5555555556 (" + deg + "C)"},
     };
     for (const Case& c : cases) EXPECT_EQ(temperatureAnswer(c.x, c.from, c.to), c.answer) << c.from << " " << c.to;
     EXPECT_FALSE(temperatureAnswer(1, "Rankine", "Kelvin").has_value());

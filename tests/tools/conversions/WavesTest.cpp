@@ -142,6 +142,33 @@ TEST_F(WavesWindow, CalculatesFromTheGivenBox)
     kit::expectNothingBroken(w, "after a calculation");
 }
 
+// A period or an energy that is exactly a band's edge or a power of ten gives that frequency
+// itself, not a hair off it.
+TEST_F(WavesWindow, ValuesOnTheEdgesAreOnThem)
+{
+    struct Case {
+        int box;
+        const char *typed, *frequency, *band;
+    };
+    const Case cases[] = {
+        {2, "1e-9", "1 GHz", ""},
+        {2, "1e-15", "1 PHz", ""},
+        {3, "3.87621e-24", "5.85 GHz", "Microwave,\nCordless Phones\n(6.0 GHz)"},
+        {3, "1.9878e-26", "30 MHz", "\nRadio,\nAmateur (Ham)"},
+        {3, "7.15608e-26", "108 MHz", "\nFM Radio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        kit::click(w, "cmdClear");
+        kit::type(w, QStringLiteral("txtIn_%1").arg(c.box), c.typed);
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(kit::text(w, "lblFQ"), c.frequency);
+        if (*c.band) {
+            EXPECT_EQ(kit::text(w, "lblOut"), c.band);
+        }
+    }
+}
+
 TEST_F(WavesWindow, AWavelengthBetweenBandsShowsNoBand)
 {
     kit::type(w, "txtIn_0", "5e-7");

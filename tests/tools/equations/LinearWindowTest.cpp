@@ -84,6 +84,8 @@ TEST_F(LinearWindow, TwoEquations)
         {{{"1", "0", "123456.5"}, {"0", "1", "0.0004"}}, "1.23457E+5", "4.0E-4"},
         {{{"1", "0", "-1E6"}, {"0", "1", "-0.00012345678"}}, "-1.0E+6", "-1.23457E-4"},
         {{{"1.5E3", "0", "3E3"}, {"0", "2", "0"}}, "2", "0"},
+        // Solutions that are halves at the sixth place go to the even neighbour.
+        {{{"2", "0", "20.00005"}, {"0", "4", "40.0005"}}, "10.00002", "10.00012"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

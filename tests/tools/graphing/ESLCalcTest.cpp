@@ -101,6 +101,9 @@ TEST(ESLCalc, TypedDecimalsDecideTheWording)
         {"0.7", "0.1", "0.3", "0.1", "Y =  0.1"},
         {"0.3", "0.9", "0.6", "1.8", "Y =  3 * X"},
         {"1.00000001", "0", "1.00000002", "5", "Y =  500000000 * X - 500000005"},
+        // A slope of 8198.8705 and an intercept of -8333.8425 are halves at the fourth place.
+        {"0", "0", "1", "8198.8705", "Y =  8198.87 * X"},
+        {"0", "-8333.8425", "1", "-8332.8425", "Y =  X - 8333.842"},
     };
     for (const auto& c : cases) {
         const EslResult r = eslFromPoints(q(c.x1), q(c.y1), q(c.x2), q(c.y2));

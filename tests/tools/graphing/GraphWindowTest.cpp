@@ -89,6 +89,16 @@ TEST_F(GraphWindow, SlopeInterceptLabelsAndAxes)
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
+// The x-intercept -b / m of the line typed, exactly: 10.979 / 0.08 = 137.2375 is a half.
+TEST_F(GraphWindow, InterceptsRoundAsTheExactValuesTheyAre)
+{
+    graphSI("0.08", "-10.979");
+    EXPECT_EQ(kit::text(w, "lblXInt"), "x-int = 137.238");
+    EXPECT_EQ(kit::text(w, "lblYInt"), "-10.979 = y-int");
+    graphSI("-0.0064", "-33.87");
+    EXPECT_EQ(kit::text(w, "lblXInt"), "x-int = -5292.188");
+}
+
 TEST_F(GraphWindow, StandardForm)
 {
     kit::click(w, "cmdType");

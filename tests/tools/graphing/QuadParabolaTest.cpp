@@ -25,6 +25,10 @@ TEST(QuadParabola, VertexFormTakesSignsAndRoundsHalvesToEven)
         {{1, 0.125, 0}, 0.062, -0.004, " Y =  1  *  ( X  +  0.062 )^2   -  0.004"},
         {{0.0625, 0, 0}, 0, 0, " Y =  0.062  *  ( X  +  0 )^2   +  0"},
         {{-1, 0, -2.5}, 0, -2.5, " Y =  -1  *  ( X  +  0 )^2   -  2.5"},
+        // h = 9.3275 and k = -394.8009025 from the coefficients typed: the half goes to the even
+        // neighbour as it is.
+        {{0.4, 7.462, -360}, 9.328, -394.801, " Y =  0.4  *  ( X  +  9.328 )^2   -  394.801"},
+        {{2, -65.29, -154.9}, -16.322, -687.748, " Y =  2  *  ( X  -  16.322 )^2   -  687.748"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,6 +57,8 @@ TEST(QuadParabola, VertexAndAxesCentredOnIt)
         {{1, -1, 2.75}, 10, "( 0.5 , 2.5 )", -10, 10, -8, 12},
         {{1, 0, 50}, 60, "( 0 , 50 )", -60, 60, -10, 110},
         {{3, 1, 0}, 10, "( -0.167 , -0.083 )", -10, 10, -10, 10},
+        // y = -8164.8005 at x = 199.95: a half, to the even neighbour.
+        {{0.2, -79.98, -168.8}, 10, "( 199.95 , -8164.8 )", 190, 210, -8175, -8155},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -141,6 +147,8 @@ TEST(QuadParabola, CoefficientsFromVertexForm)
         {1.0 / 3, 1, 0, "0.3333", "0.6667", "0.3333"},
         {-1, -2, 0, "-1", "4", "-4"},
         {0, 5, 0, "0", "0", "0"},
+        // c = 1873.13425, a half at the fifth place.
+        {2.5, 27.39, -2.396, "2.5", "136.95", "1873.1342"},
     };
     for (const auto& c : cases) {
         const auto q = parabola::fromVertexForm(c.a, c.h, c.k);

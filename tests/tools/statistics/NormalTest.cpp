@@ -110,6 +110,21 @@ TEST(NormalCalc, WorkedExamples)
     EXPECT_EQ(normalBetween(80, 120, 100, 10).magnifierColour, 0xFF00u);
 }
 
+// z-scores of typed decimals that are halves at the fourth place go to the even neighbour.
+TEST(NormalCalc, ZScoresThatAreHalves)
+{
+    struct Case {
+        double value, mean, sd;
+        const char* z;
+    };
+    for (const Case& c : {Case{624.8, -2.364, 136, "     z(1) =  4.612"}, {225.9, -0.682, 0.8, "     z(1) =  283.228"},
+                          {-6.995, 3.864, 0.08, "     z(1) =  -135.738"}, {-533.5, 798.6, 17.6, "     z(1) =  -75.688"},
+                          {0.3, 0.1, 0.2, "     z(1) =  1"}}) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(normalBetween(c.value, c.value, c.mean, c.sd).text.split(QStringLiteral("\r\n")).value(1), c.z);
+    }
+}
+
 TEST(NormalCalc, Errors)
 {
     EXPECT_EQ(kit::errorOf([] { normalBetween(1, 2, 0, 0); }), rt::ErrDivisionByZero);

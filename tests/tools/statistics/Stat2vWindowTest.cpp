@@ -80,6 +80,14 @@ TEST_F(Stat2vWindow, LineThroughThePoints)
     kit::type(w, "txtX", "9");
     expectNoResults();
     EXPECT_FALSE(chart()->isVisible());
+
+    // Typed values that cancel sum to 0.
+    kit::click(w, "cmdReset");
+    points({{"0.2", "-0.1"}, {"-0.3", "0.1"}, {"0.1", "0.3"}});
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblX"), "Sum of X values = 0");
+    EXPECT_EQ(kit::text(w, "lblY"), "Sum of Y values = 0.3");
+    EXPECT_EQ(kit::text(w, "lblxy"), "Sum of XY values = -0.02");
 }
 
 TEST_F(Stat2vWindow, Equations)
@@ -88,6 +96,7 @@ TEST_F(Stat2vWindow, Equations)
         std::vector<std::pair<QString, QString>> points;
         const char *equation, *correlation;
         QStringList predicted;
+        QStringList residuals = {};  // checked where given
     };
     const Case cases[] = {
         {{{"1", "2"}, {"2", "3"}, {"3", "4"}}, "Y =  X  +  1", "Correlation (r) = 100 %", {"2", "3", "4"}},
@@ -97,6 +106,13 @@ TEST_F(Stat2vWindow, Equations)
         {{{"0.1", "0.3"}, {"0.2", "0.6"}, {"0.3", "0.9"}}, "Y =  3 * X", "Correlation (r) = 100 %", {"0.3", "0.6", "0.9"}},
         {{{"0.07", "-0.161"}, {"0.14", "-0.322"}, {"0.21", "-0.483"}, {"0.28", "-0.644"}, {"0.35", "-0.805"}},
          "Y =  -2.3 * X", "Correlation (r) = -100 %", {"-0.161", "-0.322", "-0.483", "-0.644", "-0.805"}},
+        // The line y = 0.0055 x - 0.0065: slope, intercept, Pred Y and residuals of halves at the
+        // fourth place go to the even neighbour as they are.
+        {{{"1", "0"}, {"2", "0.003"}, {"4", "0.016"}}, "Y =  0.006 * X  -  0.006", "Correlation (r) = 98.783 %",
+         {"-0.001", "0.004", "0.016"}, {"0.001", "-0.002", "0"}},
+        // y = 0.847 x - 0.5095.
+        {{{"-6", "-8.269"}, {"-0.5", "3.477"}, {"8", "4.534"}}, "Y =  0.847 * X  -  0.51", "Correlation (r) = 84.068 %",
+         {"-5.592", "-0.933", "6.266"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
@@ -106,6 +122,9 @@ TEST_F(Stat2vWindow, Equations)
         EXPECT_EQ(kit::text(w, "lblEqn"), c.equation);
         EXPECT_EQ(kit::text(w, "lblR"), c.correlation);
         EXPECT_EQ(items("lstPred"), c.predicted);
+        if (!c.residuals.isEmpty()) {
+            EXPECT_EQ(items("lstResid"), c.residuals);
+        }
         EXPECT_TRUE(dialogs().messages.empty());
     }
 }
@@ -207,6 +226,27 @@ TEST_F(Stat2vWindow, Forecasts)
     EXPECT_EQ(dialogs().modalWindows.size(), 2u);
     EXPECT_TRUE(dialogs().messages.empty());
 
+    // On the line y = 3 x through decimal points, forecasts that are halves at the fifth place
+    // round to the even neighbour as they are.
+    kit::click(w, "cmdReset");
+    points({{"0.1", "0.3"}, {"0.2", "0.6"}, {"0.3", "0.9"}});
+    kit::click(w, "cmdCalc");
+    const struct {
+        const char *button, *known, *text;
+    } forecasts[] = {
+        {"cmdFY", "0.00005", "For the known value,  X = 5E-05\r\n\r\nThe forecasted value,  Y = 0.0002"},
+        {"cmdFY", "0.00095", "For the known value,  X = 0.00095\r\n\r\nThe forecasted value,  Y = 0.0028"},
+        {"cmdFX", "0.00015", "For the known value,  Y = 0.00015\r\n\r\nThe forecasted value,  X = 0"},
+        {"cmdFX", "0.00135", "For the known value,  Y = 0.00135\r\n\r\nThe forecasted value,  X = 0.0004"},
+        {"cmdFY", "0", "For the known value,  X = 0\r\n\r\nThe forecasted value,  Y = 0"},
+    };
+    for (const auto& f : forecasts) {
+        SCOPED_TRACE(f.text);
+        dialogs().inputAnswers = {QString::fromLatin1(f.known)};
+        kit::click(w, f.button);
+        EXPECT_EQ(w->moreInfo(), f.text);
+    }
+
     // A flat line: Forecast X says why it gives nothing.
     kit::click(w, "cmdReset");
     points({{"1", "4"}, {"2", "4"}, {"3", "4"}});
@@ -214,7 +254,7 @@ TEST_F(Stat2vWindow, Forecasts)
     dialogs().inputAnswers = {QString("5")};
     kit::click(w, "cmdFX");
     kit::expectMessage(dialogs(), "The slope is 0, so no single value of X gives this Y");
-    EXPECT_EQ(dialogs().modalWindows.size(), 2u);
+    EXPECT_EQ(dialogs().modalWindows.size(), 2u + std::size(forecasts));
 }
 
 // Points far from 0 (years, serial numbers) keep the digits of the line, its correlation and its

@@ -55,6 +55,11 @@ TEST_F(Stat3Window, WorkedExamples)
         // x far from 0: the fit of the logarithms keeps its slope (a is far below what 3 places show).
         {0, {{"100000000", "2"}, {"100000001", "4"}, {"100000002", "8"}}, "Y =  0  *  (2)^x", "Y = a * r^x",
          "Correlation (r) = 100 %", 18},
+        // y that cancel on the logarithms 0, 1 and 3: a slope of exactly 0, which has no minus sign.
+        {2, {{"1", "6.985"}, {"10", "0.21"}, {"1000", "5.63"}}, "Y =  4.275  +  0 * Log(x)", "Y = b + a * Log(x)",
+         "Correlation (r) = 0 %", 14},
+        {2, {{"2", "0.3"}, {"50", "0.3"}, {"10", "7.7"}}, "Y =  2.767  +  0 * Log(x)", "Y = b + a * Log(x)",
+         "Correlation (r) = 0 %", 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
@@ -90,6 +95,14 @@ TEST_F(Stat3Window, LogarithmListsAndSums)
     EXPECT_EQ(kit::text(w, "lblTtl"), "Power  Regression,      y = a * x^n");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblType"), "Y = a * x^n");
+
+    // The logarithms of 0.1, 0.3 and 3 add up to -1.0457575 exactly: a half, rounded to the even
+    // neighbour.
+    kit::click(w, "cmdReset");
+    points({{"0.1", "2"}, {"0.3", "4"}, {"3", "8"}});
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(items("lstLogX"), (QStringList{"-1", "-0.52287875", "0.47712125"}));
+    EXPECT_EQ(kit::text(w, "lblX"), "Sum of X values = -1.045758");
 }
 
 TEST_F(Stat3Window, AddRefusesWhatHasNoLogarithm)

@@ -55,6 +55,15 @@ TEST(StatCalc, OneVariable)
         {{1e200, 1e200}, "Mean (average) = 1E+200", "Geometric Mean = 1E+200", "Median (middle) = 1E+200",
          "No mode, all values have same freq", "Pop. Std Dev = 0", "Sample Std Dev = 0", "Range (1E+200 --> 1E+200) = 0",
          "Midrange = 1E+200", {"1E+200  [2]"}},
+        // Equal decimals have no spread; a mean and a deviation of halves at the sixth place go to
+        // the even neighbour as they are.
+        {QVector<double>(6, 350706064397.4), "Mean (average) = 350706064397.4", "Geometric Mean = 350706064397.4",
+         "Median (middle) = 350706064397.4", "No mode, all values have same freq", "Pop. Std Dev = 0",
+         "Sample Std Dev = 0", "Range (350706064397.4 --> 350706064397.4) = 0", "Midrange = 350706064397.4",
+         {"350706064397.4  [6]"}},
+        {{-0.58698, 0.83747}, "Mean (average) = 0.12524", "Geometric Mean = n/a", "Median (middle) = 0.125245",
+         "No Mode, all unique values", "Pop. Std Dev = 0.71222", "Sample Std Dev = 1.00724", "Range (-0.58698 --> 0.83747) = 1.42445",
+         "Midrange = 0.125245", {"-0.58698  [1]", "0.83747  [1]"}},
         {{2.5, 2.5, 2.5, 7}, "Mean (average) = 3.625", "Geometric Mean = 3.23392", "Median (middle) = 2.5",
          "Mode = 2.5", "Pop. Std Dev = 1.94856", "Sample Std Dev = 2.25", "Range (2.5 --> 7) = 4.5", "Midrange = 4.75",
          {"2.5  [3]", "7  [1]"}},

@@ -97,6 +97,12 @@ TEST_F(StatWindow1, FrequenciesModesAndTheGeometricMean)
     EXPECT_EQ(kit::text(w, "lblGMean"), "Geometric Mean = n/a");
     EXPECT_EQ(kit::text(w, "lblMidrange"), "Midrange = 0.5");
     EXPECT_TRUE(dialogs().messages.empty());
+    // Equal decimals have no spread, however many digits they carry.
+    kit::click(w, "cmdReset");
+    values({"350706064397.4", "350706064397.4", "350706064397.4", "350706064397.4", "350706064397.4", "350706064397.4"});
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblSDPop"), "Pop. Std Dev = 0");
+    EXPECT_EQ(kit::text(w, "lblSDSamp"), "Sample Std Dev = 0");
 }
 
 TEST_F(StatWindow1, Messages)

@@ -79,6 +79,34 @@ TEST(GeoShapes, EveryShapeGivesItsResultsAndFurtherValues)
     }
 }
 
+// Products, sums and roots of the typed dimensions are rounded as the exact values they are: a half
+// at the fourth place goes to the even neighbour.
+TEST(GeoShapes, HalvesOfTypedDimensions)
+{
+    struct Case {
+        Shape shape;
+        std::vector<double> dims;
+        const char* line;  // the line that holds a half
+    };
+    const Case cases[] = {
+        {Shape::Rectangle, {51.21, 91.45}, "Area = 4683.154 sq units"},
+        {Shape::Rectangle, {16.77, 59.75}, "Area = 1002.008 sq units"},
+        {Shape::Rectangle, {0.0012, 0.0009}, "2 Diagonals = 0.002 units each"},
+        {Shape::Triangle, {17.42, 90.75, 100, 100}, "Area = 790.432 sq units"},
+        {Shape::Trapezoid, {14.91, 69.44, 9.7, 10, 10}, "Area = 409.098 sq units"},
+        {Shape::RectangularSolid, {91.25, 56.94, 3.78}, "Volume = 19640.03 cubic units"},
+        {Shape::RectangularSolid, {0.0005, 0.001, 0.001}, "4 Diagonals = 0.002 units each"},
+        {Shape::SquarePyramid, {38.5, 54.93}, "Volume = 27139.998 cubic units"},
+        {Shape::Cone, {0.0009, 0.0012}, "Side = 0.002 units"},
+        {Shape::Circle, {0.00025}, "Diameter = 0 units"},
+    };
+    for (const Case& c : cases) {
+        const ShapeResult r = computeShape(c.shape, c.dims);
+        const QStringList lines = QStringList{r.firstLine, r.secondLine} + r.moreInfo;
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << c.line << "\n" << lines.join(u'|').toStdString();
+    }
+}
+
 TEST(GeoShapes, TableHasFifteenShapesWithTheirBoxes)
 {
     const auto& table = shapeTable();

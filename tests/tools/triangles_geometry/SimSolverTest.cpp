@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SimCase{{"", "", "6.5", "5", "", "13"}, "s-ss ac", {"2.5", "", "6.5", "5", "", "13"}, "100000"},
                     SimCase{{"3", "1", "", "1", "", ""}, "ss-s ab", {"3", "1", "", "1", "0.33", ""}, "000010"},
                     SimCase{{"3.14159", "4", "", "6", "", ""}, "ss-s ab", {"3.14", "4", "", "6", "7.64", ""}, "000010"},
-                    SimCase{{"0.125", "1", "", "1", "", ""}, "ss-s ab", {"0.12", "1", "", "1", "8", ""}, "000010"}));
+                    SimCase{{"0.125", "1", "", "1", "", ""}, "ss-s ab", {"0.12", "1", "", "1", "8", ""}, "000010"},
+                    // A corresponding side that is exactly a half at the third place: 3904.875, 4352.925.
+                    SimCase{{"0.66", "57.85", "", "44.55", "", ""}, "ss-s ab", {"0.66", "57.85", "", "44.55", "3904.88", ""}, "000010"},
+                    SimCase{{"0.72", "82.26", "", "38.1", "", ""}, "ss-s ab", {"0.72", "82.26", "", "38.1", "4352.92", ""}, "000010"}));
 
 const QString kCounts = QStringLiteral("You must have two sides in one triangle\r\nand one corresponding side in the other.");
 

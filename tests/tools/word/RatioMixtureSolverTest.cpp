@@ -40,6 +40,10 @@ TEST(RatioSteps, ThreeAndFourTerms)
     EXPECT_EQ(sum[5], " (1 + 1 + 1) * X = 10   :factor out X");
     EXPECT_EQ(sum[7], " X = 3.333333   :divide both sides by 3");
     EXPECT_EQ(sum[11], " 1X = 3rd number = (1 * 3.333333)  =  3.333333");
+    // 819 x 31097 / 1664 is 15305.5546875, a half at the seventh place: to the even neighbour.
+    const QStringList halves = linesOf(word::solveRatio(ratio({131, 819, 714}, false, 31097)));
+    ASSERT_EQ(halves.size(), 13);
+    EXPECT_EQ(halves[10], " 819X = 2nd number = (819 * 18.688101)  =  15305.554688");
 
     const QStringList cube = linesOf(word::solveRatio(ratio({1, 2, 4}, true, 64)));
     ASSERT_EQ(cube.size(), 15);
@@ -130,6 +134,13 @@ TEST(MixtureSteps, PoundsAndCosts)
           {13, " 30 - X = lbs of Product B = 0"},
           {16, " 0 lbs B * $5.00 per lb = $0.00   cost due to Prod B"}}},
         {"none of product A", mixture(2, 5, 30, 5), {{10, " X = 0   :solve for X"}, {12, " X = lbs of Product A = 0"}}},
+        // The prices as typed: no binary residue in a difference, and a half at the fifth place of X
+        // goes to the even neighbour.
+        {"decimal prices", mixture(4.11, 4.97, 192, 4.3),
+         {{6, " -0.86X + 954.24 = 825.6   :combine like terms"}, {8, " -0.86X = -128.64"}}},
+        {"a half in X", mixture(8.54, 9.5, 35.5, 8.96),
+         {{10, " X = 19.9688   :solve for X"}, {12, " X = lbs of Product A = 19.9688"}}},
+        {"a half in X, rounded down", mixture(1.76, 4.96, 56.1, 4.76), {{10, " X = 3.5062   :solve for X"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

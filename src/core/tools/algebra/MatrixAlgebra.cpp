@@ -87,14 +87,36 @@ Matrix Matrix::transposed() const
 Matrix multiply(const Matrix& a, const Matrix& b)
 {
     Q_ASSERT(a.cols() == b.rows());
-    Matrix c(a.rows(), b.cols());
-    for (int i = 0; i < a.rows(); ++i)
-        for (int k = 0; k < b.cols(); ++k) {
-            double sum = 0;
-            for (int l = 0; l < a.cols(); ++l) sum = rt::add(sum, rt::mul(a(i, l), b(l, k)));
-            c(i, k) = sum;
+    const ExactRows x = exactRows(a), y = exactRows(b);
+    ExactRows w(size_t(a.rows()), std::vector<mpq_class>(size_t(b.cols())));
+    for (size_t i = 0; i < w.size(); ++i)
+        for (size_t k = 0; k < w[i].size(); ++k)
+            for (size_t l = 0; l < y.size(); ++l) w[i][k] += x[i][l] * y[l][k];
+    return shown(w, 0, b.cols());
+}
+
+Matrix entryWise(const Matrix& a, const Matrix& b, bool subtract)
+{
+    Q_ASSERT(a.rows() == b.rows() && a.cols() == b.cols());
+    ExactRows w = exactRows(a);
+    const ExactRows y = exactRows(b);
+    for (size_t r = 0; r < w.size(); ++r)
+        for (size_t c = 0; c < w[r].size(); ++c) {
+            if (subtract)
+                w[r][c] -= y[r][c];
+            else
+                w[r][c] += y[r][c];
         }
-    return c;
+    return shown(w, 0, a.cols());
+}
+
+Matrix scaled(const Matrix& a, double scalar, bool divide)
+{
+    ExactRows w = exactRows(a);
+    const mpq_class k = rt::shortestDecimal(scalar);
+    for (std::vector<mpq_class>& row : w)
+        for (mpq_class& x : row) x = divide ? rt::exactQuotient(x, k) : mpq_class(x * k);
+    return shown(w, 0, a.cols());
 }
 
 double determinant(Matrix m)
@@ -145,11 +167,18 @@ std::optional<Cofactors> cofactors(const Matrix& a)
             result.matrix(1, 0) = -a(0, 1);
             result.matrix(1, 1) = a(0, 0);
         } else {
-            const std::optional<Matrix> inv = inverse(a);
-            if (!inv) return std::nullopt;
-            const double det = determinant(a);
+            // The inverse's transpose times the determinant, in exact rationals, each entry rounded
+            // to 5 places as the value it is.
+            ExactRows w = exactRows(a);
+            const mpq_class det = rt::determinant(w);
+            for (int r = 0; r < n; ++r) {
+                w[size_t(r)].resize(size_t(2 * n));
+                w[size_t(r)][size_t(n + r)] = 1;
+            }
+            if (!eliminate(w)) return std::nullopt;
             for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j) result.matrix(i, j) = rt::round(rt::mul((*inv)(j, i), det), 5);
+                for (int j = 0; j < n; ++j)
+                    result.matrix(i, j) = rt::shownRounded(w[size_t(j)][size_t(n + i)] * det, 5);
         }
         result.determinant = determinant(a);
     } catch (const rt::RuntimeError&) {
@@ -176,23 +205,22 @@ QString resultText(const QString& title, const Matrix& m, int barAfter)
 
 QString sumsText(const Matrix& a)
 {
+    const ExactRows w = exactRows(a);
     QString rowLine, colLine;
-    double total = 0;
+    mpq_class total;
     for (int r = 0; r < a.rows(); ++r) {
-        double sum = 0;
-        for (int c = 0; c < a.cols(); ++c) {
-            sum = rt::add(sum, a(r, c));
-            total = rt::add(total, a(r, c));
-        }
-        rowLine += QStringLiteral("R%1: ").arg(r + 1) + rt::str(sum) + QStringLiteral("   ");
+        mpq_class sum;
+        for (const mpq_class& x : w[size_t(r)]) sum += x;
+        total += sum;
+        rowLine += QStringLiteral("R%1: ").arg(r + 1) + rt::str(rt::shownDouble(sum)) + QStringLiteral("   ");
     }
     for (int c = 0; c < a.cols(); ++c) {
-        double sum = 0;
-        for (int r = 0; r < a.rows(); ++r) sum = rt::add(sum, a(r, c));
-        colLine += QStringLiteral("C%1: ").arg(c + 1) + rt::str(sum) + QStringLiteral("   ");
+        mpq_class sum;
+        for (const std::vector<mpq_class>& row : w) sum += row[size_t(c)];
+        colLine += QStringLiteral("C%1: ").arg(c + 1) + rt::str(rt::shownDouble(sum)) + QStringLiteral("   ");
     }
     return QStringLiteral("The sums of ROWS are:") + kCrLf + rowLine + kCrLf + kCrLf + QStringLiteral("The sums of COLS are:")
-           + kCrLf + colLine + kCrLf + kCrLf + QStringLiteral("The TOTAL sum is:   ") + rt::str(total);
+           + kCrLf + colLine + kCrLf + kCrLf + QStringLiteral("The TOTAL sum is:   ") + rt::str(rt::shownDouble(total));
 }
 
 QString determinantText(double d)

@@ -36,13 +36,20 @@ private:
     std::vector<double> m_v;
 };
 
-// a x b; a's columns must match b's rows. Raises Overflow.
-Matrix multiply(const Matrix& a, const Matrix& b);
-
 // The entries are taken as the short decimals they were typed as (the shortest decimal that
-// reads back as each double), and determinant, inverse and reduced form are worked out on those
-// in exact rationals: a matrix whose rows are decimal multiples of each other is singular, its
-// determinant exactly 0. Each result is the double nearest the exact one.
+// reads back as each double), and every result below is worked out on those in exact rationals:
+// 123456789012.345 - 123456789012 is 0.345, and 0.1 + 0.2 - 0.3 is 0. Each result is the double
+// nearest the exact one; one beyond a double raises Overflow.
+
+// a x b; a's columns must match b's rows.
+Matrix multiply(const Matrix& a, const Matrix& b);
+// a + b or a - b, entry by entry; the sizes must match.
+Matrix entryWise(const Matrix& a, const Matrix& b, bool subtract);
+// Each entry times or divided by the scalar; dividing by 0 raises Division by zero (Overflow for
+// an entry of 0).
+Matrix scaled(const Matrix& a, double scalar, bool divide);
+
+// A matrix whose rows are decimal multiples of each other is singular, its determinant exactly 0.
 
 // Determinant of a square matrix. Raises Overflow.
 double determinant(Matrix m);
@@ -56,8 +63,8 @@ struct Cofactors {
     Matrix matrix;
     double determinant = 0;
 };
-// Square, order 2..10; entries of order >= 3 rounded to 5 places. Nothing when it cannot be
-// determined.
+// Square, order 2..10; entries of order >= 3 rounded to 5 places (halves to the even neighbour, as
+// the exact values are). Nothing when it cannot be determined.
 std::optional<Cofactors> cofactors(const Matrix& a);
 
 // An entry of the random fill: a whole number from -9 to 9.
@@ -66,7 +73,7 @@ int randomEntry(rt::RandomSource& source);
 // The output box's text: the title, an empty line, then each row as a blank and the entries
 // each followed by five blanks (the RREF form: two blanks, and " |   " after column barAfter).
 QString resultText(const QString& title, const Matrix& m, int barAfter = 0);
-// The row sums, column sums and total of the sums button.
+// The row sums, column sums and total of the sums button. Raises Overflow.
 QString sumsText(const Matrix& a);
 QString determinantText(double d);
 

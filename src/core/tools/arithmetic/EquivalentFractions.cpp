@@ -1,6 +1,8 @@
 #include "tools/arithmetic/EquivalentFractions.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/WholeNumber.h"
@@ -23,7 +25,11 @@ EquivalentResult refuse(const QString& message, bool plain = false)
     return r;
 }
 
-QString decimalText(int32_t n, int32_t d, int places) { return rt::str(rt::round(rt::div(n, d), places)); }
+// n/d to `places` decimals, a half rounded as the quotient it is (23/320 = 0.071875 is 0.07188).
+QString decimalText(int32_t n, int32_t d, int places)
+{
+    return rt::str(rt::shownRounded(rt::exactQuotient(n, d), places));
+}
 
 const QString kNoEquivalent = QStringLiteral("No equivalent fraction possible");
 

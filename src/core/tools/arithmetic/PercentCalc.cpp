@@ -1,6 +1,7 @@
 #include "tools/arithmetic/PercentCalc.h"
 
-#include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 namespace arith {
@@ -33,33 +34,35 @@ int percentKind(const QString& letter)
 PercentResult solvePercent(int kind, const QString& first, const QString& second, bool currency)
 {
     if (first.isEmpty() || second.isEmpty()) return refuse(QString::fromLatin1(kNeedBoth[kind]), -1);
-    const double a = rt::toDouble(first);
-    const double b = rt::toDouble(second);
-    double x = 0;
+    // The answer is worked out on the decimals typed and rounded as the value it is: 50 % of
+    // 0.001 is 0.0005, a half that rounds to 0.
+    const mpq_class a = rt::exactNumber(first);
+    const mpq_class b = rt::exactNumber(second);
+    mpq_class x;
     switch (kind) {
     case PercentPart:
-        x = rt::mul(b, rt::div(a, 100));
+        x = b * a / 100;
         break;
-    case PercentWhole: {
-        const double p = rt::div(b, 100);
-        if (p == 0) return refuse(QStringLiteral("Percentage can't equal zero"), 3);
-        x = rt::div(a, p);
+    case PercentWhole:
+        if (sgn(b) == 0) return refuse(QStringLiteral("Percentage can't equal zero"), 3);
+        x = a / (b / 100);
         break;
-    }
     case PercentOf:
-        if (b == 0) return refuse(QStringLiteral("Whole can't equal zero"), 5);
-        x = rt::mul(rt::div(a, b), 100);
+        if (sgn(b) == 0) return refuse(QStringLiteral("Whole can't equal zero"), 5);
+        x = a / b * 100;
         break;
     default:
-        if (a == 0) return refuse(QStringLiteral("'From' value can't equal zero"), 6);
-        x = rt::mul(rt::div(rt::sub(b, a), a), 100);
+        if (sgn(a) == 0) return refuse(QStringLiteral("'From' value can't equal zero"), 6);
+        x = (b - a) / a * 100;
         break;
     }
     PercentResult r;
     if (kind == PercentOf || kind == PercentChange)
-        r.answer = rt::str(rt::round(x, 2)) + QStringLiteral(" %");
+        r.answer = rt::str(rt::shownRounded(x, 2)) + QStringLiteral(" %");
+    else if (currency)
+        r.answer = rt::format(rt::shownRounded(x, 2, rt::Halves::AwayFromZero), QStringLiteral("Currency"));
     else
-        r.answer = currency ? rt::format(x, QStringLiteral("Currency")) : rt::str(rt::round(x, 3));
+        r.answer = rt::str(rt::shownRounded(x, 3));
     return r;
 }
 

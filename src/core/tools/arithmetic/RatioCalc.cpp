@@ -1,17 +1,19 @@
 #include "tools/arithmetic/RatioCalc.h"
 
-#include "platform/CheckedMath.h"
-#include "platform/NumberText.h"
-#include "platform/NumberRoutines.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 
 namespace arith {
 
+
 QString ratioLine(double a, double b)
 {
-    const double x = rt::div(a, b);
-    const double y = rt::div(b, a);
-    return QStringLiteral("A:B   =   (") + FormatNum(x, 5) + QStringLiteral(" : 1)   =   (1 : ") + FormatNum(y, 5)
-           + QStringLiteral(")");
+    // The quotients of the decimals typed, so that 0.3 : 300 is 0.001 : 1 exactly.
+    const mpq_class exactA = rt::shortestDecimal(a), exactB = rt::shortestDecimal(b);
+    const QString x = rt::shownFormatNum(rt::exactQuotient(exactA, exactB), 5);
+    const QString y = rt::shownFormatNum(rt::exactQuotient(exactB, exactA), 5);
+    return QStringLiteral("A:B   =   (") + x + QStringLiteral(" : 1)   =   (1 : ") + y + QStringLiteral(")");
 }
 
 ProportionResult solveProportion(const std::array<QString, 4>& boxes)
@@ -31,30 +33,29 @@ ProportionResult solveProportion(const std::array<QString, 4>& boxes)
         result.message = QStringLiteral("Can't have values for both 'C' and 'D'");
         return result;
     }
-    const double a = rt::toDouble(boxes[0]);
-    const double b = rt::toDouble(boxes[1]);
-    if (b == 0) {
+    // The unknown is worked out on the decimals typed.
+    const mpq_class a = rt::exactNumber(boxes[0]);
+    const mpq_class b = rt::exactNumber(boxes[1]);
+    if (sgn(b) == 0) {
         result.message = QStringLiteral("B can not equal zero");
         result.focus = 1;
         return result;
     }
     if (hasC) {
-        const double c = rt::toDouble(boxes[2]);
-        const double d = rt::div(rt::mul(c, b), a);
+        const mpq_class c = rt::exactNumber(boxes[2]);
         result.unknown = 3;
-        result.value = FormatNum(d, 5);
+        result.value = rt::shownFormatNum(rt::exactQuotient(c * b, a), 5);
         result.line = QStringLiteral("D  =  (B * C / A)  =  ") + result.value;
         return result;
     }
-    const double d = rt::toDouble(boxes[3]);
-    if (d == 0) {
+    const mpq_class d = rt::exactNumber(boxes[3]);
+    if (sgn(d) == 0) {
         result.message = QStringLiteral("D can not equal zero");
         result.focus = 3;
         return result;
     }
-    const double c = rt::div(rt::mul(d, a), b);
     result.unknown = 2;
-    result.value = FormatNum(c, 5);
+    result.value = rt::shownFormatNum(rt::exactQuotient(d * a, b), 5);
     result.line = QStringLiteral("C  =  (A * D / B)  =  ") + result.value;
     return result;
 }

@@ -1,6 +1,8 @@
 #include "tools/arithmetic/RegMthCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
@@ -54,17 +56,22 @@ RegMthResult calculateRegMth(int index, const QString& aText, const QString& bTe
     if (aText.isEmpty() || bText.isEmpty()) return refusal(QStringLiteral("Need Two Numbers"), -1);
     const double a = rt::toDouble(aText);
     const double b = rt::toDouble(bText);
+    // The answer is worked out on the decimals typed: 123456789012.345 - 123456789012 is 0.345.
+    const mpq_class exactA = rt::exactNumber(aText);
+    const mpq_class exactB = rt::exactNumber(bText);
     RegMthResult r;
     if (index < 3) {
-        const double value = index == 0 ? rt::add(a, b) : index == 1 ? rt::sub(a, b) : rt::mul(a, b);
+        const mpq_class value = index == 0 ? mpq_class(exactA + exactB)
+                                : index == 1 ? mpq_class(exactA - exactB)
+                                             : mpq_class(exactA * exactB);
         r.expression = expressionText(rt::str(a), index, rt::str(b));
-        r.answer = rt::str(value);
+        r.answer = rt::str(rt::shownDouble(value));
         return r;
     }
-    if (b == 0) return refusal(QStringLiteral("Can't divide by zero"), 1);
+    if (sgn(exactB) == 0) return refusal(QStringLiteral("Can't divide by zero"), 1);
     if (!decimal) return remainderDivision(a, b);
     r.expression = expressionText(rt::str(a), 3, rt::str(b));
-    r.answer = FormatNum(rt::div(a, b), 8);
+    r.answer = rt::shownFormatNum(exactA / exactB, 8);
     return r;
 }
 

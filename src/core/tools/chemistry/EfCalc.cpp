@@ -1,10 +1,12 @@
 #include "tools/chemistry/EfCalc.h"
 
-#include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace chem {
@@ -15,24 +17,37 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr double kPrec = 0.09;
 constexpr int kMaxMultiplier = 99;
 
+// One row of the working sheet, in exact rationals: the masses are the decimals the table and
+// the constants spell, the amounts the decimals typed, so every ratio and test below is decided
+// on the values themselves.
 struct SheetRow {
     QString symbol;
-    double mass = 0;
-    double amount = 0;  // percent (kind A) or grams
-    double ratio = 0;   // moles, then moles / the smallest moles
-    double empirical = 0;
-    double molecular = 0;
+    mpq_class mass;    // g/mol
+    mpq_class amount;  // percent (kind A) or grams
+    mpq_class ratio;   // moles, then moles / the smallest moles
+    mpz_class empirical;
+    mpz_class molecular;
 };
 
-double readNumber(const QString& text) { return rt::toDouble(text); }
-double readOrZero(const QString& text) { return text.isEmpty() ? 0 : rt::toDouble(text); }
+mpq_class decimal(const char* text) { return rt::exactNumber(QString::fromLatin1(text)); }
 // The value a text spells, exactly; a blank text is 0.
-mpq_class exactOrZero(const QString& text) { return text.isEmpty() ? mpq_class(0) : rt::exactNumber(text); }
-// A mass in the ratio of two molar masses, exactly: the masses are decimals.
-mpq_class share(const mpq_class& mass, const char* part, const char* whole)
+mpq_class readOrZero(const QString& text) { return text.isEmpty() ? mpq_class(0) : rt::exactNumber(text); }
+// A mass in the ratio of two molar masses.
+mpq_class share(const mpq_class& mass, const char* part, const char* whole) { return mass * decimal(part) / decimal(whole); }
+
+// The whole number nearest q (halves upward; no tie is near enough to a whole number to matter).
+mpz_class nearestWhole(const mpq_class& q)
 {
-    return mass * rt::exactNumber(QString::fromLatin1(part)) / rt::exactNumber(QString::fromLatin1(whole));
+    const mpq_class up = q + mpq_class(1, 2);
+    mpz_class n;
+    mpz_fdiv_q(n.get_mpz_t(), up.get_num_mpz_t(), up.get_den_mpz_t());
+    return n;
 }
+
+bool isWhole(const mpq_class& num, const mpq_class& prec) { return abs(mpq_class(num - nearestWhole(num))) <= prec; }
+
+QString wholeText(const mpz_class& n) { return rt::str(rt::shownDouble(mpq_class(n))); }
+QString roundedText(const mpq_class& x, int places) { return rt::str(rt::shownRounded(x, places)); }
 
 EfStop warning(const QString& text, const QString& title, const QString& focus = {})
 {
@@ -43,27 +58,25 @@ EfStop information(const QString& text, const QString& title, const QString& foc
     return {text, EfStop::Kind::Information, title, focus};
 }
 
-QString formula(const std::vector<SheetRow>& rows, double SheetRow::*subscript)
+QString formula(const std::vector<SheetRow>& rows, mpz_class SheetRow::*subscript)
 {
     QString text;
     for (const SheetRow& row : rows) {
         text += row.symbol;
-        if (row.*subscript != 1) text += rt::str(row.*subscript);
+        if (row.*subscript != 1) text += wholeText(row.*subscript);
     }
     return text;
 }
 
 } // namespace
 
-bool isInt(double num, double prec)
-{
-    return std::fabs(std::round(num) - num) <= prec;
-}
+// The tolerance and the number as the decimals they read as: 2.91 lies exactly 0.09 from 3.
+bool isInt(double num, double prec) { return isWhole(rt::shortestDecimal(num), rt::shortestDecimal(prec)); }
 
 bool isInt(const QString& num, double prec)
 {
     if (num.isEmpty()) return true;
-    return isInt(rt::toDouble(num), prec);
+    return isWhole(rt::exactNumber(num), rt::shortestDecimal(prec));
 }
 
 std::optional<QString> acceptedNitrogenCompound(const QString& text)
@@ -84,7 +97,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
 {
     EfResult result;
     const QString& kind = in.type;
-    const double mw = readOrZero(in.molecularMass);
+    const mpq_class mw = readOrZero(in.molecularMass);
     std::vector<SheetRow> rows;
 
     if (kind == u"A") {
@@ -95,11 +108,12 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
                                       QStringLiteral("Not Found"), QStringLiteral("txtE_%1").arg(i));
                 return result;
             }
-            rows.push_back({elements[p - 1].symbol, elements[p - 1].mass, readNumber(in.values[i])});
+            const MolarEntry& element = elements[size_t(p - 1)];
+            rows.push_back({element.symbol, rt::shortestDecimal(element.mass), rt::exactNumber(in.values[i]), 0, 0, 0});
         }
         // The percentages as typed: 33.3 three times is 99.9, which is accepted.
         mpq_class total = 0;
-        for (size_t i = 0; i < rows.size(); ++i) total += rt::exactNumber(in.values[i]);
+        for (const SheetRow& row : rows) total += row.amount;
         if (total < mpq_class(999, 10) || total > mpq_class(1001, 10)) {
             result.stop = warning(QStringLiteral("Total Percentage = ") + rt::str(rt::nearestDouble(total))
                                       + QStringLiteral("%. Please check values"),
@@ -107,85 +121,79 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
             return result;
         }
     } else {
-        const double s = readOrZero(in.values[0]);
-        const double c = rt::div(rt::mul(readNumber(in.values[1]), 12.011), 44.0098);
-        const double h = rt::div(rt::mul(readNumber(in.values[2]), 2.016), 18.0152);
+        const mpq_class s = readOrZero(in.values[0]);
+        const mpq_class c = share(rt::exactNumber(in.values[1]), "12.011", "44.0098");
+        const mpq_class h = share(rt::exactNumber(in.values[2]), "2.016", "18.0152");
         const bool nitrogen = kind == u"D" || kind == u"E";
-        double x = 0;
-        mpq_class exactX = 0;
+        mpq_class x = 0;
         if (nitrogen) {
-            const double m = readNumber(in.values[3]);
-            const mpq_class exactM = rt::exactNumber(in.values[3]);
+            const mpq_class m = rt::exactNumber(in.values[3]);
             const QString& compound = in.symbols[3];
             if (compound == u"N2")
-                x = m, exactX = exactM;
+                x = m;
             else if (compound == u"NH3")
-                x = rt::div(rt::mul(m, 14.007), 17.031), exactX = share(exactM, "14.007", "17.031");
+                x = share(m, "14.007", "17.031");
             else if (compound == u"N2O5")
-                x = rt::div(rt::mul(m, 28.014), 108.009), exactX = share(exactM, "28.014", "108.009");
+                x = share(m, "28.014", "108.009");
             else if (compound == u"NO2")
-                x = rt::div(rt::mul(m, 14.007), 46.005), exactX = share(exactM, "14.007", "46.005");
+                x = share(m, "14.007", "46.005");
             else {
                 result.stop = warning(QStringLiteral("Not proper compound for Nitrogen analysis. N2, NH3, NO2 or N2O5"),
                                       QStringLiteral("Wrong Nitrogen"), QStringLiteral("txtE_3"));
                 return result;
             }
         }
-        // Oxygen by difference, decided on the masses as typed (the molar masses are decimals too).
-        mpq_class exactO = exactOrZero(in.values[0]) - share(rt::exactNumber(in.values[1]), "12.011", "44.0098")
-                           - share(rt::exactNumber(in.values[2]), "2.016", "18.0152");
-        double o = rt::nearestDouble(exactO);
+        // Oxygen by difference.
+        mpq_class o = s - c - h - x;
         const mpq_class trace(5, 1000);
         if (kind == u"B") {
-            if (s == 0) o = 0, exactO = 0;
-            if (exactO >= trace) {
+            if (sgn(s) == 0) o = 0;
+            if (o >= trace) {
                 result.stop = information(QStringLiteral("May contain Oxygen"), QStringLiteral("Oxygen"));
                 return result;
             }
         } else if (kind == u"C") {
             // Oxygen by difference cannot be less than nothing: the masses do not fit the sample.
-            if (sgn(exactO) < 0) {
+            if (sgn(o) < 0) {
                 result.stop = warning(QStringLiteral("Carbon and hydrogen weigh more than the sample. Please check values"),
                                       QStringLiteral("Oxygen"), QStringLiteral("txtS_0"));
                 return result;
             }
-            writeBox(QStringLiteral("txtS_3"), QStringLiteral("(") + rt::str(rt::round(o, 3)) + QStringLiteral(")"));
-        } else {
-            exactO -= exactX;
-            o = rt::nearestDouble(exactO);
-            if (kind == u"D" && exactO >= trace) {
+            writeBox(QStringLiteral("txtS_3"), QStringLiteral("(") + roundedText(o, 3) + QStringLiteral(")"));
+        } else if (kind == u"D") {
+            if (o >= trace) {
                 result.stop = warning(QStringLiteral("Compound most likely contains Oxygen."), QStringLiteral("Oxygen"));
                 return result;
             }
-            if (kind == u"E") {
-                if (exactO <= trace) {
-                    result.stop = warning(QStringLiteral("Compound probably does not contain Oxygen"),
-                                          QStringLiteral("No Oxygen"));
-                    return result;
-                }
-                writeBox(QStringLiteral("txtS_4"), QStringLiteral("(") + rt::str(rt::round(o, 4)) + QStringLiteral(")"));
+        } else {
+            if (o <= trace) {
+                result.stop = warning(QStringLiteral("Compound probably does not contain Oxygen"), QStringLiteral("No Oxygen"));
+                return result;
             }
+            writeBox(QStringLiteral("txtS_4"), QStringLiteral("(") + roundedText(o, 4) + QStringLiteral(")"));
         }
-        rows.push_back({QStringLiteral("C"), 12.011, c});
-        rows.push_back({QStringLiteral("H"), 1.008, h});
-        if (nitrogen) rows.push_back({QStringLiteral("N"), 14.007, x});
-        if (kind == u"C" || kind == u"E") rows.push_back({QStringLiteral("O"), 15.999, o});
+        rows.push_back({QStringLiteral("C"), decimal("12.011"), c, 0, 0, 0});
+        rows.push_back({QStringLiteral("H"), decimal("1.008"), h, 0, 0, 0});
+        if (nitrogen) rows.push_back({QStringLiteral("N"), decimal("14.007"), x, 0, 0, 0});
+        if (kind == u"C" || kind == u"E") rows.push_back({QStringLiteral("O"), decimal("15.999"), o, 0, 0, 0});
     }
 
-    for (SheetRow& row : rows) row.ratio = rt::div(row.amount, row.mass);
-
-    // Mole ratios to the smallest amount.
-    double smallest = rows.empty() ? 0 : rows[0].ratio;
+    // Mole ratios to the smallest amount. A smallest amount of 0 is a division by 0 (0 / 0 for the
+    // rows that have none).
+    for (SheetRow& row : rows) row.ratio = row.amount / row.mass;
+    mpq_class smallest = rows.front().ratio;
     for (const SheetRow& row : rows) smallest = std::min(smallest, row.ratio);
-    for (SheetRow& row : rows) row.ratio = rt::div(row.ratio, smallest);
+    if (sgn(smallest) == 0) rt::raise(sgn(rows.front().ratio) == 0 ? rt::ErrOverflow : rt::ErrDivisionByZero);
+    for (SheetRow& row : rows) row.ratio /= smallest;
 
     // The smallest whole multiplier that makes every ratio whole.
+    const mpq_class prec = rt::shortestDecimal(kPrec);
     bool found = false;
     for (int k = 1; k <= kMaxMultiplier && !found; ++k) {
         bool whole = true;
-        for (const SheetRow& row : rows) whole = whole && isInt(rt::mul(k, row.ratio), kPrec);
+        for (const SheetRow& row : rows) whole = whole && isWhole(k * row.ratio, prec);
         if (!whole) continue;
-        for (SheetRow& row : rows) row.empirical = rt::roundHalfEven(rt::mul(k, row.ratio));
+        for (SheetRow& row : rows) row.empirical = nearestWhole(k * row.ratio);
         found = true;
     }
     if (!found) {
@@ -196,43 +204,45 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
     }
 
     QString out = kCrLf + QStringLiteral(" Empirical and Molecular Formula") + kCrLf + kCrLf;
-    double empiricalWeight = 0;
+    mpq_class empiricalWeight = 0;
     for (const SheetRow& row : rows) {
-        out += QStringLiteral(" ") + row.symbol + QStringLiteral(" @ ") + rt::str(row.mass);
+        out += QStringLiteral(" ") + row.symbol + QStringLiteral(" @ ") + rt::str(rt::shownDouble(row.mass));
         if (kind == u"A")
-            out += QStringLiteral(", % = ") + rt::str(row.amount);
+            out += QStringLiteral(", % = ") + rt::str(rt::shownDouble(row.amount));
         else
-            out += QStringLiteral(", g = ") + rt::str(rt::round(row.amount, 5));
-        out += QStringLiteral(", Ratio = ") + rt::str(rt::round(row.ratio, 3)) + QStringLiteral(", Emp Ratio = ")
-               + rt::str(row.empirical) + kCrLf;
-        empiricalWeight = rt::add(empiricalWeight, rt::mul(row.empirical, row.mass));
+            out += QStringLiteral(", g = ") + roundedText(row.amount, 5);
+        out += QStringLiteral(", Ratio = ") + roundedText(row.ratio, 3) + QStringLiteral(", Emp Ratio = ")
+               + wholeText(row.empirical) + kCrLf;
+        empiricalWeight += row.empirical * row.mass;
     }
     const QString empirical = formula(rows, &SheetRow::empirical);
 
-    double r = rt::div(mw, empiricalWeight);
-    if (!isInt(r, kPrec)) {
+    // The molecular mass over the empirical weight, within 0.09 of a whole number as it is: a
+    // molecular mass of 1.09 or 2.91 times the weight is accepted.
+    const mpq_class ratio = mw / empiricalWeight;
+    if (!isWhole(ratio, prec)) {
         result.stop = information(QStringLiteral("Molecuar/Empirical ratios do not match up to integral values"),
                                   QStringLiteral("Ratio"));
         return result;
     }
-    r = rt::roundHalfEven(r);
-    if (mw != 0 && r < 1) {
+    const mpz_class r = nearestWhole(ratio);
+    if (sgn(mw) != 0 && r < 1) {
         // A molecule holds the empirical formula at least once.
         result.stop = information(QStringLiteral("Molecular mass is less than the empirical weight"),
                                   QStringLiteral("Ratio"), QStringLiteral("txtMW"));
         return result;
     }
-    for (SheetRow& row : rows) row.molecular = rt::mul(r, row.empirical);
+    for (SheetRow& row : rows) row.molecular = r * row.empirical;
     const QString molecular = formula(rows, &SheetRow::molecular);
 
     out += kCrLf + QStringLiteral("Empirical Formula = ") + empirical + QStringLiteral(", Empirical Weight = ")
-           + rt::str(rt::round(empiricalWeight, 3)) + kCrLf;
-    if (mw != 0)
-        out += QStringLiteral("Molecular/Empirical Ratio = ") + rt::str(r) + QStringLiteral(", Molecular Formula = ")
+           + roundedText(empiricalWeight, 3) + kCrLf;
+    if (sgn(mw) != 0)
+        out += QStringLiteral("Molecular/Empirical Ratio = ") + wholeText(r) + QStringLiteral(", Molecular Formula = ")
                + molecular;
     result.report = out;
-    result.label = mw != 0 ? QStringLiteral("Emp =  ") + empirical + QStringLiteral(" , Mol = ") + molecular
-                           : QStringLiteral("Empirical Formula  =  ") + empirical;
+    result.label = sgn(mw) != 0 ? QStringLiteral("Emp =  ") + empirical + QStringLiteral(" , Mol = ") + molecular
+                                : QStringLiteral("Empirical Formula  =  ") + empirical;
     return result;
 }
 

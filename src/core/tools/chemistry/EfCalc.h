@@ -10,8 +10,9 @@
 
 namespace chem {
 
-// Whether num lies within prec of a whole number; an empty text counts as whole. A text that
-// is no number raises Type mismatch.
+// Whether num lies within prec of a whole number, both taken as the decimals they spell (2.91 is
+// exactly 0.09 from 3); an empty text counts as whole. A text that is no number raises Type
+// mismatch.
 bool isInt(const QString& num, double prec);
 bool isInt(double num, double prec);
 

@@ -1,6 +1,8 @@
 #include "tools/chemistry/MwCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
@@ -219,6 +221,7 @@ MwResult calculateMw(const MolarTable& table, const MwInput& input)
     while (entries < 6 && !input.symbols[entries].isEmpty()) ++entries;
 
     double mw = 0;
+    mpq_class exactWeight;
     QString compound;
     std::array<int, 6> positions{};
     for (int i = 0; i < entries; ++i) {
@@ -230,6 +233,7 @@ MwResult calculateMw(const MolarTable& table, const MwInput& input)
         const int16_t count = readCount(input.counts[i]);
         const MolarEntry& e = table[positions[i] - 1];
         mw = rt::add(mw, rt::mul(count, e.mass));
+        exactWeight += count * rt::shortestDecimal(e.mass);
         compound += formulaPart(positions[i] - 1, e.symbol, count);
     }
 
@@ -251,7 +255,9 @@ MwResult calculateMw(const MolarTable& table, const MwInput& input)
     for (int i = 0; i < entries; ++i) {
         const MolarEntry& e = table[positions[i] - 1];
         const int16_t count = readCount(input.counts[i]);
-        const double share = rt::round(rt::div(rt::mul(rt::mul(e.mass, 100), count), mw), 5);
+        // The share of the exact weight, rounded as the value it is (Fe6Cu5: 51.328125 % of iron).
+        rt::div(rt::mul(rt::mul(e.mass, 100), count), mw);
+        const double share = rt::shownRounded(rt::shortestDecimal(e.mass) * 100 * count / exactWeight, 5);
         out += QStringLiteral(" ") + QString::number(count) + QStringLiteral("  x  ") + e.symbol + QStringLiteral("  (")
                + e.name + QStringLiteral(") ") + QStringLiteral("  @ [") + rt::str(e.mass) + QStringLiteral("]  =  ")
                + rt::str(rt::mul(count, e.mass)) + QStringLiteral("  =  ") + rt::str(share) + QStringLiteral(" %")

@@ -2,6 +2,8 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/DataFiles.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
@@ -137,8 +139,11 @@ double convertUnits(double x, const UnitRecord& from, const UnitRecord& to)
 
 QString unitAnswer(double x, const UnitRecord& from, const UnitRecord& to)
 {
-    const double y = convertUnits(x, from, to);
-    return rt::str(x) + QStringLiteral(" (") + from.symbol + QStringLiteral(")  =  ") + FormatNum(y, 5)
+    // The amount and the factors as the decimals they are: 35.315 nm is 0.035315 um, a half at the
+    // sixth place that goes to the even neighbour.
+    const mpq_class y = rt::exactQuotient(rt::shortestDecimal(x), rt::shortestDecimal(factorOf(from)))
+                        * rt::shortestDecimal(factorOf(to));
+    return rt::str(x) + QStringLiteral(" (") + from.symbol + QStringLiteral(")  =  ") + rt::shownFormatNum(y, 5)
            + QStringLiteral(" (") + to.symbol + QStringLiteral(")");
 }
 
@@ -153,18 +158,19 @@ std::optional<QString> temperatureAnswer(double x, const QString& from, const QS
         if (to == names[i]) b = i;
     }
     if (a < 0 || b < 0) return std::nullopt;
-    // Through Celcius: the formulas of each pair are the same steps in the same order.
-    double y = x;
+    // Through Celcius, on the temperature typed as the decimal it is: 98.6 F is 37 C exactly.
+    const mpq_class typed = rt::shortestDecimal(x), ratio(9, 5), freezing(32), zero(27315, 100);
+    mpq_class y = typed;
     if (a != b) {
-        double celcius = x;
-        if (a == 1) celcius = rt::div(rt::sub(x, 32), 1.8);
-        if (a == 2) celcius = rt::sub(x, 273.15);
+        mpq_class celcius = typed;
+        if (a == 1) celcius = (typed - freezing) / ratio;
+        if (a == 2) celcius = typed - zero;
         y = celcius;
-        if (b == 1) y = rt::add(rt::mul(celcius, 1.8), 32);
-        if (b == 2) y = rt::add(celcius, 273.15);
+        if (b == 1) y = celcius * ratio + freezing;
+        if (b == 2) y = celcius + zero;
     }
-    return rt::str(x) + QStringLiteral(" (") + symbols[a] + QStringLiteral(")  =  ") + rt::str(y) + QStringLiteral(" (")
-           + symbols[b] + QStringLiteral(")");
+    return rt::str(x) + QStringLiteral(" (") + symbols[a] + QStringLiteral(")  =  ") + rt::str(rt::shownDouble(y))
+           + QStringLiteral(" (") + symbols[b] + QStringLiteral(")");
 }
 
 } // namespace conversions

@@ -1,10 +1,13 @@
 #include "tools/conversions/WaveCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
+#include <gmpxx.h>
 
 namespace conversions {
 namespace {
@@ -22,8 +25,12 @@ std::optional<QString> ladder(double value, const Rung (&rungs)[N])
 {
     for (const Rung& r : rungs) {
         if (!(value >= power10(r.low) && value < power10(r.low + 3))) continue;
-        const double scaled = r.low >= 0 ? value / power10(r.low) : value * power10(-r.low);
-        return rt::str(rt::round(scaled, 3)) + QLatin1String(r.unit);
+        // Scaled as the decimal the value reads as, so that a half is a half.
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(r.low >= 0 ? r.low : -r.low));
+        const mpq_class v = rt::shortestDecimal(value);
+        const mpq_class scaled = r.low >= 0 ? mpq_class(v / scale) : mpq_class(v * scale);
+        return rt::str(rt::shownRounded(scaled, 3)) + QLatin1String(r.unit);
     }
     return std::nullopt;
 }
@@ -45,18 +52,22 @@ WaveValues deriveWave(WaveQuantity given, double value)
 {
     // No wave has a length, frequency, period or energy of zero or less.
     if (!(value > 0)) rt::raise(rt::ErrInvalidCall);
-    // The frequency first, then each other quantity from it; the given one keeps its value.
-    double f = value;
-    if (given == Wavelength) f = rt::div(kLightSpeed, value);
-    if (given == Period) f = rt::div(1, value);
-    const double e = given == EnergyJ ? value : given == EnergyEv ? rt::mul(value, kJoulesPerEv) : 0;
-    if (given == EnergyJ || given == EnergyEv) f = rt::div(e, kPlanck);
+    // The frequency first, then each other quantity from it; the given one keeps its value. They
+    // are worked out on the value typed and the constants as the decimals they are, and each is
+    // the double nearest its exact value: a period of 1E-9 s is a frequency of exactly 1 GHz, and
+    // an energy of h times a band's edge lies on that edge.
+    const mpq_class typed = rt::shortestDecimal(value);
+    const mpq_class c = rt::shortestDecimal(kLightSpeed), h = rt::shortestDecimal(kPlanck);
+    const mpq_class perEv = rt::shortestDecimal(kJoulesPerEv);
+    mpq_class f = typed;
+    if (given == Wavelength) f = c / typed;
+    if (given == Period) f = 1 / typed;
+    const mpq_class e = given == EnergyJ ? typed : given == EnergyEv ? mpq_class(typed * perEv) : mpq_class(0);
+    if (given == EnergyJ || given == EnergyEv) f = e / h;
+    const mpq_class joules = given == EnergyJ || given == EnergyEv ? e : mpq_class(f * h);
+    const std::array<mpq_class, 5> exact{c / f, f, 1 / f, joules, joules / perEv};  // WaveQuantity order
     WaveValues v{};
-    v[Frequency] = f;
-    v[Period] = given == Period ? value : rt::div(1, f);
-    v[Wavelength] = given == Wavelength ? value : rt::div(kLightSpeed, f);
-    v[EnergyJ] = given == EnergyJ || given == EnergyEv ? e : rt::mul(f, kPlanck);
-    v[EnergyEv] = given == EnergyEv ? value : rt::div(v[EnergyJ], kJoulesPerEv);
+    for (size_t q = 0; q < v.size(); ++q) v[q] = int(q) == given ? value : rt::shownDouble(exact[q]);
     return v;
 }
 

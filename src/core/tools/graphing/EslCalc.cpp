@@ -15,8 +15,9 @@ namespace {
 constexpr double kEslPi = 3.141592653589;
 const QString kBreak = QStringLiteral("\r\n");
 
-// Rounded to 3 places (halves to even) and written as text; a single stays a single.
-QString d3(double v) { return rt::str(rt::round(v, 3)); }
+// Rounded to 3 places (halves to even, as the decimal the double reads as: the doubles here are
+// the nearest to exact results) and written as text; a single stays a single.
+QString d3(double v) { return rt::str(rt::shownRounded(v, 3)); }
 QString d3(float v) { return rt::str(rt::toSingle(rt::round(v, 3))); }
 
 // Single-precision arithmetic with the overflow a single raises: computed in double, which
@@ -33,7 +34,7 @@ QString angleAndStandardForm(double m, bool mNegative, double b)
     if (!mNegative)
         text += QStringLiteral("Y - ") + d3(m);
     else
-        text += QStringLiteral("Y + ") + rt::str(std::fabs(rt::round(m, 3)));
+        text += QStringLiteral("Y + ") + rt::str(std::fabs(rt::shownRounded(m, 3)));
     text += QStringLiteral(" * X  =  ") + d3(b);
     return text;
 }

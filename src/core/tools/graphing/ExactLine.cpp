@@ -1,6 +1,7 @@
 #include "tools/graphing/ExactLine.h"
 
 #include "platform/ExactShown.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 namespace graphing {
@@ -16,6 +17,15 @@ std::optional<Point> crossing(const ExactLine& first, const ExactLine& second)
     if (first.m == second.m) return std::nullopt;
     const mpq_class x = (second.b - first.b) / (first.m - second.m);
     return Point{rt::shownDouble(x), rt::shownDouble(first.m * x + first.b)};
+}
+
+LineLabels lineLabels(const ExactLine& line)
+{
+    LineLabels labels = lineLabels(Line{rt::shownDouble(line.m), rt::shownDouble(line.b)});
+    if (sgn(line.m) != 0)
+        labels.xInt = QStringLiteral("x-int = ") + rt::str(rt::shownRounded(mpq_class(-line.b / line.m), 3));
+    labels.yInt = rt::str(rt::shownRounded(line.b, 3)) + QStringLiteral(" = y-int");
+    return labels;
 }
 
 int sideOf(const mpq_class& y, const mpq_class& yc) { return sgn(y - yc); }

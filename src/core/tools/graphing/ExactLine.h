@@ -22,6 +22,9 @@ ExactLine standardFormLine(const mpq_class& a, const mpq_class& b, const mpq_cla
 // equal (one line typed twice included). A point beyond a double raises Overflow.
 std::optional<Point> crossing(const ExactLine& first, const ExactLine& second);
 
+// The texts under the line graph, the intercepts worked out and rounded on the exact line.
+LineLabels lineLabels(const ExactLine& line);
+
 // -1, 0 or 1 as y lies below, on or above the curve's value yc at the test point.
 int sideOf(const mpq_class& y, const mpq_class& yc);
 

@@ -1,6 +1,7 @@
 #include "tools/graphing/GraphCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
@@ -13,7 +14,8 @@ namespace {
 // The angle constant of the line graph: pi to 12 decimals.
 constexpr double kGraphPi = 3.141592653589;
 
-QString round3(double v) { return rt::str(rt::round(v, 3)); }
+// As the decimal the double reads as: the points are the doubles nearest exact ones.
+QString round3(double v) { return rt::str(rt::shownRounded(v, 3)); }
 
 } // namespace
 

@@ -19,12 +19,25 @@ using rt::mul;
 using rt::str;
 using rt::sub;
 
+namespace {
+
+// The coefficients as the decimals typed.
+mpq_class typed(double x) { return rt::shortestDecimal(x); }
+// x rounded to `places` as the exact value it is: 1.0015 to 3 places is 1.002.
+double rounded(const mpq_class& x, int places) { return rt::shownRounded(x, places); }
+
+} // namespace
+
 VertexForm vertexForm(double a, double b, double c)
 {
+    // In doubles for their errors; h and k themselves from the exact coefficients.
+    rt::round(div(b, mul(2, a)), 3);
+    rt::round(sub(c, div(mul(b, b), mul(4, a))), 3);
+    const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
     VertexForm form;
-    form.h = rt::round(div(b, mul(2, a)), 3);
-    form.k = rt::round(sub(c, div(mul(b, b), mul(4, a))), 3);
-    form.text = QStringLiteral(" Y =  ") + str(rt::round(a, 3))
+    form.h = rounded(eb / (2 * ea), 3);
+    form.k = rounded(ec - eb * eb / (4 * ea), 3);
+    form.text = QStringLiteral(" Y =  ") + str(rounded(ea, 3))
         + (form.h >= 0 ? QStringLiteral("  *  ( X  +  ") + str(form.h)
                        : QStringLiteral("  *  ( X  -  ") + str(-form.h))
         + (form.k >= 0 ? QStringLiteral(" )^2   +  ") + str(form.k)
@@ -44,10 +57,14 @@ double valueAt(double a, double b, double c, double x)
 
 Vertex vertex(double a, double b, double c)
 {
+    valueAt(a, b, c, div(-b, mul(2, a)));  // in doubles for its errors
+    const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
+    const mpq_class x = -eb / (2 * ea);
+    const mpq_class y = ea * x * x + eb * x + ec;
     Vertex v;
-    v.x = div(-b, mul(2, a));
-    v.y = valueAt(a, b, c, v.x);
-    v.text = QStringLiteral("( ") + rt::numberList({str(rt::round(v.x, 3)), str(rt::round(v.y, 3))}, rt::ListSpacing::Around)
+    v.x = rt::shownDouble(x);
+    v.y = rt::shownDouble(y);
+    v.text = QStringLiteral("( ") + rt::numberList({str(rounded(x, 3)), str(rounded(y, 3))}, rt::ListSpacing::Around)
              + QStringLiteral(" )");
     return v;
 }
@@ -88,15 +105,16 @@ QString xIntercepts(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     double x1 = 0, x2 = 0;
     mpq_class root;
     if (rt::rationalSqrt(d, root)) {
-        x1 = rt::shownDouble((root - b) / (2 * a));
-        x2 = rt::shownDouble((-root - b) / (2 * a));
+        // Rational roots are rounded as the values they are.
+        x1 = rounded((root - b) / (2 * a), 3);
+        x2 = rounded((-root - b) / (2 * a), 3);
     } else {
         const double r = rt::nearestSqrt(d), minusB = rt::shownDouble(-b), twoA = rt::shownDouble(2 * a);
-        x1 = div(add(minusB, r), twoA);
-        x2 = div(sub(minusB, r), twoA);
+        x1 = rt::round(div(add(minusB, r), twoA), 3);
+        x2 = rt::round(div(sub(minusB, r), twoA), 3);
     }
     // A label shows its text as written: one "&" between the two values.
-    return QStringLiteral("x-int =   ") + str(rt::round(x1, 3)) + QStringLiteral("  &  ") + str(rt::round(x2, 3));
+    return QStringLiteral("x-int =   ") + str(x1) + QStringLiteral("  &  ") + str(x2);
 }
 
 QString xIntercepts(double a, double b, double c)
@@ -108,8 +126,10 @@ QString xIntercepts(double a, double b, double c)
 
 Coefficients fromVertexForm(double a, double h, double k)
 {
-    return {str(rt::round(a, 4)), str(rt::round(mul(mul(2, a), h), 4)),
-            str(rt::round(add(mul(a, mul(h, h)), k), 4))};
+    rt::round(mul(mul(2, a), h), 4);  // in doubles for their errors
+    rt::round(add(mul(a, mul(h, h)), k), 4);
+    const mpq_class ea = typed(a), eh = typed(h), ek = typed(k);
+    return {str(rounded(ea, 4)), str(rounded(2 * ea * eh, 4)), str(rounded(ea * eh * eh + ek, 4))};
 }
 
 } // namespace parabola

@@ -1,6 +1,8 @@
 #include "tools/statistics/NormalCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 #include <QStringList>
@@ -20,8 +22,16 @@ double normalArea(double x)
 NormalResult normalBetween(double v1, double v2, double mean, double sd)
 {
     NormalResult r;
-    r.z1 = rt::div(rt::sub(v1, mean), sd);
-    r.z2 = rt::div(rt::sub(v2, mean), sd);
+    // The quotients in doubles raise Division by zero and Overflow; the z-scores themselves are
+    // taken on the decimals typed, so that one that is a half at the fourth place rounds to the
+    // even neighbour as it is.
+    rt::div(rt::sub(v1, mean), sd);
+    rt::div(rt::sub(v2, mean), sd);
+    const mpq_class exactMean = rt::shortestDecimal(mean), exactSd = rt::shortestDecimal(sd);
+    const mpq_class z1 = (rt::shortestDecimal(v1) - exactMean) / exactSd;
+    const mpq_class z2 = (rt::shortestDecimal(v2) - exactMean) / exactSd;
+    r.z1 = rt::shownDouble(z1);
+    r.z2 = rt::shownDouble(z2);
     const double a1 = normalArea(std::fabs(r.z1));
     const double a2 = normalArea(std::fabs(r.z2));
     // Zero counts as positive: two values on the same side subtract their areas.
@@ -31,8 +41,8 @@ NormalResult normalBetween(double v1, double v2, double mean, double sd)
     const double percent = r.p * 100;
     r.text = QStringList{
         QString(),
-        QStringLiteral("     z(1) =  ") + rt::str(rt::round(r.z1, 3)),
-        QStringLiteral("     z(2) =  ") + rt::str(rt::round(r.z2, 3)),
+        QStringLiteral("     z(1) =  ") + rt::str(rt::shownRounded(z1, 3)),
+        QStringLiteral("     z(2) =  ") + rt::str(rt::shownRounded(z2, 3)),
         QStringLiteral("     P(x) =  ") + rt::str(rt::round(r.p, 8)),
         QStringLiteral("     P(x) =  ") + rt::str(rt::round(percent, 5)) + QStringLiteral(" %"),
         QStringLiteral("     NOT P(x) =  ") + rt::str(rt::round(100 - percent, 5)) + QStringLiteral(" %"),

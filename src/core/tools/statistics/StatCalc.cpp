@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
 
@@ -106,14 +107,28 @@ OneVariable oneVariable(const QVector<double>& a)
 {
     OneVariable r;
     const int n = int(a.size());
+    // The results are worked out on the decimals the values read as (three values of 0.1 have a
+    // mean of 0.1 and no spread at all). Each step also runs in doubles, whose results are not
+    // shown: a sum beyond a double's range stops the summary there with Overflow.
+    std::vector<mpq_class> e;
+    mpq_class exactSum;
+    for (double v : a) {
+        e.push_back(rt::shortestDecimal(v));
+        exactSum += e.back();
+    }
     try {
         r.number = QStringLiteral("Number of values (n) = ") + rt::str(n);
         double sum = 0;
         for (double v : a) sum = rt::add(sum, v);
         const double mean = rt::div(sum, n);
-        r.mean = QStringLiteral("Mean (average) = ") + rounded5(mean);
+        const mpq_class exactMean = exactSum / n;
+        r.mean = QStringLiteral("Mean (average) = ") + rt::str(rt::shownRounded(exactMean, 5));
         r.geometricMean = QStringLiteral("Geometric Mean = ") + geometricMeanText(a);
-        const double median = n % 2 == 1 ? a[n / 2] : rt::add(a[n / 2 - 1], a[n / 2]) / 2;
+        double median = a[n / 2];
+        if (n % 2 == 0) {
+            rt::add(a[n / 2 - 1], a[n / 2]);
+            median = rt::shownDouble((e[size_t(n / 2 - 1)] + e[size_t(n / 2)]) / 2);
+        }
         r.median = QStringLiteral("Median (middle) = ") + rt::str(median);
         for (int i = 0; i < n; ++i) {
             if (i == 0 || a[i] != a[i - 1])
@@ -126,15 +141,22 @@ OneVariable oneVariable(const QVector<double>& a)
         r.mode = modeText(r.frequencies);
         r.unique = QStringLiteral("Number of unique values (c) = ") + rt::str(int(r.frequencies.size()));
         double ss = 0;
-        for (double v : a) {
-            const double d = rt::sub(v, mean);
+        mpq_class exactSs;
+        for (int i = 0; i < n; ++i) {
+            const double d = rt::sub(a[i], mean);
             ss = rt::add(ss, rt::mul(d, d));
+            const mpq_class exactD = e[size_t(i)] - exactMean;
+            exactSs += exactD * exactD;
         }
-        r.sdPopulation = QStringLiteral("Pop. Std Dev = ") + rounded5(rt::sqrt(rt::div(ss, n)));
-        r.sdSample = QStringLiteral("Sample Std Dev = ") + rounded5(rt::sqrt(rt::div(ss, n - 1)));
+        rt::sqrt(rt::div(ss, n));
+        r.sdPopulation = QStringLiteral("Pop. Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / n, 5));
+        rt::sqrt(rt::div(ss, n - 1));
+        r.sdSample = QStringLiteral("Sample Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / (n - 1), 5));
+        rt::sub(a.last(), a.first());
         r.range = QStringLiteral("Range (") + rt::str(a.first()) + QStringLiteral(" --> ") + rt::str(a.last())
-                  + QStringLiteral(") = ") + rt::str(rt::sub(a.last(), a.first()));
-        r.midrange = QStringLiteral("Midrange = ") + rt::str(rt::add(a.first(), a.last()) / 2);
+                  + QStringLiteral(") = ") + rt::str(rt::shownDouble(e.back() - e.front()));
+        rt::add(a.first(), a.last());
+        r.midrange = QStringLiteral("Midrange = ") + rt::str(rt::shownDouble((e.front() + e.back()) / 2));
     } catch (const rt::RuntimeError& error) {
         r.error = error;
     }
@@ -207,16 +229,19 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
     fit.sums = sumsOf(x, y);
     const qsizetype n = x.size();
     std::vector<mpq_class> ex, ey;
-    mpq_class meanX, meanY;
+    ExactFit e;
     for (qsizetype i = 0; i < n; ++i) {
         ex.push_back(rt::shortestDecimal(x[i]));
         ey.push_back(rt::shortestDecimal(y[i]));
-        meanX += ex.back();
-        meanY += ey.back();
+        e.sx += ex.back();
+        e.sy += ey.back();
+        e.sx2 += ex.back() * ex.back();
+        e.sy2 += ey.back() * ey.back();
+        e.sxy += ex.back() * ey.back();
     }
     if (n == 0) return std::nullopt;
-    meanX /= mpq_class(mpz_class(static_cast<long>(n)));
-    meanY /= mpq_class(mpz_class(static_cast<long>(n)));
+    const mpq_class meanX = e.sx / mpq_class(mpz_class(static_cast<long>(n)));
+    const mpq_class meanY = e.sy / mpq_class(mpz_class(static_cast<long>(n)));
     mpq_class sxx, sxy, syy;
     for (qsizetype i = 0; i < n; ++i) {
         const mpq_class dx = ex[size_t(i)] - meanX, dy = ey[size_t(i)] - meanY;
@@ -225,9 +250,11 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
         syy += dy * dy;
     }
     if (sgn(sxx) == 0) return std::nullopt;
-    const mpq_class m = sxy / sxx;
-    fit.m = rt::checked(rt::nearestDouble(m));
-    fit.b = rt::checked(rt::nearestDouble(mpq_class(meanY - meanX * m)));
+    fit.exact = e;
+    fit.exact->m = sxy / sxx;
+    fit.exact->b = meanY - meanX * fit.exact->m;
+    fit.m = rt::checked(rt::nearestDouble(fit.exact->m));
+    fit.b = rt::checked(rt::nearestDouble(fit.exact->b));
     // r² = Sxy² / (Sxx Syy) is at most 1, so its root is too; with no spread in y it is 0/0.
     if (sgn(syy) != 0) {
         const double r = rt::nearestSqrt(mpq_class(sxy * sxy / (sxx * syy)));
@@ -236,21 +263,87 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
     return fit;
 }
 
+QStringList sumCaptions(const LineFit& fit, int places)
+{
+    const Sums& s = fit.sums;
+    struct Row {
+        const char* name;
+        double value;
+        mpq_class ExactFit::*exact;
+    };
+    const Row rows[] = {{"X", s.sx, &ExactFit::sx},
+                        {"Y", s.sy, &ExactFit::sy},
+                        {"X^2", s.sx2, &ExactFit::sx2},
+                        {"Y^2", s.sy2, &ExactFit::sy2},
+                        {"XY", s.sxy, &ExactFit::sxy}};
+    QStringList captions;
+    for (const Row& row : rows) {
+        double v = row.value;
+        if (fit.exact) {
+            const mpq_class& e = (*fit.exact).*row.exact;
+            v = places < 0 ? rt::shownDouble(e) : rt::shownRounded(e, places);
+        } else if (places >= 0) {
+            v = rt::round(v, places);
+        }
+        captions << QStringLiteral("Sum of ") + QLatin1String(row.name) + QStringLiteral(" values = ") + rt::str(v);
+    }
+    return captions;
+}
+
 QString correlationText(const std::optional<double>& r)
 {
     if (!r) return QStringLiteral("Correlation (r) = undefined");
     return QStringLiteral("Correlation (r) = ") + rt::str(rt::round(*r, 5) * 100) + QStringLiteral(" %");
 }
 
-QString linearEquation(double m, double b)
+namespace {
+
+// A line's slope and intercept as an equation writes them: their values (for the signs) and each
+// rounded to 3 places.
+struct Coefficients {
+    double m, b, m3, b3;
+    bool mIsOne;
+};
+
+Coefficients coefficients(double m, double b) { return {m, b, rt::round(m, 3), rt::round(b, 3), m == 1}; }
+
+Coefficients coefficients(const LineFit& fit)
 {
-    const QString B = rt::str(rt::round(b, 3));
-    const QString absB = rt::str(std::fabs(rt::round(b, 3)));
-    const QString head = m == 1 ? QStringLiteral("Y =  X") : QStringLiteral("Y =  ") + rt::str(rt::round(m, 3)) + QStringLiteral(" * X");
-    if (b < 0) return head + QStringLiteral("  -  ") + absB;
-    if (b > 0) return head + QStringLiteral("  +  ") + B;
+    if (!fit.exact) return coefficients(fit.m, fit.b);
+    return {fit.m, fit.b, rt::shownRounded(fit.exact->m, 3), rt::shownRounded(fit.exact->b, 3), fit.exact->m == 1};
+}
+
+QString linearText(const Coefficients& c)
+{
+    const QString head = c.mIsOne ? QStringLiteral("Y =  X") : QStringLiteral("Y =  ") + rt::str(c.m3) + QStringLiteral(" * X");
+    if (c.b < 0) return head + QStringLiteral("  -  ") + rt::str(std::fabs(c.b3));
+    if (c.b > 0) return head + QStringLiteral("  +  ") + rt::str(c.b3);
     return head;
 }
+
+QString curveText(CurveType type, const Coefficients& c)
+{
+    auto round3 = [](double v) { return rt::str(rt::round(v, 3)); };
+    switch (type) {
+    case CurveType::Exponential:
+        return QStringLiteral("Y =  ") + round3(rt::pow(10, c.b)) + QStringLiteral("  *  (") + round3(rt::pow(10, c.m))
+               + QStringLiteral(")^x");
+    case CurveType::Power:
+        return QStringLiteral("Y =  ") + round3(rt::pow(10, c.b)) + QStringLiteral("  *  x^(") + rt::str(c.m3)
+               + QStringLiteral(")");
+    case CurveType::Logarithmic:
+        if (c.m >= 0)
+            return QStringLiteral("Y =  ") + rt::str(c.b3) + QStringLiteral("  +  ") + rt::str(c.m3) + QStringLiteral(" * Log(x)");
+        return QStringLiteral("Y =  ") + rt::str(c.b3) + QStringLiteral("  -  ") + rt::str(std::fabs(c.m3))
+               + QStringLiteral(" * Log(x)");
+    }
+    return {};
+}
+
+} // namespace
+
+QString linearEquation(double m, double b) { return linearText(coefficients(m, b)); }
+QString linearEquation(const LineFit& fit) { return linearText(coefficients(fit)); }
 
 double forecastX(double y, const LineFit& fit)
 {
@@ -262,25 +355,29 @@ double forecastY(double x, const LineFit& fit)
     return rt::add(fit.sums.meanY, rt::mul(fit.m, rt::sub(x, fit.sums.meanX)));
 }
 
+double predictedY(const LineFit& fit, double x, int places)
+{
+    if (!fit.exact) return rt::round(forecastY(x, fit), places);
+    return rt::shownRounded(fit.exact->m * rt::shortestDecimal(x) + fit.exact->b, places);
+}
+
+double residual(const LineFit& fit, double x, double y, int places)
+{
+    if (!fit.exact) return rt::round(rt::sub(y, forecastY(x, fit)), places);
+    return rt::shownRounded(rt::shortestDecimal(y) - fit.exact->m * rt::shortestDecimal(x) - fit.exact->b, places);
+}
+
+double predictedX(const LineFit& fit, double y, int places)
+{
+    if (!fit.exact) return rt::round(forecastX(y, fit), places);
+    if (sgn(fit.exact->m) == 0) rt::raise(rt::ErrDivisionByZero);
+    return rt::shownRounded((rt::shortestDecimal(y) - fit.exact->b) / fit.exact->m, places);
+}
+
 double log10Rounded(double v) { return rt::round(rt::div(rt::log(v), std::log(10.0)), 8); }
 
-QString curveEquation(CurveType type, double m, double b)
-{
-    auto round3 = [](double v) { return rt::str(rt::round(v, 3)); };
-    switch (type) {
-    case CurveType::Exponential:
-        return QStringLiteral("Y =  ") + round3(rt::pow(10, b)) + QStringLiteral("  *  (") + round3(rt::pow(10, m))
-               + QStringLiteral(")^x");
-    case CurveType::Power:
-        return QStringLiteral("Y =  ") + round3(rt::pow(10, b)) + QStringLiteral("  *  x^(") + round3(m)
-               + QStringLiteral(")");
-    case CurveType::Logarithmic:
-        if (m >= 0) return QStringLiteral("Y =  ") + round3(b) + QStringLiteral("  +  ") + round3(m) + QStringLiteral(" * Log(x)");
-        return QStringLiteral("Y =  ") + round3(b) + QStringLiteral("  -  ") + rt::str(std::fabs(rt::round(m, 3)))
-               + QStringLiteral(" * Log(x)");
-    }
-    return {};
-}
+QString curveEquation(CurveType type, double m, double b) { return curveText(type, coefficients(m, b)); }
+QString curveEquation(CurveType type, const LineFit& fit) { return curveText(type, coefficients(fit)); }
 
 QString curveTypeCaption(CurveType type)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <gmpxx.h>
 #include <optional>
 
 namespace stats {
@@ -44,8 +45,15 @@ struct Sums {
 // Raises Overflow when a sum overflows.
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y);
 
+// A line fitted to typed values, exactly: the five sums, the slope and the intercept.
+struct ExactFit {
+    mpq_class sx, sy, sx2, sy2, sxy;
+    mpq_class m, b;
+};
+
 struct LineFit {
     Sums sums;
+    std::optional<ExactFit> exact;  // a fit of typed values
     double m = 0;
     double b = 0;
     // Undefined when every y is the same; never above 1 in size.
@@ -54,14 +62,29 @@ struct LineFit {
 // Nothing when every x is the same (no slope).
 std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
 // The same line fitted to typed values: whether every x (or every y) is the same, the slope, the
-// intercept and r are worked out on the decimals the values read back as ("0.1" is one tenth), so
-// points typed on a line through the origin give an intercept of exactly 0.
+// intercept, r and the five sums are worked out on the decimals the values read back as ("0.1" is
+// one tenth), so points typed on a line through the origin give an intercept of exactly 0.
 std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y);
+
+// "Sum of X values = 6" and its four siblings (X, Y, X^2, Y^2, XY), each sum rounded to `places`
+// (halves to even) or as it is for places < 0. The sums of a typed fit are rounded as the exact
+// values they are: typed values that cancel sum to "0", and a half is a half.
+QStringList sumCaptions(const LineFit& fit, int places);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
 QString correlationText(const std::optional<double>& r);
-// The linear equation, "Y =  2 * X  +  1" and its five siblings.
+// The linear equation, "Y =  2 * X  +  1" and its five siblings. From a fit of typed values, the
+// slope and intercept are rounded as the exact values they are (a slope of 0.0055 reads 0.006).
 QString linearEquation(double m, double b);
+QString linearEquation(const LineFit& fit);
+
+// The line's y at an x (Pred Y, Forecast Y), a point's y less it (its residual) and the line's x
+// at a y (Forecast X), each rounded to `places` decimals; on the exact line for a fit of typed
+// values, so a half is a half. Forecast X raises Division by zero on a slope of 0; each raises
+// Overflow beyond a double.
+double predictedY(const LineFit& fit, double x, int places);
+double residual(const LineFit& fit, double x, double y, int places);
+double predictedX(const LineFit& fit, double y, int places);
 
 // Forecasts from a line, taken about the means of its points so that they keep their digits far
 // from 0; raise on a slope of 0 (Forecast X) or an overflow.
@@ -75,6 +98,7 @@ double log10Rounded(double v);
 // The equation and type captions of a curve from the line fitted to the transformed pairs;
 // raises Overflow when 10^b or 10^m is beyond a double.
 QString curveEquation(CurveType type, double m, double b);
+QString curveEquation(CurveType type, const LineFit& fit);
 QString curveTypeCaption(CurveType type);
 
 } // namespace stats

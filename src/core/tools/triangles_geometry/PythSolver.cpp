@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -33,7 +34,9 @@ bool legAndHypotenuse(const QString& legText, const QString& hypText, double& ot
         refusal = QStringLiteral("Hypotenuse must be larger than either side");
         return false;
     }
-    otherLeg = rt::pow(rt::sub(rt::pow(hyp, 2), rt::pow(leg, 2)), 0.5);
+    rt::pow(rt::sub(rt::pow(hyp, 2), rt::pow(leg, 2)), 0.5);  // Overflow as in doubles
+    // The other leg from the exact sides, rounded once: 0.0008 and 0.0017 leave exactly 0.0015.
+    otherLeg = rt::nearestSqrt(exactHyp * exactHyp - exactLeg * exactLeg);
     const float r = rt::toSingle(rt::div(leg, hyp));
     const float oneMinusSquare = 1 - r * r;
     const double s = std::atan(rt::div(r, rt::sqrt(oneMinusSquare)));
@@ -64,7 +67,10 @@ PythSolution solvePyth(const QStringList& texts)
             return refused(kNotPositive);
         solution.A = rt::toSingle(std::atan(rt::div(a, b)) / tri::kPi * 180);
         solution.B = rt::toSingle(std::atan(rt::div(b, a)) / tri::kPi * 180);
-        c = rt::pow(rt::add(rt::pow(b, 2), rt::pow(a, 2)), 0.5);
+        rt::pow(rt::add(rt::pow(b, 2), rt::pow(a, 2)), 0.5);  // Overflow as in doubles
+        // The hypotenuse from the exact legs, rounded once: 0.0009 and 0.0012 give exactly 0.0015.
+        const mpq_class exactA = rt::exactNumber(texts.value(0)), exactB = rt::exactNumber(texts.value(1));
+        c = rt::nearestSqrt(exactA * exactA + exactB * exactB);
         computed = 2;
     } else if (hasA) {
         solution.code = QStringLiteral("ac");

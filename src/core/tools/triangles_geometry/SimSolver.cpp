@@ -1,6 +1,8 @@
 #include "tools/triangles_geometry/SimSolver.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 using tri::BoxValue;
@@ -38,7 +40,10 @@ tri::Solution solveSim(const QStringList& texts)
     const double singleG = rt::toDouble(texts[singleBase + g]);
     // A side of a triangle is longer than nothing: a zero or negative one gives no triangle.
     if (!(pair[g] > 0) || !(pair[h] > 0) || !(singleG > 0)) return Solution::refuse(tri::impossibleValues());
-    const double singleH = rt::mul(rt::div(singleG, pair[g]), pair[h]);
+    rt::mul(rt::div(singleG, pair[g]), pair[h]);  // Overflow as in doubles
+    // The corresponding side as the exact proportion of the sides typed.
+    const double singleH = rt::shownDouble(rt::exactNumber(texts[singleBase + g]) / rt::exactNumber(texts[pairBase + g])
+                                           * rt::exactNumber(texts[pairBase + h]));
 
     Solution solution;
     solution.code = caseCode + QLatin1Char(' ') + QChar('a' + letters[0]) + QChar('a' + letters[1]);

@@ -1,6 +1,7 @@
 #include "tools/triangles_geometry/TriangleSolution.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 namespace tri {
@@ -45,7 +46,8 @@ int countGiven(const QStringList& texts, int first, int count)
     return n;
 }
 
-QString sideText(double value, int places) { return rt::str(rt::round(value, places)); }
+// The side as the decimal it reads as, so that a typed or exact 0.0015 is a half, rounded to even.
+QString sideText(double value, int places) { return rt::str(rt::shownRounded(value, places)); }
 
 QString angleText(float value) { return rt::str(rt::toSingle(rt::round(double(value), 2))); }
 

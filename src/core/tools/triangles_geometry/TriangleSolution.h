@@ -37,7 +37,8 @@ struct Solution {
 inline bool given(const QString& text) { return !text.isEmpty(); }
 int countGiven(const QStringList& texts, int first, int count);
 
-// Written back rounded (halves to even): sides to `places`, angles to 2 places in single precision.
+// Written back rounded (halves to even): sides to `places`, as the decimal each double reads as
+// (0.0015 is a half), angles to 2 places in single precision.
 QString sideText(double value, int places = 3);
 QString angleText(float value);
 QString boxText(const BoxValue& value, int sidePlaces);

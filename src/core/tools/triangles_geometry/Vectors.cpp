@@ -1,12 +1,15 @@
 #include "tools/triangles_geometry/Vectors.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberList.h"
 #include "platform/NumberText.h"
 #include "platform/NumberRoutines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gmpxx.h>
 
 namespace vec {
 
@@ -15,9 +18,14 @@ namespace {
 const QString kBreak = QStringLiteral("\r\n");
 const QChar kDegree(0xB0);
 
-// Magnitudes, components and products to 4 places, angles to 3.
-QString len(double x) { return rt::str(rt::round(x, 4)); }
-QString ang(double x) { return rt::str(rt::round(x, 3)); }
+// A component as the decimal it was typed as or its result's exact value.
+mpq_class exact(double x) { return rt::shortestDecimal(x); }
+
+// Magnitudes, components and products to 4 places, angles to 3, each as the decimal it reads as
+// (results below are the doubles nearest their exact values), so a half such as 0.00015 goes to
+// the even neighbour.
+QString len(double x) { return rt::str(rt::shownRounded(exact(x), 4)); }
+QString ang(double x) { return rt::str(rt::shownRounded(exact(x), 3)); }
 
 QString xyLine(const QString& name, double x, double y)
 {
@@ -45,14 +53,21 @@ void fromComponents(double x, double y, double& r, double& a)
     a = p.a;
 }
 
-double magnitude(double x, double y) { return rt::sqrt(rt::add(rt::mul(x, x), rt::mul(y, y))); }
+// Each result below is also worked out in doubles, for its errors: a square beyond a double's
+// range overflows as it always has.
+double magnitude(double x, double y)
+{
+    rt::sqrt(rt::add(rt::mul(x, x), rt::mul(y, y)));
+    const mpq_class ex = exact(x), ey = exact(y);
+    return rt::nearestSqrt(ex * ex + ey * ey);
+}
 
 // The third set always holds the resultant of the two vectors as read, so "Additional" puts a
 // vector into V1 whichever operation ran: a dot or cross product is a number, not a vector.
 void storeResultant(VectorState& s)
 {
-    s.X3 = rt::add(s.X2, s.X1);
-    s.Y3 = rt::add(s.Y2, s.Y1);
+    s.X3 = rt::shownDouble(exact(s.X2) + exact(s.X1));
+    s.Y3 = rt::shownDouble(exact(s.Y2) + exact(s.Y1));
     s.R3 = magnitude(s.X3, s.Y3);
     s.A3 = quadrantAngle(s.X3, s.Y3);
 }
@@ -66,7 +81,8 @@ QString resultant(VectorState& s, bool subtract)
 
 QString dotProduct(const VectorState& s)
 {
-    const double product = rt::add(rt::mul(s.X2, s.X1), rt::mul(s.Y2, s.Y1));
+    rt::add(rt::mul(s.X2, s.X1), rt::mul(s.Y2, s.Y1));
+    const double product = rt::shownDouble(exact(s.X2) * exact(s.X1) + exact(s.Y2) * exact(s.Y1));
     const double length1 = magnitude(s.X1, s.Y1);
     const double length2 = magnitude(s.X2, s.Y2);
     const QString text = QStringLiteral("Dot Product =  ") + len(product) + QStringLiteral(" units") + kBreak;
@@ -79,7 +95,8 @@ QString dotProduct(const VectorState& s)
 
 QString crossProduct(const VectorState& s)
 {
-    const double product = rt::sub(rt::mul(s.X1, s.Y2), rt::mul(s.X2, s.Y1));
+    rt::sub(rt::mul(s.X1, s.Y2), rt::mul(s.X2, s.Y1));
+    const double product = rt::shownDouble(exact(s.X1) * exact(s.Y2) - exact(s.X2) * exact(s.Y1));
     return QStringLiteral("Cross Product =  ") + len(product) + QStringLiteral(" units in z direction");
 }
 

@@ -1,7 +1,7 @@
 // Mixing two products at two prices into a mixture at a price between them.
-#include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
-#include "platform/NumberRoutines.h"
 #include "tools/word/WordProblems.h"
 #include "tools/word/WordSteps.h"
 
@@ -10,8 +10,13 @@
 namespace word {
 namespace {
 
-QString num(double x) { return rt::str(x); }
-QString cur(double x) { return rt::format(x, QStringLiteral("Currency")); }
+// Every quantity is worked out on the prices and pounds typed as the decimals they are, and shown
+// as the double nearest it: 4.11 - 4.97 is -0.86, never -0.859999999999999.
+QString num(const mpq_class& x) { return rt::str(rt::shownDouble(x)); }
+QString cur(const mpq_class& x)
+{
+    return rt::format(rt::shownRounded(x, 2, rt::Halves::AwayFromZero), QStringLiteral("Currency"));
+}
 
 } // namespace
 
@@ -25,19 +30,19 @@ MixtureCheck checkMixture(const MixtureProblem& p)
 
 QString solveMixture(const MixtureProblem& p)
 {
-    const double a = p.priceA;
-    const double b = p.priceB;
-    const double t = p.pounds;
-    const double m = p.mixPrice;
-    const double tm = rt::mul(t, m);
-    const double tb = rt::mul(t, b);
-    const double ab = rt::sub(a, b);
-    const double rest = rt::sub(tm, tb);
-    const double x = rt::div(rest, ab);
+    const mpq_class a = rt::shortestDecimal(p.priceA);
+    const mpq_class b = rt::shortestDecimal(p.priceB);
+    const mpq_class t = rt::shortestDecimal(p.pounds);
+    const mpq_class m = rt::shortestDecimal(p.mixPrice);
+    const mpq_class tm = t * m;
+    const mpq_class tb = t * b;
+    const mpq_class ab = a - b;
+    const mpq_class rest = tm - tb;
+    const mpq_class x = rt::exactQuotient(rest, ab);
     // The pounds of product A the costs are worked out with: X to 4 places, also where the
     // shown value is in scientific notation, so the two costs add up to the mixture's.
-    const double lbsA = rt::round(x, 4);
-    const double lbsB = rt::sub(t, lbsA);
+    const mpq_class lbsA = rt::shortestDecimal(rt::shownRounded(x, 4));
+    const mpq_class lbsB = t - lbsA;
 
     Steps out;
     out.line(" Let X = lbs of Product A");
@@ -51,13 +56,13 @@ QString solveMixture(const MixtureProblem& p)
              " from both sides");
     out.line(" ", num(ab), "X = ", num(rest));
     out.line(" ", num(ab), "X / ", num(ab), " = ", num(rest), " / ", num(ab), "   :divide both sides by ", num(ab));
-    out.line(" ", "X = ", FormatNum(x, 4), "   :solve for X");
+    out.line(" ", "X = ", rt::shownFormatNum(x, 4), "   :solve for X");
     out.blank();
     out.line(" ", "X = lbs of Product A = ", num(lbsA));
     out.line(" ", num(t), " - X = lbs of Product B = ", num(lbsB));
     out.blank();
-    const double costA = rt::mul(lbsA, a);
-    const double costB = rt::mul(lbsB, b);
+    const mpq_class costA = lbsA * a;
+    const mpq_class costB = lbsB * b;
     out.line(" ", num(lbsA), " lbs A * ", cur(a), " per lb = ", cur(costA), "   cost due to Prod A");
     out.line(" ", num(lbsB), " lbs B * ", cur(b), " per lb = ", cur(costB), "   cost due to Prod B");
     out.line(" ", cur(costA), " + ", cur(costB), " = ", cur(tm));

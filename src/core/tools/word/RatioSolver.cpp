@@ -1,5 +1,7 @@
 // Two to four numbers in a given ratio with a given sum or product.
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "tools/word/WordProblems.h"
 #include "tools/word/WordSteps.h"
@@ -8,8 +10,9 @@ namespace word {
 namespace {
 
 QString num(double x) { return rt::str(x); }
-// Rounded to 6 places, halves to the even neighbour.
+// Rounded to 6 places, halves to the even neighbour; an exact value as the value it is.
 QString d6(double x) { return rt::str(rt::round(x, 6)); }
+QString d6(const mpq_class& x) { return rt::str(rt::shownRounded(x, 6)); }
 
 // "R1X + R2X" style joins: each term, its suffix, and the separator between them.
 QString joined(const std::vector<double>& terms, const QString& suffix, const QString& separator)
@@ -31,14 +34,24 @@ QString solveRatio(const RatioProblem& p)
 
     double x = 0;
     if (!p.product) {
+        // On the terms typed as the decimals they are: each number is then a half where it is one.
         double sum = p.terms[0];
-        for (int i = 1; i < n; ++i) sum = rt::add(sum, p.terms[i]);
+        mpq_class exactSum = rt::shortestDecimal(p.terms[0]);
+        for (int i = 1; i < n; ++i) {
+            sum = rt::add(sum, p.terms[i]);
+            exactSum += rt::shortestDecimal(p.terms[i]);
+        }
         x = rt::div(double(v), sum);
+        const mpq_class exactX = rt::exactQuotient(v, exactSum);
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" + ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" + ")), ") * X = ", v, "   :factor out X");
-        out.line(" ", num(sum), " * X = ", v, "   :combine");
-        out.line(" X = ", d6(x), "   :divide both sides by ", num(sum));
+        out.line(" ", num(rt::shownDouble(exactSum)), " * X = ", v, "   :combine");
+        out.line(" X = ", d6(exactX), "   :divide both sides by ", num(rt::shownDouble(exactSum)));
         out.blank();
+        for (int i = 0; i < n; ++i)
+            out.line(" ", num(p.terms[i]), "X = ", ordinal(i + 1), " number = (", num(p.terms[i]), " * ", d6(exactX),
+                     ")  =  ", d6(mpq_class(rt::shortestDecimal(p.terms[i]) * exactX)));
+        return out.text(true);
     } else {
         double product = p.terms[0];
         for (int i = 1; i < n; ++i) product = rt::mul(product, p.terms[i]);

@@ -53,6 +53,16 @@ TEST(CompleteTheSquare, ArrivesAtTheRootsWithTheVerdictsColour)
     }
 }
 
+// Each number of the steps is rounded to 5 places as the decimal it is: 10.000025 is a half.
+TEST(CompleteTheSquare, HalvesAreRoundedAsTheyAre)
+{
+    const auto d = equations::completeTheSquare(rt::exactNumber("1"), rt::exactNumber("10.000025"), rt::exactNumber("0"));
+    ASSERT_FALSE(d.error.has_value());
+    const auto solving = std::find_if(d.steps.begin(), d.steps.end(), [](const SquareStep& s) { return s.text.contains("Solving"); });
+    ASSERT_NE(solving, d.steps.end());
+    EXPECT_TRUE(solving->text.contains("x^2 + (10.00002x)")) << solving->text.toStdString();
+}
+
 TEST(CompleteTheSquare, AnOverflowEndsTheStepsWithItsError)
 {
     const auto d = equations::completeTheSquare(1, 1E200, 1);

@@ -1,6 +1,8 @@
 // Pure calculations of the graphing tools: the axis ladder, the line-graph axes, line labels,
 // crossing points and the inequality verdict.
+#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
+#include "tools/graphing/ExactLine.h"
 #include "tools/graphing/GraphCalc.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,18 @@ TEST(GraphCalc, CrossingPointAndEqualSlopes)
         {{1, 5}, {1, 5}, "Slopes are identical. Lines do not cross"},
     };
     for (const auto& c : cases) EXPECT_EQ(crossingText(c.first, c.second), QString::fromUtf8(c.text));
+}
+
+// The exact lines' crossing, and their intercepts, rounded as the exact values they are.
+TEST(GraphCalc, ExactLinesRoundTheirHalves)
+{
+    const auto q = [](const char* text) { return rt::exactNumber(QString::fromLatin1(text)); };
+    // y = x and y = -x + 16397.741 cross at x = y = 8198.8705.
+    EXPECT_EQ(crossingText(crossing(ExactLine{1, 0}, ExactLine{-1, q("16397.741")})), "Cross at the pt: ( 8198.87 , 8198.87 )");
+    const LineLabels labels = lineLabels(ExactLine{q("0.08"), q("-10.979")});
+    EXPECT_EQ(labels.xInt, "x-int = 137.238");
+    EXPECT_EQ(labels.yInt, "-10.979 = y-int");
+    EXPECT_EQ(lineLabels(ExactLine{0, q("2.5")}).xInt, "No x-intercept");
 }
 
 TEST(InequalityTest, KindsAreExactLetterPairsInAnyCase)

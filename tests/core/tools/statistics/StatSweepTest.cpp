@@ -1,6 +1,10 @@
 // Sweeps of the statistics calculations against exact values: geometric means of up to 1,000
-// values, and least-squares lines through points whose x lie far from 0.
+// values, least-squares lines through points whose x lie far from 0 or on a decimal line, and
+// the curves of typed points whose logarithms cancel to a slope of exactly 0.
 #include "tools/statistics/StatCalc.h"
+
+#include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -182,7 +186,7 @@ TEST(StatSweep, TypedPointsOnADecimalLine)
                     ASSERT_TRUE(fit);
                     if (fit->b != b) ++wrongIntercepts;
                     const QString expected = linearEquation(m, b);
-                    if (linearEquation(fit->m, fit->b) != expected) ++wrongEquations;
+                    if (linearEquation(*fit) != expected) ++wrongEquations;
                     if (mTenths != 0) {
                         ASSERT_TRUE(fit->r);
                         EXPECT_EQ(*fit->r, mTenths > 0 ? 1.0 : -1.0);
@@ -200,10 +204,111 @@ TEST(StatSweep, TypedPointsOnADecimalLine)
     const std::optional<LineFit> steep = fitTypedLine({0, 1e-200}, {0, 1e-200});
     ASSERT_TRUE(steep);
     EXPECT_EQ(steep->m, 1);
-    EXPECT_EQ(linearEquation(steep->m, steep->b), "Y =  X");
+    EXPECT_EQ(linearEquation(*steep), "Y =  X");
     const std::optional<LineFit> origin = fitTypedLine({0.1, 0.2, 0.3}, {0.3, 0.6, 0.9});
     ASSERT_TRUE(origin);
-    EXPECT_EQ(linearEquation(origin->m, origin->b), "Y =  3 * X");
+    EXPECT_EQ(linearEquation(*origin), "Y =  3 * X");
+}
+
+// Typed points whose transformed pairs have a slope of exactly 0, fitted as the exponential,
+// power and logarithmic window fits them: the logarithms rounded to 8 places, the slope worked out
+// on them and the typed values as the decimals they are. The logarithmic curve then reads
+// "+  0 * Log(x)", never "-  0", and every curve's equation is the one its exact line gives.
+TEST(StatSweep, CurvesWithAnExactZeroSlope)
+{
+    // x and 100 / x: their logarithms, rounded to 8 places, add up to 2 exactly.
+    const std::pair<double, double> mirrored[] = {{1, 100}, {2, 50}, {4, 25}, {5, 20}, {8, 12.5}, {0.5, 200},
+                                                  {0.1, 1000}, {0.2, 500}, {0.25, 400}, {1.6, 62.5}, {1.25, 80},
+                                                  {0.8, 125}, {0.4, 250}, {16, 6.25}, {3.2, 31.25}};
+    // Typed x symmetric about their mean, for the exponential curve.
+    const std::pair<double, double> symmetric[] = {{0.1, 0.3}, {0.2, 0.4}, {1.1, 1.7}, {0.05, 0.35}, {2.7, 3.3}};
+    const double typed[] = {0.1, 0.2, 0.3, 0.7, 1.1, 2.2, 6.985, 0.21, 5.63, 3.3, 12.75, 0.05, 7.7};
+    struct Points {
+        QVector<double> x, y;
+    };
+    std::vector<Points> flat;     // a slope of 0 for the power and logarithmic curves
+    std::vector<Points> flatInY;  // for the logarithmic curve
+    std::vector<Points> flatInX;  // for the exponential curve
+    for (size_t i = 0; i < std::size(mirrored); ++i)
+        for (double p : typed)
+            for (double q : typed) {
+                const auto [a, b] = mirrored[i];
+                // Both of a mirrored pair at one height, and x = 10 (logarithm 1, their mean) anywhere.
+                flat.push_back({{a, b, 10}, {p, p, q}});
+                for (size_t j = i + 1; j < std::size(mirrored); ++j)
+                    flat.push_back({{a, b, mirrored[j].first, mirrored[j].second}, {p, p, q, q}});
+                // x = 1, 10 and 1000: logarithms 0, 1 and 3, and y3 = (4 y1 + y2) / 5.
+                const double third = rt::nearestDouble((4 * rt::shortestDecimal(p) + rt::shortestDecimal(q)) / 5);
+                flatInY.push_back({{1, 10, 1000}, {p, q, third}});
+            }
+    for (const auto& [a, b] : symmetric)
+        for (double p : typed)
+            for (double q : typed) {
+                const double middle = rt::nearestDouble((rt::shortestDecimal(a) + rt::shortestDecimal(b)) / 2);
+                flatInX.push_back({{a, middle, b}, {p, q, p}});
+                for (const auto& [c, d] : symmetric)
+                    if (c != a && rt::shortestDecimal(c) + rt::shortestDecimal(d) == rt::shortestDecimal(a) + rt::shortestDecimal(b))
+                        flatInX.push_back({{a, b, c, d}, {p, p, q, q}});
+            }
+    auto logs = [](QVector<double> v) {
+        for (double& e : v) e = log10Rounded(e);
+        return v;
+    };
+    // The flat line at the mean of the transformed y.
+    auto flatLine = [](const QVector<double>& v) {
+        ExactFit exact;
+        for (double e : v) exact.b += rt::shortestDecimal(e);
+        exact.b /= int(v.size());
+        LineFit line;
+        line.b = rt::nearestDouble(exact.b);
+        line.exact = exact;
+        return line;
+    };
+    int fits = 0, nonzeroSlopes = 0, wrongEquations = 0;
+    auto check = [&](CurveType type, Points points) {
+        sortPairs(points.x, points.y);
+        const QVector<double> x = type == CurveType::Exponential ? points.x : logs(points.x);
+        const QVector<double> y = type == CurveType::Logarithmic ? points.y : logs(points.y);
+        const std::optional<LineFit> fit = fitTypedLine(x, y);
+        ASSERT_TRUE(fit);
+        ++fits;
+        if (fit->m != 0 || std::signbit(fit->m)) ++nonzeroSlopes;
+        if (curveEquation(type, *fit) != curveEquation(type, flatLine(y))) ++wrongEquations;
+    };
+    for (const Points& points : flat) {
+        check(CurveType::Logarithmic, points);
+        check(CurveType::Power, points);
+    }
+    for (const Points& points : flatInY) check(CurveType::Logarithmic, points);
+    for (const Points& points : flatInX) check(CurveType::Exponential, points);
+    EXPECT_EQ(nonzeroSlopes, 0) << "of " << fits;
+    EXPECT_EQ(wrongEquations, 0) << "of " << fits;
+
+    // Through the origin: y a decimal multiple of the logarithm of x (logarithmic curve), y the
+    // power 10^(n log x) of powers of ten (power curve), 10^(m x) (exponential curve).
+    for (double m : {0.3, 0.7, 1.1, 2.5}) {
+        QVector<double> x{2, 5, 10, 20, 1000};
+        QVector<double> y;
+        for (double e : logs(x)) y.append(rt::nearestDouble(rt::shortestDecimal(m) * rt::shortestDecimal(e)));
+        const std::optional<LineFit> fit = fitTypedLine(logs(x), y);
+        ASSERT_TRUE(fit);
+        EXPECT_EQ(fit->m, m);
+        EXPECT_EQ(fit->b, 0.0);
+        EXPECT_FALSE(std::signbit(fit->b));
+    }
+    const std::optional<LineFit> square = fitTypedLine(logs({10, 100, 1000}), logs({100, 10000, 1000000}));
+    ASSERT_TRUE(square);
+    EXPECT_EQ(curveEquation(CurveType::Power, *square), "Y =  1  *  x^(2)");
+    const std::optional<LineFit> tens = fitTypedLine({1, 2, 3}, logs({10, 100, 1000}));
+    ASSERT_TRUE(tens);
+    EXPECT_EQ(curveEquation(CurveType::Exponential, *tens), "Y =  1  *  (10)^x");
+
+    // Logarithms 0, 1 and 3 of x with y that cancel on them.
+    const std::optional<LineFit> reported = fitTypedLine(logs({1, 10, 1000}), {6.985, 0.21, 5.63});
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(curveEquation(CurveType::Logarithmic, *reported), "Y =  4.275  +  0 * Log(x)");
+    ASSERT_TRUE(reported->r);
+    EXPECT_EQ(correlationText(reported->r), "Correlation (r) = 0 %");
 }
 
 } // namespace

@@ -140,6 +140,33 @@ TEST(VectorCalc, CrossProductOfParallelVectorsIsZero)
     EXPECT_TRUE(vec::operate(s, vec::Op::Cross, false, {1, 0, 2, 0}).endsWith("Cross Product =  0 units in z direction"));
 }
 
+// Sums and products of typed components are the exact values they make: a half at the fifth
+// place goes to the even neighbour, and a sum that cancels is 0.
+TEST(VectorCalc, TypedComponentsGiveExactResults)
+{
+    struct Case {
+        vec::Op op;
+        vec::Typed typed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {vec::Op::Add, {0.79315, 0, 81.96, 0}, "V1 + V2  (x,y) = ( 82.7532 , 0 )"},
+        {vec::Op::Subtract, {0.3, 0.1, 0.1, 0.2}, "V1 - V2  (x,y) = ( 0.2 , -0.1 )"},
+        {vec::Op::Dot, {0.79085, -8.448, 6.6, -0.03}, "Dot Product =  5.473 units"},
+        {vec::Op::Cross, {0.36572, -42.9, 4.47, -3.75}, "Cross Product =  190.3916 units in z direction"},
+        {vec::Op::Dot, {0.1, 0.3, 0.6, -0.2}, "Dot Product =  0 units"},
+    };
+    for (const Case& c : cases) {
+        vec::VectorState s;
+        const QString text = vec::operate(s, c.op, false, c.typed);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.line))) << c.line << "\n" << text.toStdString();
+    }
+    vec::VectorState s;
+    vec::operate(s, vec::Op::Add, false, {0.1, 0.2, -0.3, 0.1});
+    EXPECT_EQ(s.X3, -0.2);
+    EXPECT_EQ(s.Y3, 0.3);
+}
+
 TEST(VectorCalc, OverflowRaisesAndKeepsWhatWasStored)
 {
     vec::VectorState s;
