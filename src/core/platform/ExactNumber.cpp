@@ -24,14 +24,16 @@ constexpr mpfr_prec_t kLastPrecision = 1 << 16;
 
 } // namespace
 
-mpq_class exactDecimal(bool negative, const std::string& digits, long exponent)
+mpq_class powerOfTen(long exponent)
 {
-    mpq_class value(mpz_class(digits, 10));
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-    if (exponent >= 0) value *= power;
-    else value /= power;
-    value.canonicalize();
+    return exponent < 0 ? mpq_class(mpz_class(1), power) : mpq_class(power);
+}
+
+mpq_class exactDecimal(bool negative, const std::string& digits, long exponent)
+{
+    const mpq_class value = mpq_class(mpz_class(digits, 10)) * powerOfTen(exponent);
     return negative ? mpq_class(-value) : value;
 }
 

@@ -11,6 +11,8 @@ namespace rt {
 mpq_class exactNumber(const QString& text);
 // (-1)^negative × digits × 10^exponent, digits a run of 0-9.
 mpq_class exactDecimal(bool negative, const std::string& digits, long exponent);
+// 10^exponent exactly; a negative exponent gives 1 / 10^-exponent.
+mpq_class powerOfTen(long exponent);
 
 // The double nearest x, halves to even (the double a decimal text of x reads as); infinite
 // beyond a double's range, 0 (never -0) below its smallest.

@@ -20,12 +20,11 @@ double shownDouble(const mpq_class& x)
 
 namespace {
 
-mpz_class powerOfTen(int places)
+// 10^places, the scale of rounding to `places` decimals; places < 0 raises Invalid procedure call.
+mpz_class scaleOf(int places)
 {
     if (places < 0) raise(ErrInvalidCall);
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
-    return scale;
+    return powerOfTen(places).get_num();
 }
 
 // whole / scale, halves already settled.
@@ -38,7 +37,7 @@ mpq_class quotient(const mpz_class& whole, const mpz_class& scale)
 
 mpq_class roundToPlaces(const mpq_class& x, int places, Halves halves)
 {
-    const mpz_class scale = powerOfTen(places);
+    const mpz_class scale = scaleOf(places);
     const mpq_class scaled = x * scale;
     mpz_class whole;
     mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
@@ -58,7 +57,7 @@ double shownRounded(double x, int places) { return shownRounded(shortestDecimal(
 double shownRoundedSqrt(const mpq_class& x, int places)
 {
     if (sgn(x) < 0) raise(ErrInvalidCall);
-    const mpz_class scale = powerOfTen(places);
+    const mpz_class scale = scaleOf(places);
     // y = x 10^(2 places); the whole part of √y is the whole square root of the whole part of y,
     // and √y lies above, on or below that plus a half as y does against its square.
     const mpq_class y = x * scale * scale;
@@ -80,15 +79,10 @@ QString shownFormatNum(const mpq_class& x, int16_t n)
     // The pattern writes one digit before the point and max(1, n) after it, halves away from 0:
     // x is rounded so first, as the decimal it is, and the pattern then has no half left to meet.
     long exponent = long(std::floor(std::log10(std::fabs(nearest))));
-    auto power = [](long e) {
-        mpz_class p;
-        mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
-        return e < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
-    };
-    while (power(exponent) > size) --exponent;
-    while (power(exponent + 1) <= size) ++exponent;
+    while (powerOfTen(exponent) > size) --exponent;
+    while (powerOfTen(exponent + 1) <= size) ++exponent;
     const int decimals = std::max<int>(1, n);
-    const mpq_class scale = power(exponent);
+    const mpq_class scale = powerOfTen(exponent);
     const double rounded = shownDouble(roundToPlaces(x / scale, decimals, Halves::AwayFromZero) * scale);
     const QString pattern = QStringLiteral("0.0") + QString(std::max(0, n - 1), QLatin1Char('#')) + QStringLiteral("E+0");
     return format(rounded, pattern);

@@ -1,6 +1,7 @@
 #include "tools/conversions/WaveCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactNumber.h"
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/NumberText.h"
@@ -26,10 +27,7 @@ std::optional<QString> ladder(double value, const Rung (&rungs)[N])
     for (const Rung& r : rungs) {
         if (!(value >= power10(r.low) && value < power10(r.low + 3))) continue;
         // Scaled as the decimal the value reads as, so that a half is a half.
-        mpz_class scale;
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(r.low >= 0 ? r.low : -r.low));
-        const mpq_class v = rt::shortestDecimal(value);
-        const mpq_class scaled = r.low >= 0 ? mpq_class(v / scale) : mpq_class(v * scale);
+        const mpq_class scaled = rt::shortestDecimal(value) * rt::powerOfTen(-r.low);
         return rt::str(rt::shownRounded(scaled, 3)) + QLatin1String(r.unit);
     }
     return std::nullopt;
