@@ -50,6 +50,19 @@ bool eliminate(ExactRows& w)
     return true;
 }
 
+// The square rows followed by the identity, eliminated: the inverse in the right half. Nothing
+// for a singular matrix.
+std::optional<ExactRows> invertedBeside(ExactRows w)
+{
+    const size_t n = w.size();
+    for (size_t r = 0; r < n; ++r) {
+        w[r].resize(2 * n);
+        w[r][n + r] = 1;
+    }
+    if (!eliminate(w)) return std::nullopt;
+    return w;
+}
+
 // Columns first..first + cols of the exact rows as doubles; Overflow for one beyond a double.
 Matrix shown(const ExactRows& w, int first, int cols)
 {
@@ -128,16 +141,10 @@ double determinant(Matrix m)
 std::optional<Matrix> inverse(const Matrix& a)
 {
     Q_ASSERT(a.isSquare());
-    // a followed by the identity, eliminated: the inverse in the right half.
-    const int n = a.rows();
     try {
-        ExactRows w = exactRows(a);
-        for (int r = 0; r < n; ++r) {
-            w[size_t(r)].resize(size_t(2 * n));
-            w[size_t(r)][size_t(n + r)] = 1;
-        }
-        if (!eliminate(w)) return std::nullopt;
-        return shown(w, n, n);
+        const std::optional<ExactRows> w = invertedBeside(exactRows(a));
+        if (!w) return std::nullopt;
+        return shown(*w, a.rows(), a.rows());
     } catch (const rt::RuntimeError&) {
         return std::nullopt;
     }
@@ -161,6 +168,8 @@ std::optional<Cofactors> cofactors(const Matrix& a)
     const int n = a.rows();
     Cofactors result{Matrix(n, n), 0};
     try {
+        const ExactRows exact = exactRows(a);
+        const mpq_class det = rt::determinant(exact);
         if (n == 2) {
             result.matrix(0, 0) = a(1, 1);
             result.matrix(0, 1) = -a(1, 0);
@@ -169,18 +178,13 @@ std::optional<Cofactors> cofactors(const Matrix& a)
         } else {
             // The inverse's transpose times the determinant, in exact rationals, each entry rounded
             // to 5 places as the value it is.
-            ExactRows w = exactRows(a);
-            const mpq_class det = rt::determinant(w);
-            for (int r = 0; r < n; ++r) {
-                w[size_t(r)].resize(size_t(2 * n));
-                w[size_t(r)][size_t(n + r)] = 1;
-            }
-            if (!eliminate(w)) return std::nullopt;
+            const std::optional<ExactRows> w = invertedBeside(exact);
+            if (!w) return std::nullopt;
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
-                    result.matrix(i, j) = rt::shownRounded(w[size_t(j)][size_t(n + i)] * det, 5);
+                    result.matrix(i, j) = rt::shownRounded((*w)[size_t(j)][size_t(n + i)] * det, 5);
         }
-        result.determinant = determinant(a);
+        result.determinant = rt::shownDouble(det);
     } catch (const rt::RuntimeError&) {
         return std::nullopt;
     }
