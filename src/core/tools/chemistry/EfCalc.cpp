@@ -183,8 +183,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
     for (SheetRow& row : rows) row.ratio = row.amount / row.mass;
     mpq_class smallest = rows.front().ratio;
     for (const SheetRow& row : rows) smallest = std::min(smallest, row.ratio);
-    if (sgn(smallest) == 0) rt::raise(sgn(rows.front().ratio) == 0 ? rt::ErrOverflow : rt::ErrDivisionByZero);
-    for (SheetRow& row : rows) row.ratio /= smallest;
+    for (SheetRow& row : rows) row.ratio = rt::exactQuotient(row.ratio, smallest);
 
     // The smallest whole multiplier that makes every ratio whole.
     const mpq_class prec = rt::shortestDecimal(kPrec);
@@ -219,7 +218,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
 
     // The molecular mass over the empirical weight, within 0.09 of a whole number as it is: a
     // molecular mass of 1.09 or 2.91 times the weight is accepted.
-    const mpq_class ratio = mw / empiricalWeight;
+    const mpq_class ratio = rt::exactQuotient(mw, empiricalWeight);
     if (!isWhole(ratio, prec)) {
         result.stop = information(QStringLiteral("Molecuar/Empirical ratios do not match up to integral values"),
                                   QStringLiteral("Ratio"));

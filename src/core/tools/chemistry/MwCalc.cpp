@@ -256,8 +256,8 @@ MwResult calculateMw(const MolarTable& table, const MwInput& input)
         const MolarEntry& e = table[positions[i] - 1];
         const int16_t count = readCount(input.counts[i]);
         // The share of the exact weight, rounded as the value it is (Fe6Cu5: 51.328125 % of iron).
-        rt::div(rt::mul(rt::mul(e.mass, 100), count), mw);
-        const double share = rt::shownRounded(rt::shortestDecimal(e.mass) * 100 * count / exactWeight, 5);
+        const mpq_class exactShare = rt::exactQuotient(rt::shortestDecimal(e.mass) * 100 * count, exactWeight);
+        const double share = rt::shownRounded(exactShare, 5);
         out += QStringLiteral(" ") + QString::number(count) + QStringLiteral("  x  ") + e.symbol + QStringLiteral("  (")
                + e.name + QStringLiteral(") ") + QStringLiteral("  @ [") + rt::str(e.mass) + QStringLiteral("]  =  ")
                + rt::str(rt::mul(count, e.mass)) + QStringLiteral("  =  ") + rt::str(share) + QStringLiteral(" %")

@@ -16,6 +16,7 @@ namespace parabola {
 using rt::add;
 using rt::div;
 using rt::mul;
+using rt::shownRounded;
 using rt::str;
 using rt::sub;
 
@@ -23,8 +24,6 @@ namespace {
 
 // The coefficients as the decimals typed.
 mpq_class typed(double x) { return rt::shortestDecimal(x); }
-// x rounded to `places` as the exact value it is: 1.0015 to 3 places is 1.002.
-double rounded(const mpq_class& x, int places) { return rt::shownRounded(x, places); }
 
 } // namespace
 
@@ -35,9 +34,9 @@ VertexForm vertexForm(double a, double b, double c)
     rt::round(sub(c, div(mul(b, b), mul(4, a))), 3);
     const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
     VertexForm form;
-    form.h = rounded(eb / (2 * ea), 3);
-    form.k = rounded(ec - eb * eb / (4 * ea), 3);
-    form.text = QStringLiteral(" Y =  ") + str(rounded(ea, 3))
+    form.h = shownRounded(rt::exactQuotient(eb, 2 * ea), 3);
+    form.k = shownRounded(ec - rt::exactQuotient(eb * eb, 4 * ea), 3);
+    form.text = QStringLiteral(" Y =  ") + str(shownRounded(ea, 3))
         + (form.h >= 0 ? QStringLiteral("  *  ( X  +  ") + str(form.h)
                        : QStringLiteral("  *  ( X  -  ") + str(-form.h))
         + (form.k >= 0 ? QStringLiteral(" )^2   +  ") + str(form.k)
@@ -59,12 +58,13 @@ Vertex vertex(double a, double b, double c)
 {
     valueAt(a, b, c, div(-b, mul(2, a)));  // in doubles for its errors
     const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
-    const mpq_class x = -eb / (2 * ea);
+    const mpq_class x = rt::exactQuotient(-eb, 2 * ea);
     const mpq_class y = ea * x * x + eb * x + ec;
     Vertex v;
     v.x = rt::shownDouble(x);
     v.y = rt::shownDouble(y);
-    v.text = QStringLiteral("( ") + rt::numberList({str(rounded(x, 3)), str(rounded(y, 3))}, rt::ListSpacing::Around)
+    v.text = QStringLiteral("( ")
+             + rt::numberList({str(shownRounded(x, 3)), str(shownRounded(y, 3))}, rt::ListSpacing::Around)
              + QStringLiteral(" )");
     return v;
 }
@@ -106,8 +106,8 @@ QString xIntercepts(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     mpq_class root;
     if (rt::rationalSqrt(d, root)) {
         // Rational roots are rounded as the values they are.
-        x1 = rounded((root - b) / (2 * a), 3);
-        x2 = rounded((-root - b) / (2 * a), 3);
+        x1 = shownRounded((root - b) / (2 * a), 3);
+        x2 = shownRounded((-root - b) / (2 * a), 3);
     } else {
         const double r = rt::nearestSqrt(d), minusB = rt::shownDouble(-b), twoA = rt::shownDouble(2 * a);
         x1 = rt::round(div(add(minusB, r), twoA), 3);
@@ -129,7 +129,7 @@ Coefficients fromVertexForm(double a, double h, double k)
     rt::round(mul(mul(2, a), h), 4);  // in doubles for their errors
     rt::round(add(mul(a, mul(h, h)), k), 4);
     const mpq_class ea = typed(a), eh = typed(h), ek = typed(k);
-    return {str(rounded(ea, 4)), str(rounded(2 * ea * eh, 4)), str(rounded(ea * eh * eh + ek, 4))};
+    return {str(shownRounded(ea, 4)), str(shownRounded(2 * ea * eh, 4)), str(shownRounded(ea * eh * eh + ek, 4))};
 }
 
 } // namespace parabola

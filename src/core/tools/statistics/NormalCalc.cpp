@@ -28,8 +28,8 @@ NormalResult normalBetween(double v1, double v2, double mean, double sd)
     rt::div(rt::sub(v1, mean), sd);
     rt::div(rt::sub(v2, mean), sd);
     const mpq_class exactMean = rt::shortestDecimal(mean), exactSd = rt::shortestDecimal(sd);
-    const mpq_class z1 = (rt::shortestDecimal(v1) - exactMean) / exactSd;
-    const mpq_class z2 = (rt::shortestDecimal(v2) - exactMean) / exactSd;
+    const mpq_class z1 = rt::exactQuotient(rt::shortestDecimal(v1) - exactMean, exactSd);
+    const mpq_class z2 = rt::exactQuotient(rt::shortestDecimal(v2) - exactMean, exactSd);
     r.z1 = rt::shownDouble(z1);
     r.z2 = rt::shownDouble(z2);
     const double a1 = normalArea(std::fabs(r.z1));

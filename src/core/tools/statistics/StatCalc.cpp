@@ -121,7 +121,7 @@ OneVariable oneVariable(const QVector<double>& a)
         double sum = 0;
         for (double v : a) sum = rt::add(sum, v);
         const double mean = rt::div(sum, n);
-        const mpq_class exactMean = exactSum / n;
+        const mpq_class exactMean = rt::exactQuotient(exactSum, n);
         r.mean = QStringLiteral("Mean (average) = ") + rt::str(rt::shownRounded(exactMean, 5));
         r.geometricMean = QStringLiteral("Geometric Mean = ") + geometricMeanText(a);
         double median = a[n / 2];
@@ -149,9 +149,11 @@ OneVariable oneVariable(const QVector<double>& a)
             exactSs += exactD * exactD;
         }
         rt::sqrt(rt::div(ss, n));
-        r.sdPopulation = QStringLiteral("Pop. Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / n, 5));
+        r.sdPopulation =
+            QStringLiteral("Pop. Std Dev = ") + rt::str(rt::shownRoundedSqrt(rt::exactQuotient(exactSs, n), 5));
         rt::sqrt(rt::div(ss, n - 1));
-        r.sdSample = QStringLiteral("Sample Std Dev = ") + rt::str(rt::shownRoundedSqrt(exactSs / (n - 1), 5));
+        r.sdSample =
+            QStringLiteral("Sample Std Dev = ") + rt::str(rt::shownRoundedSqrt(rt::exactQuotient(exactSs, n - 1), 5));
         rt::sub(a.last(), a.first());
         r.range = QStringLiteral("Range (") + rt::str(a.first()) + QStringLiteral(" --> ") + rt::str(a.last())
                   + QStringLiteral(") = ") + rt::str(rt::shownDouble(e.back() - e.front()));
