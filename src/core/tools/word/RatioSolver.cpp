@@ -6,6 +6,8 @@
 #include "tools/word/WordProblems.h"
 #include "tools/word/WordSteps.h"
 
+#include <functional>
+
 namespace word {
 namespace {
 
@@ -31,33 +33,36 @@ QString solveRatio(const RatioProblem& p)
     Steps out;
     for (int i = 0; i < n; ++i) out.line(" Let ", num(p.terms[i]), "X", " = ", ordinal(i + 1), " number");
     out.blank();
+    // Each number as its term times X: "2X = 1st number = (2 * 5)  =  10".
+    auto numbers = [&](const QString& xText, const std::function<QString(int)>& numberText) {
+        for (int i = 0; i < n; ++i)
+            out.line(" ", num(p.terms[i]), "X = ", ordinal(i + 1), " number = (", num(p.terms[i]), " * ", xText,
+                     ")  =  ", numberText(i));
+    };
 
-    double x = 0;
     if (!p.product) {
         // On the terms typed as the decimals they are: each number is then a half where it is one.
+        // The sum and quotient in doubles for their errors.
         double sum = p.terms[0];
         mpq_class exactSum = rt::shortestDecimal(p.terms[0]);
         for (int i = 1; i < n; ++i) {
             sum = rt::add(sum, p.terms[i]);
             exactSum += rt::shortestDecimal(p.terms[i]);
         }
-        x = rt::div(double(v), sum);
-        const mpq_class exactX = rt::exactQuotient(v, exactSum);
+        rt::div(double(v), sum);
+        const mpq_class x = rt::exactQuotient(v, exactSum);
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" + ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" + ")), ") * X = ", v, "   :factor out X");
         out.line(" ", num(rt::shownDouble(exactSum)), " * X = ", v, "   :combine");
-        out.line(" X = ", d6(exactX), "   :divide both sides by ", num(rt::shownDouble(exactSum)));
+        out.line(" X = ", d6(x), "   :divide both sides by ", num(rt::shownDouble(exactSum)));
         out.blank();
-        for (int i = 0; i < n; ++i)
-            out.line(" ", num(p.terms[i]), "X = ", ordinal(i + 1), " number = (", num(p.terms[i]), " * ", d6(exactX),
-                     ")  =  ", d6(mpq_class(rt::shortestDecimal(p.terms[i]) * exactX)));
-        return out.text(true);
+        numbers(d6(x), [&](int i) { return d6(mpq_class(rt::shortestDecimal(p.terms[i]) * x)); });
     } else {
         double product = p.terms[0];
         for (int i = 1; i < n; ++i) product = rt::mul(product, p.terms[i]);
         const double base = rt::div(double(v), product);
         // Only the real root of a non-negative base is taken, whatever the degree.
-        x = n == 2 ? rt::sqrt(base) : rt::pow(base, 1.0 / n);
+        const double x = n == 2 ? rt::sqrt(base) : rt::pow(base, 1.0 / n);
         QStringList xs;
         for (int i = 0; i < n; ++i) xs << QStringLiteral("X");
         const QString power = QString::number(n);
@@ -73,10 +78,8 @@ QString solveRatio(const RatioProblem& p)
                      n == 3 ? "cube" : "fourth", " root of both sides");
         out.line(" X = ", d6(x));
         out.blank();
+        numbers(d6(x), [&](int i) { return d6(rt::mul(p.terms[i], x)); });
     }
-    for (int i = 0; i < n; ++i)
-        out.line(" ", num(p.terms[i]), "X = ", ordinal(i + 1), " number = (", num(p.terms[i]), " * ", d6(x), ")  =  ",
-                 d6(rt::mul(p.terms[i], x)));
     return out.text(true);
 }
 
