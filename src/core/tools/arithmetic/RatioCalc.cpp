@@ -6,7 +6,6 @@
 
 namespace arith {
 
-
 QString ratioLine(double a, double b)
 {
     // The quotients of the decimals typed, so that 0.3 : 300 is 0.001 : 1 exactly.

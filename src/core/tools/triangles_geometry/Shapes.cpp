@@ -141,7 +141,7 @@ ShapeResult cone(double r, double h)
     const double apex = ArcTanD(div(r, h)) + ArcTanD(div(r, h));
     const double base = ArcTanD(div(h, r));
     return solid(surface, space,
-                  {units(QStringLiteral("Side = "), rootOf(side, e[0] * e[0] + e[1] * e[1])),
+                 {units(QStringLiteral("Side = "), rootOf(side, e[0] * e[0] + e[1] * e[1])),
                   area(QStringLiteral("Lateral Surface Area = "), lateral),
                   angle(QStringLiteral("Apex angle = "), apex), angle(QStringLiteral("Base angle = "), base)},
                  QStringLiteral("Total Surface Area = "));

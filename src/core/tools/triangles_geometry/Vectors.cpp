@@ -24,8 +24,8 @@ mpq_class exact(double x) { return rt::shortestDecimal(x); }
 // Magnitudes, components and products to 4 places, angles to 3, each as the decimal it reads as
 // (results below are the doubles nearest their exact values), so a half such as 0.00015 goes to
 // the even neighbour.
-QString len(double x) { return rt::str(rt::shownRounded(exact(x), 4)); }
-QString ang(double x) { return rt::str(rt::shownRounded(exact(x), 3)); }
+QString len(double x) { return rt::str(rt::shownRounded(x, 4)); }
+QString ang(double x) { return rt::str(rt::shownRounded(x, 3)); }
 
 QString xyLine(const QString& name, double x, double y)
 {
@@ -54,7 +54,7 @@ void fromComponents(double x, double y, double& r, double& a)
 }
 
 // Each result below is also worked out in doubles, for its errors: a square beyond a double's
-// range overflows as it always has.
+// range overflows.
 double magnitude(double x, double y)
 {
     rt::sqrt(rt::add(rt::mul(x, x), rt::mul(y, y)));
