@@ -54,6 +54,13 @@ void DateBox::display(const DateEntry& shown)
     m_movedOn = shown.movedOn();
 }
 
+void DateBox::selectWholeText()
+{
+    DateEntry whole = entry();
+    whole.selectAll();
+    display(whole);
+}
+
 std::optional<QDate> DateBox::readDate(const QString& text) const
 {
     try {
@@ -183,9 +190,7 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::SelectAll)) {
         event->accept();
-        DateEntry whole = entry();
-        whole.selectAll();
-        display(whole);
+        selectWholeText();
         return;
     }
     const QString text = event->text();
@@ -244,9 +249,7 @@ void DateBox::focusInEvent(QFocusEvent* event)
     QDateEdit::focusInEvent(event);
     // The whole date is selected: a digit typed now starts a new date at the month, and a click
     // selects the part clicked instead.
-    DateEntry whole = entry();
-    whole.selectAll();
-    display(whole);
+    selectWholeText();
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
@@ -298,11 +301,7 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event)
         [this] { paste(QGuiApplication::clipboard()->text()); });
     add(QStringLiteral("Delete"), QKeySequence::Delete, selected, [this] { erase(true); });
     menu->addSeparator();
-    add(QStringLiteral("Select All"), QKeySequence::SelectAll, true, [this] {
-        DateEntry whole = entry();
-        whole.selectAll();
-        display(whole);
-    });
+    add(QStringLiteral("Select All"), QKeySequence::SelectAll, true, [this] { selectWholeText(); });
     menu->exec(event->globalPos());
     delete menu.data();
 }

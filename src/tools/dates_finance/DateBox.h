@@ -42,6 +42,7 @@ private:
     // section editing seeing it.
     dates::DateEntry entry() const;
     void display(const dates::DateEntry& entry);
+    void selectWholeText();
     void typeCharacter(QChar c);
     void erase(bool backward);
     void cut();
