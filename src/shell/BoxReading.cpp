@@ -1,5 +1,6 @@
 #include "shell/BoxReading.h"
 
+#include "platform/ExactFraction.h"
 #include "platform/ExactQuantities.h"
 #include "platform/WholeNumber.h"
 
@@ -24,6 +25,8 @@ void refuse(const QWidget* box) { throw rt::RuntimeError(rt::ErrTypeMismatch, no
 double number(const QLineEdit* box) { return read(box, rt::wholeVal); }
 
 mpq_class exact(const QLineEdit* box) { return read(box, rt::wholeExact); }
+
+mpq_class exactFraction(const QLineEdit* box) { return rt::exactFraction(box->text()).value; }
 
 void expectNumbers(std::initializer_list<const QLineEdit*> boxes)
 {

@@ -38,6 +38,9 @@ double number(const QLineEdit* box);
 // The exact value the box's text spells (rt::wholeExact): a blank box is 0, "0.1" is one tenth,
 // and a text that is more than a number is refused by name. Verdicts are made on these values.
 mpq_class exact(const QLineEdit* box);
+// The exact value a fraction box's text spells, as ModuleWindow::readFraction reads it: "0.1" is
+// one tenth, "1/3" one third, a refused fraction 0. For a box readFraction has read already.
+mpq_class exactFraction(const QLineEdit* box);
 // Refuses by name the first of the boxes whose text is not blank and not a number.
 void expectNumbers(std::initializer_list<const QLineEdit*> boxes);
 

@@ -2,13 +2,13 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
-#include "platform/ExactFraction.h"
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/Choice.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+using boxes::exactFraction;
 
 namespace {
 
@@ -221,7 +223,8 @@ void frmLinear::solveThree()
     }
     std::vector<std::vector<mpq_class>> rows;
     for (size_t i = 0; i < 3; ++i)
-        rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i]), exactValue(txtD[i])});
+        rows.push_back(
+            {exactFraction(txtA[i]), exactFraction(txtB[i]), exactFraction(txtC[i]), exactFraction(txtD[i])});
     a = readA;
     b = readB;
     c = readC;
@@ -248,7 +251,8 @@ void frmLinear::solveTwo()
             return;
     }
     std::vector<std::vector<mpq_class>> rows;
-    for (size_t i = 0; i < 2; ++i) rows.push_back({exactValue(txtA[i]), exactValue(txtB[i]), exactValue(txtC[i])});
+    for (size_t i = 0; i < 2; ++i)
+        rows.push_back({exactFraction(txtA[i]), exactFraction(txtB[i]), exactFraction(txtC[i])});
     a = readA;
     b = readB;
     d = readD;
@@ -262,8 +266,6 @@ void frmLinear::solveTwo()
     lblC->setText(y);
     cmdGraph->setEnabled(true);
 }
-
-mpq_class frmLinear::exactValue(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
 
 // A solution, the double nearest the exact one, written by FormatNum to 5 places as the decimal it
 // reads as: 2.000025 is a half.

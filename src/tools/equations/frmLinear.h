@@ -4,7 +4,6 @@
 #include "shell/ModuleWindow.h"
 
 #include <array>
-#include <gmpxx.h>
 
 class QGroupBox;
 class QLabel;
@@ -34,8 +33,6 @@ private:
     // Read the boxes, solve and show the result, or the message of a zero determinant.
     void solveTwo();
     void solveThree();
-    // The exact value a box's text spells, as readFraction reads it (a refused fraction is 0).
-    static mpq_class exactValue(const NumericBox* box);
     static QString shown(double solution);
     void clearResults();
     bool twoEquations() const;

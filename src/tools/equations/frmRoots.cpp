@@ -1,12 +1,12 @@
 #include "tools/equations/frmRoots.h"
 
 #include "platform/ControlColours.h"
-#include "platform/ExactFraction.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/SharedPicture.h"
 #include "platform/Twips.h"
+#include "shell/BoxReading.h"
 #include "shell/HandOff.h"
 #include "shell/Module1.h"
 #include "tools/equations/RootsCalc.h"
@@ -235,11 +235,11 @@ void frmRoots::SolveRoots()
         gb = b;
         gC = c;
         // The kind and D of the numbers exactly as typed: "0.3" is three tenths.
-        const auto exact = [](const QString& text, bool minus) {
-            const mpq_class value = rt::exactFraction(text).value;
+        const auto exact = [](const NumericBox* box, bool minus) {
+            const mpq_class value = boxes::exactFraction(box);
             return minus ? mpq_class(-value) : value;
         };
-        const mpq_class exactA = exact(txtcoeffa->text(), false);
+        const mpq_class exactA = exact(txtcoeffa, false);
         if (sgn(exactA) == 0 || a == 0) {
             errorBox(QStringLiteral("Coefficient 'a' can't = 0 !"));
             txtcoeffa->setText(QStringLiteral("1"));
@@ -248,7 +248,7 @@ void frmRoots::SolveRoots()
         }
 
         const equations::QuadraticRoots roots = equations::quadraticRoots(
-            exactA, exact(txtcoeffb->text(), m_minusB), exact(txtconstc->text(), m_minusC));
+            exactA, exact(txtcoeffb, m_minusB), exact(txtconstc, m_minusC));
         const QString discriminant = QStringLiteral("D = ") + equations::discriminantText(roots);
         lblDscr->setText(discriminant);
         lblDscr->setToolTip(QStringLiteral(" Discriminant "));

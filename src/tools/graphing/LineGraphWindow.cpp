@@ -2,7 +2,6 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
-#include "platform/ExactFraction.h"
 #include "platform/Settings.h"
 #include "shell/ToolbarIcons.h"
 #include "tools/graphing/GraphInput.h"
@@ -136,8 +135,6 @@ void LineGraphWindow::cmdReset_Click()
     for (const auto& [box, text] : designTexts()) box->setText(text);
     clearResults();
 }
-
-mpq_class LineGraphWindow::exactValue(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
 
 bool LineGraphWindow::checkB(double b, NumericBox* bBox)
 {

@@ -44,8 +44,6 @@ protected:
     // Standard form A x + B y = C: false, with the message and the focus in the B box, when
     // B is 0.
     bool checkB(double b, NumericBox* bBox);
-    // The exact value a box's text spells, as readFraction reads it: "0.1" is one tenth.
-    static mpq_class exactValue(const NumericBox* box);
     // The ladder's half-width for v, or the "Y-intercept too large" message and nothing.
     std::optional<int> ladder(double v);
 

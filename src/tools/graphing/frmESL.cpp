@@ -2,11 +2,11 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/ControlColours.h"
-#include "platform/ExactFraction.h"
 #include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Settings.h"
+#include "shell/BoxReading.h"
 #include "shell/HandOff.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+using boxes::exactFraction;
 
 namespace {
 
@@ -154,13 +155,6 @@ bool frmESL::readCoordinate(NumericBox* box, float& value)
     return true;
 }
 
-namespace {
-
-// The value a box's text spells exactly; the box has been read by readFraction already.
-mpq_class exact(const NumericBox* box) { return rt::exactFraction(box->text()).value; }
-
-} // namespace
-
 void frmESL::cmdCalc_Click()
 {
     setMoreInfo(QString());
@@ -177,7 +171,8 @@ void frmESL::cmdCalc_Click()
             if (!readCoordinate(txtX1, x1) || !readCoordinate(txtX2, x2) || !readCoordinate(txtY1, y1)
                 || !readCoordinate(txtY2, y2))
                 return;
-            r = graphing::eslFromPoints(exact(txtX1), exact(txtY1), exact(txtX2), exact(txtY2));
+            r = graphing::eslFromPoints(exactFraction(txtX1), exactFraction(txtY1), exactFraction(txtX2),
+                                        exactFraction(txtY2));
         } else {
             if (txtX->text().isEmpty() || txtY->text().isEmpty() || txtM->text().isEmpty()) {
                 errorBox(QStringLiteral("Must have slope and coordinates for a point"));
@@ -186,7 +181,7 @@ void frmESL::cmdCalc_Click()
             float x = 0, y = 0;
             double m = 0;
             if (!readCoordinate(txtX, x) || !readCoordinate(txtY, y) || !readFraction(txtM->text(), m)) return;
-            r = graphing::eslFromPointSlope(exact(txtX), exact(txtY), exact(txtM));
+            r = graphing::eslFromPointSlope(exactFraction(txtX), exactFraction(txtY), exactFraction(txtM));
         }
         lblEqn->setText(r.equation);
         if (r.vertical) return;

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 #include "tools/graphing/GraphInput.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
+using boxes::exactFraction;
 
 frmGraph::frmGraph()
     : LineGraphWindow(30, QStringLiteral("Graph of a Straight Line Given the Slope and y-Intercept"),
@@ -99,7 +101,7 @@ void frmGraph::cmdGraph_Click()
         if (strEqType == u"SI") {
             if (!readFraction(txtMN->text(), dblM)) return;
             if (!readFraction(txtBN->text(), dblB)) return;
-            exactLine = {exactValue(txtMN), exactValue(txtBN)};
+            exactLine = {exactFraction(txtMN), exactFraction(txtBN)};
         } else {
             double a = 0, b = 0, c = 0;
             if (!readFraction(txtA->text(), a) || !readFraction(txtB->text(), b) || !readFraction(txtC->text(), c))
@@ -107,7 +109,7 @@ void frmGraph::cmdGraph_Click()
             if (!checkB(b, txtB)) return;
             dblM = rt::div(-a, b);
             dblB = rt::div(c, b);
-            exactLine = graphing::standardFormLine(exactValue(txtA), exactValue(txtB), exactValue(txtC));
+            exactLine = graphing::standardFormLine(exactFraction(txtA), exactFraction(txtB), exactFraction(txtC));
         }
         const std::optional<int> n = ladder(std::fabs(dblB));
         if (!n) return;

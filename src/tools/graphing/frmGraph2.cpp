@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ControlColours.h"
 #include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 #include "shell/Module1.h"
 #include "tools/graphing/GraphInput.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+using boxes::exactFraction;
 
 frmGraph2::frmGraph2()
     : LineGraphWindow(31, QStringLiteral("Graph of 2 Straight Lines and calculate where they cross"),
@@ -125,8 +127,8 @@ bool frmGraph2::readSlopeIntercept()
     if (!(readFraction(txtMN->text(), dblM) && readFraction(txtMN2->text(), dblM2)
           && readFraction(txtBN->text(), dblB) && readFraction(txtBN2->text(), dblB2)))
         return false;
-    exactFirst = {exactValue(txtMN), exactValue(txtBN)};
-    exactSecond = {exactValue(txtMN2), exactValue(txtBN2)};
+    exactFirst = {exactFraction(txtMN), exactFraction(txtBN)};
+    exactSecond = {exactFraction(txtMN2), exactFraction(txtBN2)};
     return true;
 }
 
@@ -142,8 +144,8 @@ bool frmGraph2::readStandardForm()
     dblM2 = rt::div(-a2, b2);
     dblB = rt::div(c, b);
     dblB2 = rt::div(c2, b2);
-    exactFirst = graphing::standardFormLine(exactValue(txtA), exactValue(txtB), exactValue(txtC));
-    exactSecond = graphing::standardFormLine(exactValue(txtA2), exactValue(txtB2), exactValue(txtC2));
+    exactFirst = graphing::standardFormLine(exactFraction(txtA), exactFraction(txtB), exactFraction(txtC));
+    exactSecond = graphing::standardFormLine(exactFraction(txtA2), exactFraction(txtB2), exactFraction(txtC2));
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "tools/graphing/frmQuad.h"
 
 #include "platform/Dialogs.h"
-#include "platform/ExactFraction.h"
 #include "platform/RuntimeError.h"
+#include "shell/BoxReading.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "tools/graphing/GraphChart.h"
@@ -70,9 +70,9 @@ void frmQuad::cmdGraph_Click()
         if (!readFraction(txtAN->text(), dblA)) return;
         if (!readFraction(txtBN->text(), dblB)) return;
         if (!readFraction(txtCN->text(), dblC)) return;
-        exactA = rt::exactFraction(txtAN->text()).value;
-        exactB = rt::exactFraction(txtBN->text()).value;
-        exactC = rt::exactFraction(txtCN->text()).value;
+        exactA = boxes::exactFraction(txtAN);
+        exactB = boxes::exactFraction(txtBN);
+        exactC = boxes::exactFraction(txtCN);
         if (sgn(exactA) == 0 || dblA == 0) {
             errorBox(QStringLiteral("A Quadratic eqn can't have coefficient 'a' = 0"));
             txtAN->setText(QStringLiteral("1"));
