@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{'J', 3, {1, 49, 98, 0, 2}, "1"}, Case{'J', 4, {1, 49, 98, 1, 0}, "2"},
         Case{'K', 3, {2, 0.5, 0.25, 0, 0}, "4"}, Case{'K', 0, {0, 0.5, 0.25, 4, 0}, "2"},
         Case{'K', 2, {2, 0.5, 0, 4, 0}, "0.25"}, Case{'K', 1, {0, 0, 0.25, 4, 0}, "error 11"},
+        // 0 / 0 overflows, as every division does.
+        Case{'C', 0, {0, 0, 0, 0, 0}, "error 6"}, Case{'K', 1, {0, 0, 0, 4, 0}, "error 6"},
         // Percentages above 100 are computed like any others; no such row, no such equation.
         Case{'A', 0, {0, 30, 20, 0, 0}, "150"}, Case{'A', 3, {1, 1, 1, 0, 0}, "none"}, Case{'L', 0, {0, 1, 1, 1, 1}, "none"}));
 
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ColligativeCalc,
     testing::Values(
         Case{'A', 0, {0, 0.5, 20, 0, 0, 0, 0, 0, 0}, "10"}, Case{'A', 1, {10, 0, 20, 0, 0, 0, 0, 0, 0}, "0.5"},
-        Case{'A', 2, {10, 0.5, 0, 0, 0, 0, 0, 0, 0}, "20"},
+        Case{'A', 2, {10, 0.5, 0, 0, 0, 0, 0, 0, 0}, "20"}, Case{'A', 1, {0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 6"},
         // Below half a unit of the fifth place the box shows 0.
         Case{'A', 1, {1e-6, 0, 1, 0, 0, 0, 0, 0, 0}, "0"},
         Case{'B', 3, {0, 0, 0, 0, 0, 0, 1, 2, 0.5}, "1"}, Case{'B', 6, {0, 0, 0, 1, 0, 0, 0, 2, 0.5}, "1"},

@@ -1,4 +1,5 @@
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -47,7 +48,7 @@ const solver::Tool& circularTool()
 std::optional<solver::Answer> solveCircular(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
-    using solver::quotient;
+    using rt::exactQuotient;
     // B and C on the values as typed; A, with pi, in doubles.
     const auto e = [&v](int row) { return v.exactOf(row); };
     switch (letter.unicode()) {
@@ -58,13 +59,13 @@ std::optional<solver::Answer> solveCircular(QChar letter, int unknown, const sol
         break;
     case 'B':
         if (unknown == Vc) return solver::root(e(Ac) * e(R));
-        if (unknown == R) return quotient(e(Vc) * e(Vc), e(Ac));
-        if (unknown == Ac) return quotient(e(Vc) * e(Vc), e(R));
+        if (unknown == R) return exactQuotient(e(Vc) * e(Vc), e(Ac));
+        if (unknown == Ac) return exactQuotient(e(Vc) * e(Vc), e(R));
         break;
     case 'C':
-        if (unknown == Ac) return quotient(e(Fc), e(M));
+        if (unknown == Ac) return exactQuotient(e(Fc), e(M));
         if (unknown == Fc) return e(Ac) * e(M);
-        if (unknown == M) return quotient(e(Fc), e(Ac));
+        if (unknown == M) return exactQuotient(e(Fc), e(Ac));
         break;
     }
     return std::nullopt;

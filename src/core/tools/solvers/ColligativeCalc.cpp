@@ -1,6 +1,7 @@
 #include "tools/solvers/ColligativeCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberText.h"
 #include "tools/solvers/ChemLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -21,7 +22,7 @@ const mpq_class& gasConstant()
 
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed: a temperature change that cancels the temperature typed gives 0.
     const mpq_class x0 = x.exactOf(0), x1 = x.exactOf(1), x2 = x.exactOf(2), x3 = x.exactOf(3), x4 = x.exactOf(4),
                     x5 = x.exactOf(5), x6 = x.exactOf(6), x7 = x.exactOf(7), x8 = x.exactOf(8);
@@ -31,42 +32,42 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
     case 'A': // Pa = Xa Po
         switch (row) {
         case 0: return x1 * x2;
-        case 1: return quotient(x0, x2);
-        case 2: return quotient(x0, x1);
+        case 1: return exactQuotient(x0, x2);
+        case 2: return exactQuotient(x0, x1);
         }
         break;
     case 'B': // dT = K m i
     case 'D':
         switch (row) {
         case 3: return dT;
-        case 6: return quotient(x3, x8 * x7);
-        case 7: return quotient(x3, x6 * x8);
-        case 8: return quotient(x3, x6 * x7);
+        case 6: return exactQuotient(x3, x8 * x7);
+        case 7: return exactQuotient(x3, x6 * x8);
+        case 8: return exactQuotient(x3, x6 * x7);
         }
         break;
     case 'C': // Tb − To = Kb m i
         switch (row) {
         case 4: return x5 - dT;
         case 5: return dT + x4;
-        case 6: return quotient(x5 - x4, x8 * x7);
-        case 7: return quotient(x5 - x4, x6 * x8);
-        case 8: return quotient(x5 - x4, x6 * x7);
+        case 6: return exactQuotient(x5 - x4, x8 * x7);
+        case 7: return exactQuotient(x5 - x4, x6 * x8);
+        case 8: return exactQuotient(x5 - x4, x6 * x7);
         }
         break;
     case 'E': // To − Tf = Kf m i
         switch (row) {
         case 4: return x5 + dT;
         case 5: return x4 - dT;
-        case 6: return quotient(x4 - x5, x8 * x7);
-        case 7: return quotient(x4 - x5, x6 * x8);
-        case 8: return quotient(x4 - x5, x6 * x7);
+        case 6: return exactQuotient(x4 - x5, x8 * x7);
+        case 7: return exactQuotient(x4 - x5, x6 * x8);
+        case 8: return exactQuotient(x4 - x5, x6 * x7);
         }
         break;
     case 'F': // Po = M R T
         switch (row) {
         case 2: return x6 * R * x4;
-        case 4: return quotient(x2, x6 * R);
-        case 6: return quotient(x2, x4 * R);
+        case 4: return exactQuotient(x2, x6 * R);
+        case 6: return exactQuotient(x2, x4 * R);
         }
         break;
     }

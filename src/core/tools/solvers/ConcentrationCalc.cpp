@@ -1,5 +1,6 @@
 #include "tools/solvers/ConcentrationCalc.h"
 
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/ChemLooks.h"
 #include "tools/solvers/SolverMath.h"
 
@@ -7,59 +8,59 @@ namespace concentration {
 
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed: 0.3 / 0.1 is 3, not 2.9999999999999996.
     const mpq_class x0 = x.exactOf(0), x1 = x.exactOf(1), x2 = x.exactOf(2), x3 = x.exactOf(3), x4 = x.exactOf(4);
     switch (equation.unicode()) {
     case 'A': // percent = part / whole × 100
     case 'B':
         switch (row) {
-        case 0: return quotient(x1, x2) * 100;
+        case 0: return exactQuotient(x1, x2) * 100;
         case 1: return x0 / 100 * x2;
-        case 2: return quotient(x1, x0 / 100);
+        case 2: return exactQuotient(x1, x0 / 100);
         }
         break;
     case 'C': // concentration = moles / amount
     case 'E':
     case 'G':
         switch (row) {
-        case 0: return quotient(x1, x2);
+        case 0: return exactQuotient(x1, x2);
         case 1: return x2 * x0;
-        case 2: return quotient(x1, x0);
+        case 2: return exactQuotient(x1, x0);
         }
         break;
     case 'D': // concentration = grams / MW / amount
     case 'F':
     case 'H':
         switch (row) {
-        case 0: return quotient(quotient(x1, x2), x3);
+        case 0: return exactQuotient(exactQuotient(x1, x2), x3);
         case 1: return x3 * x2 * x0;
-        case 2: return quotient(x1, x3 * x0);
-        case 3: return quotient(quotient(x1, x2), x0);
+        case 2: return exactQuotient(x1, x3 * x0);
+        case 3: return exactQuotient(exactQuotient(x1, x2), x0);
         }
         break;
     case 'I': // N = molarity × eq/mol
         switch (row) {
         case 0: return x2 * x1;
-        case 1: return quotient(x0, x2);
-        case 2: return quotient(x0, x1);
+        case 1: return exactQuotient(x0, x2);
+        case 2: return exactQuotient(x0, x1);
         }
         break;
     case 'J': // N = grams / MW / litres × eq/mol
         switch (row) {
-        case 0: return quotient(quotient(x1, x2), x3) * x4;
-        case 1: return quotient(x2 * x0 * x3, x4);
-        case 2: return quotient(x4 * x1, x3 * x0);
-        case 3: return quotient(x4 * x1, x2 * x0);
-        case 4: return quotient(x2 * x0 * x3, x1);
+        case 0: return exactQuotient(exactQuotient(x1, x2), x3) * x4;
+        case 1: return exactQuotient(x2 * x0 * x3, x4);
+        case 2: return exactQuotient(x4 * x1, x3 * x0);
+        case 3: return exactQuotient(x4 * x1, x2 * x0);
+        case 4: return exactQuotient(x2 * x0 * x3, x1);
         }
         break;
     case 'K': // M1 V1 = M2 V2
         switch (row) {
-        case 0: return quotient(x3 * x2, x1);
-        case 1: return quotient(x3 * x2, x0);
-        case 2: return quotient(x1 * x0, x3);
-        case 3: return quotient(x1 * x0, x2);
+        case 0: return exactQuotient(x3 * x2, x1);
+        case 1: return exactQuotient(x3 * x2, x0);
+        case 2: return exactQuotient(x1 * x0, x3);
+        case 3: return exactQuotient(x1 * x0, x2);
         }
         break;
     }

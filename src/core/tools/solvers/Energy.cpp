@@ -1,3 +1,4 @@
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -75,20 +76,20 @@ const solver::Tool& energyTool()
 
 std::optional<solver::Answer> solveEnergy(QChar letter, int unknown, const solver::Values& v)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     const mpq_class& g = gravity();
     const mpq_class e = v.exactOf(E), m = v.exactOf(M), v1 = v.exactOf(V1), h1 = v.exactOf(H1),
                     v2 = v.exactOf(V2), h2 = v.exactOf(H2);
     // Equations A and B call rows 2 and 3 V and H.
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == H1) return quotient(e, m * g);
-        if (unknown == M) return quotient(e, h1 * g);
+        if (unknown == H1) return exactQuotient(e, m * g);
+        if (unknown == M) return exactQuotient(e, h1 * g);
         if (unknown == E) return m * g * h1;
         break;
     case 'B':
-        if (unknown == V1) return solver::root(quotient(e + e, m));
-        if (unknown == M) return quotient(e + e, v1 * v1);
+        if (unknown == V1) return solver::root(exactQuotient(e + e, m));
+        if (unknown == M) return exactQuotient(e + e, v1 * v1);
         if (unknown == E) return v1 * v1 * m / 2;
         break;
     case 'C':

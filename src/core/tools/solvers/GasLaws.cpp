@@ -52,7 +52,7 @@ VdW listedConstants(int index, Unit unit)
 
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x, float r, const VdW& vdw)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed (and R at its float's value): 0.3 / 0.1 is 3, V equal to n b is a
     // zero divisor.
     const mpq_class R = exactR(r);
@@ -61,61 +61,61 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
     switch (equation.unicode()) {
     case 'A': // P1 V1 = P2 V2
         switch (row) {
-        case 0: return quotient(p2 * v2, v1);
-        case 1: return quotient(p2 * v2, p1);
-        case 4: return quotient(p1 * v1, v2);
-        case 5: return quotient(p1 * v1, p2);
+        case 0: return exactQuotient(p2 * v2, v1);
+        case 1: return exactQuotient(p2 * v2, p1);
+        case 4: return exactQuotient(p1 * v1, v2);
+        case 5: return exactQuotient(p1 * v1, p2);
         }
         break;
     case 'B': // V1 / T1 = V2 / T2
         switch (row) {
-        case 1: return quotient(t1 * v2, t2);
-        case 2: return quotient(t2 * v1, v2);
-        case 5: return quotient(t2 * v1, t1);
-        case 6: return quotient(t1 * v2, v1);
+        case 1: return exactQuotient(t1 * v2, t2);
+        case 2: return exactQuotient(t2 * v1, v2);
+        case 5: return exactQuotient(t2 * v1, t1);
+        case 6: return exactQuotient(t1 * v2, v1);
         }
         break;
     case 'C': // P1 / T1 = P2 / T2
         switch (row) {
-        case 0: return quotient(t1 * p2, t2);
-        case 2: return quotient(t2 * p1, p2);
-        case 4: return quotient(t2 * p1, t1);
-        case 6: return quotient(t1 * p2, p1);
+        case 0: return exactQuotient(t1 * p2, t2);
+        case 2: return exactQuotient(t2 * p1, p2);
+        case 4: return exactQuotient(t2 * p1, t1);
+        case 6: return exactQuotient(t1 * p2, p1);
         }
         break;
     case 'D': // P1 V1 / T1 = P2 V2 / T2
         switch (row) {
-        case 0: return quotient(p2 * v2 * t1, t2 * v1);
-        case 1: return quotient(p2 * v2 * t1, t2 * p1);
-        case 2: return quotient(p1 * v1 * t2, p2 * v2);
-        case 4: return quotient(p1 * v1 * t2, t1 * v2);
-        case 5: return quotient(p1 * v1 * t2, t1 * p2);
-        case 6: return quotient(p2 * v2 * t1, p1 * v1);
+        case 0: return exactQuotient(p2 * v2 * t1, t2 * v1);
+        case 1: return exactQuotient(p2 * v2 * t1, t2 * p1);
+        case 2: return exactQuotient(p1 * v1 * t2, p2 * v2);
+        case 4: return exactQuotient(p1 * v1 * t2, t1 * v2);
+        case 5: return exactQuotient(p1 * v1 * t2, t1 * p2);
+        case 6: return exactQuotient(p2 * v2 * t1, p1 * v1);
         }
         break;
     case 'E': { // P V = n R T
         const mpq_class &p = p1, &v = v1, &t = t1;
         switch (row) {
-        case 0: return quotient(R * n * t, v);
-        case 1: return quotient(R * n * t, p);
-        case 2: return quotient(p * v, R * n);
-        case 3: return quotient(p * v, R * t);
+        case 0: return exactQuotient(R * n * t, v);
+        case 1: return exactQuotient(R * n * t, p);
+        case 2: return exactQuotient(p * v, R * n);
+        case 3: return exactQuotient(p * v, R * t);
         }
         break;
     }
     case 'F': { // (P + n² a / V²)(V − n b) = n R T, for P only
         if (row != 0) break;
         const mpq_class &v = v1, &t = t1;
-        const mpq_class attraction = quotient(n * n * vdw.a, v * v);
-        return quotient(R * n * t, v - n * vdw.b) - attraction;
+        const mpq_class attraction = exactQuotient(n * n * vdw.a, v * v);
+        return exactQuotient(R * n * t, v - n * vdw.b) - attraction;
     }
     case 'G': { // R1 / R2 = (MW2 / MW1)^1/2
         const mpq_class &rate1 = p1, &mw1 = v1, &rate2 = t1, &mw2 = n;
         switch (row) {
-        case 0: return times(solver::root(quotient(mw2, mw1)), rate2);
-        case 1: return quotient(squareOf(mw2) * rate2 * rate2, rate1 * rate1);
-        case 2: return times(solver::root(quotient(mw1, mw2)), rate1);
-        case 3: return quotient(squareOf(mw1) * rate1 * rate1, rate2 * rate2);
+        case 0: return times(solver::root(exactQuotient(mw2, mw1)), rate2);
+        case 1: return exactQuotient(squareOf(mw2) * rate2 * rate2, rate1 * rate1);
+        case 2: return times(solver::root(exactQuotient(mw1, mw2)), rate1);
+        case 3: return exactQuotient(squareOf(mw1) * rate1 * rate1, rate2 * rate2);
         }
         break;
     }
@@ -125,7 +125,7 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
 
 double idealPressure(const solver::Values& x, float r)
 {
-    return rt::shownDouble(solver::quotient(exactR(r) * x.exactOf(3) * x.exactOf(2), x.exactOf(1)));
+    return rt::shownDouble(rt::exactQuotient(exactR(r) * x.exactOf(3) * x.exactOf(2), x.exactOf(1)));
 }
 
 QString idealText(double pressure, Unit unit)

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/SolverMath.h"
 #include "tools/solvers/Ohms.h"
 
@@ -22,15 +23,15 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
 {
     const double dG = x[0], T = x[2], K = x[4], n = x[5], E = x[6], Eo = x[7], Q = x[8];
     const double R = kR, F = kFaraday;
-    using solver::quotient;
+    using rt::exactQuotient;
     switch (equation.unicode()) {
     case 'A': { // dG = dH − T dS
         const mpq_class eG = x.exactOf(0), eH = x.exactOf(1), eT = x.exactOf(2), eS = x.exactOf(3);
         switch (row) {
         case 0: return eH - eS * eT;
         case 1: return eS * eT + eG;
-        case 2: return quotient(eH - eG, eS);
-        case 3: return quotient(eH - eG, eT);
+        case 2: return exactQuotient(eH - eG, eS);
+        case 3: return exactQuotient(eH - eG, eT);
         }
         break;
     }
@@ -47,8 +48,8 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
     case 'C': // dG = −n F E
         switch (row) {
         case 0: return -x.exactOf(5) * exactFaraday() * x.exactOf(6);
-        case 5: return quotient(-x.exactOf(0), x.exactOf(6) * exactFaraday());
-        case 6: return quotient(-x.exactOf(0), x.exactOf(5) * exactFaraday());
+        case 5: return exactQuotient(-x.exactOf(0), x.exactOf(6) * exactFaraday());
+        case 6: return exactQuotient(-x.exactOf(0), x.exactOf(5) * exactFaraday());
         }
         break;
     case 'D': { // E = Eo − (R T / n F) ln Q

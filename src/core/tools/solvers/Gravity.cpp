@@ -1,3 +1,4 @@
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -50,12 +51,12 @@ solver::Tool makeGravity()
 // The force law for the unknown of a pair (a, b) with constant c, on the values as typed.
 std::optional<solver::Answer> inverseSquare(int unknown, int a, int b, const mpq_class& c, const solver::Values& v)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     const auto e = [&v](int row) { return v.exactOf(row); };
-    if (unknown == F) return quotient(e(a) * c * e(b), e(D) * e(D));
-    if (unknown == D) return solver::root(abs(quotient(e(a) * c * e(b), e(F))));
-    if (unknown == a) return quotient(e(D) * e(D) * e(F), e(b) * c);
-    if (unknown == b) return quotient(e(D) * e(D) * e(F), e(a) * c);
+    if (unknown == F) return exactQuotient(e(a) * c * e(b), e(D) * e(D));
+    if (unknown == D) return solver::root(abs(exactQuotient(e(a) * c * e(b), e(F))));
+    if (unknown == a) return exactQuotient(e(D) * e(D) * e(F), e(b) * c);
+    if (unknown == b) return exactQuotient(e(D) * e(D) * e(F), e(a) * c);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/solvers/HeatCalc.h"
 
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/ChemLooks.h"
 #include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
@@ -8,7 +9,7 @@ namespace heat {
 
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed: Tf equal to Ti, or heats that cancel, give exactly 0.
     const mpq_class q = x.exactOf(0), m1 = x.exactOf(1), c1 = x.exactOf(2), t1 = x.exactOf(3), tf = x.exactOf(4),
                     m2 = x.exactOf(5), c2 = x.exactOf(6), t2 = x.exactOf(7);
@@ -18,28 +19,28 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
         const int hRow = equation == QLatin1Char('A') ? 8 : 9;
         const mpq_class h = x.exactOf(hRow);
         if (row == 0) return m1 * h;
-        if (row == 1) return quotient(q, h);
-        if (row == hRow) return quotient(q, m1);
+        if (row == 1) return exactQuotient(q, h);
+        if (row == hRow) return exactQuotient(q, m1);
         break;
     }
     case 'C': // Q = M C (Tf − Ti)
         switch (row) {
         case 0: return (tf - t1) * c1 * m1;
-        case 1: return quotient(q, (tf - t1) * c1);
-        case 2: return quotient(q, (tf - t1) * m1);
-        case 3: return tf - quotient(q, c1 * m1);
-        case 4: return t1 + quotient(q, c1 * m1);
+        case 1: return exactQuotient(q, (tf - t1) * c1);
+        case 2: return exactQuotient(q, (tf - t1) * m1);
+        case 3: return tf - exactQuotient(q, c1 * m1);
+        case 4: return t1 + exactQuotient(q, c1 * m1);
         }
         break;
     case 'D': // M1 C1 (Tf − T1i) + M2 C2 (Tf − T2i) = 0
         switch (row) {
-        case 1: return quotient(-m2 * c2 * (tf - t2), (tf - t1) * c1);
-        case 2: return quotient(-m2 * c2 * (tf - t2), (tf - t1) * m1);
-        case 3: return tf + quotient((tf - t2) * m2 * c2, m1 * c1);
-        case 4: return quotient(t2 * m2 * c2 + t1 * m1 * c1, m2 * c2 + m1 * c1);
-        case 5: return quotient(-m1 * c1 * (tf - t1), c2 * (tf - t2));
-        case 6: return quotient(-m1 * c1 * (tf - t1), m2 * (tf - t2));
-        case 7: return tf + quotient((tf - t1) * m1 * c1, m2 * c2);
+        case 1: return exactQuotient(-m2 * c2 * (tf - t2), (tf - t1) * c1);
+        case 2: return exactQuotient(-m2 * c2 * (tf - t2), (tf - t1) * m1);
+        case 3: return tf + exactQuotient((tf - t2) * m2 * c2, m1 * c1);
+        case 4: return exactQuotient(t2 * m2 * c2 + t1 * m1 * c1, m2 * c2 + m1 * c1);
+        case 5: return exactQuotient(-m1 * c1 * (tf - t1), c2 * (tf - t2));
+        case 6: return exactQuotient(-m1 * c1 * (tf - t1), m2 * (tf - t2));
+        case 7: return tf + exactQuotient((tf - t1) * m1 * c1, m2 * c2);
         }
         break;
     }

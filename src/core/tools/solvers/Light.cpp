@@ -1,4 +1,5 @@
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberRoutines.h"
 #include "tools/solvers/Optics.h"
 #include "tools/solvers/SolverLooks.h"
@@ -65,7 +66,7 @@ const solver::Tool& lightTool()
 std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
-    using solver::quotient;
+    using rt::exactQuotient;
     // Mirrors and lenses on the values as typed: a rational answer shows as its nearest double.
     const auto e = [&v](int row) { return v.exactOf(row); };
     // The inverse sine in degrees; at exactly 1 it gives 90 (the critical angle of equal indices).
@@ -85,25 +86,25 @@ std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver
         if (unknown == Ar) return ArcSinD(rt::div(1, v[nr]));
         break;
     case 'D':
-        if (unknown == f) return quotient(e(do_) * e(di), e(do_) + e(di));
-        if (unknown == di) return quotient(e(f) * e(do_), e(do_) - e(f));
-        if (unknown == do_) return quotient(e(f) * e(di), e(di) - e(f));
+        if (unknown == f) return exactQuotient(e(do_) * e(di), e(do_) + e(di));
+        if (unknown == di) return exactQuotient(e(f) * e(do_), e(do_) - e(f));
+        if (unknown == do_) return exactQuotient(e(f) * e(di), e(di) - e(f));
         break;
     case 'E':
-        if (unknown == di) return quotient(-e(hi) * e(do_), e(ho));
-        if (unknown == do_) return quotient(-e(di) * e(ho), e(hi));
-        if (unknown == hi) return quotient(-e(di) * e(ho), e(do_));
-        if (unknown == ho) return quotient(-e(hi) * e(do_), e(di));
+        if (unknown == di) return exactQuotient(-e(hi) * e(do_), e(ho));
+        if (unknown == do_) return exactQuotient(-e(di) * e(ho), e(hi));
+        if (unknown == hi) return exactQuotient(-e(di) * e(ho), e(do_));
+        if (unknown == ho) return exactQuotient(-e(hi) * e(do_), e(di));
         break;
     case 'F':
         if (unknown == hi) return e(ho) * e(m);
-        if (unknown == ho) return quotient(e(hi), e(m));
-        if (unknown == m) return quotient(e(hi), e(ho));
+        if (unknown == ho) return exactQuotient(e(hi), e(m));
+        if (unknown == m) return exactQuotient(e(hi), e(ho));
         break;
     case 'G':
         if (unknown == di) return -e(m) * e(do_);
-        if (unknown == do_) return quotient(-e(di), e(m));
-        if (unknown == m) return quotient(-e(di), e(do_));
+        if (unknown == do_) return exactQuotient(-e(di), e(m));
+        if (unknown == m) return exactQuotient(-e(di), e(do_));
         break;
     }
     return std::nullopt;

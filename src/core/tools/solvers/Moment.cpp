@@ -1,3 +1,4 @@
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -65,59 +66,59 @@ const solver::Tool& momentTool()
 
 std::optional<solver::Answer> solveMoment(QChar letter, int unknown, const solver::Values& v)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed: a rational answer shows as its nearest double, an exact 0 as 0.
     const auto e = [&v](int row) { return v.exactOf(row); };
     // Equations B to G name some rows differently: Vf, Vi, M and V.
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == M1) return quotient((e(V2a) - e(V2)) * e(M2), e(V1) - e(V1a));
-        if (unknown == V1) return quotient((e(V2a) - e(V2)) * e(M2) + e(M1) * e(V1a), e(M1));
-        if (unknown == M2) return quotient((e(V1a) - e(V1)) * e(M1), e(V2) - e(V2a));
-        if (unknown == V2) return quotient((e(V1a) - e(V1)) * e(M1) + e(M2) * e(V2a), e(M2));
-        if (unknown == V1a) return quotient((e(V2) - e(V2a)) * e(M2) + e(M1) * e(V1), e(M1));
-        if (unknown == V2a) return quotient((e(V1) - e(V1a)) * e(M1) + e(M2) * e(V2), e(M2));
+        if (unknown == M1) return exactQuotient((e(V2a) - e(V2)) * e(M2), e(V1) - e(V1a));
+        if (unknown == V1) return exactQuotient((e(V2a) - e(V2)) * e(M2) + e(M1) * e(V1a), e(M1));
+        if (unknown == M2) return exactQuotient((e(V1a) - e(V1)) * e(M1), e(V2) - e(V2a));
+        if (unknown == V2) return exactQuotient((e(V1a) - e(V1)) * e(M1) + e(M2) * e(V2a), e(M2));
+        if (unknown == V1a) return exactQuotient((e(V2) - e(V2a)) * e(M2) + e(M1) * e(V1), e(M1));
+        if (unknown == V2a) return exactQuotient((e(V1) - e(V1a)) * e(M1) + e(M2) * e(V2), e(M2));
         break;
     case 'B': {
         const mpq_class Vf = e(V1a);
-        if (unknown == M1) return quotient((Vf - e(V2)) * e(M2), e(V1) - Vf);
-        if (unknown == V1) return quotient((e(M2) + e(M1)) * Vf - e(M2) * e(V2), e(M1));
-        if (unknown == M2) return quotient((e(V1) - Vf) * e(M1), Vf - e(V2));
-        if (unknown == V2) return quotient((e(M2) + e(M1)) * Vf - e(M1) * e(V1), e(M2));
-        if (unknown == V1a) return quotient(e(M2) * e(V2) + e(M1) * e(V1), e(M2) + e(M1));
+        if (unknown == M1) return exactQuotient((Vf - e(V2)) * e(M2), e(V1) - Vf);
+        if (unknown == V1) return exactQuotient((e(M2) + e(M1)) * Vf - e(M2) * e(V2), e(M1));
+        if (unknown == M2) return exactQuotient((e(V1) - Vf) * e(M1), Vf - e(V2));
+        if (unknown == V2) return exactQuotient((e(M2) + e(M1)) * Vf - e(M1) * e(V1), e(M2));
+        if (unknown == V1a) return exactQuotient(e(M2) * e(V2) + e(M1) * e(V1), e(M2) + e(M1));
         break;
     }
     case 'C': {
         const mpq_class Vi = e(V1);
-        if (unknown == M1) return quotient((e(V2a) - Vi) * e(M2), Vi - e(V1a));
-        if (unknown == V1) return quotient(e(M2) * e(V2a) + e(M1) * e(V1a), e(M2) + e(M1));
-        if (unknown == M2) return quotient((Vi - e(V1a)) * e(M1), e(V2a) - Vi);
-        if (unknown == V1a) return quotient((e(M2) + e(M1)) * Vi - e(M2) * e(V2a), e(M1));
-        if (unknown == V2a) return quotient((e(M2) + e(M1)) * Vi - e(M1) * e(V1a), e(M2));
+        if (unknown == M1) return exactQuotient((e(V2a) - Vi) * e(M2), Vi - e(V1a));
+        if (unknown == V1) return exactQuotient(e(M2) * e(V2a) + e(M1) * e(V1a), e(M2) + e(M1));
+        if (unknown == M2) return exactQuotient((Vi - e(V1a)) * e(M1), e(V2a) - Vi);
+        if (unknown == V1a) return exactQuotient((e(M2) + e(M1)) * Vi - e(M2) * e(V2a), e(M1));
+        if (unknown == V2a) return exactQuotient((e(M2) + e(M1)) * Vi - e(M1) * e(V1a), e(M2));
         break;
     }
     case 'D':
-        if (unknown == A) return quotient(e(F), e(M2));
+        if (unknown == A) return exactQuotient(e(F), e(M2));
         if (unknown == F) return e(M2) * e(A);
-        if (unknown == M2) return quotient(e(F), e(A));
+        if (unknown == M2) return exactQuotient(e(F), e(A));
         break;
     case 'E':
         if (unknown == P) return e(M2) * e(V1a);
-        if (unknown == V1a) return quotient(e(P), e(M2));
-        if (unknown == M2) return quotient(e(P), e(V1a));
+        if (unknown == V1a) return exactQuotient(e(P), e(M2));
+        if (unknown == M2) return exactQuotient(e(P), e(V1a));
         break;
     case 'F': {
         const mpq_class Vi = e(V2), Vf = e(V1a), M = e(M2);
-        if (unknown == M2) return quotient(e(I), Vf - Vi);
-        if (unknown == V2) return Vf - quotient(e(I), M);
-        if (unknown == V1a) return quotient(e(I), M) + Vi;
+        if (unknown == M2) return exactQuotient(e(I), Vf - Vi);
+        if (unknown == V2) return Vf - exactQuotient(e(I), M);
+        if (unknown == V1a) return exactQuotient(e(I), M) + Vi;
         if (unknown == I) return (Vf - Vi) * M;
         break;
     }
     case 'G':
-        if (unknown == dT) return quotient(e(I), e(F));
+        if (unknown == dT) return exactQuotient(e(I), e(F));
         if (unknown == I) return e(F) * e(dT);
-        if (unknown == F) return quotient(e(I), e(dT));
+        if (unknown == F) return exactQuotient(e(I), e(dT));
         break;
     }
     return std::nullopt;

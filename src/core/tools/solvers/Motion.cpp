@@ -1,5 +1,6 @@
 #include "tools/solvers/Motion.h"
 
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/SolverMath.h"
 
 namespace {
@@ -73,7 +74,7 @@ QStringList motionUnits()
 
 std::optional<solver::Answer> solveMotion(QChar letter, int unknown, const solver::Values& values)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // Worked out on the values as typed, so a time or a speed of exactly 0 shows as 0.
     const mpq_class vi = values.exactOf(Vi), vf = values.exactOf(Vf), acc = values.exactOf(a),
                     dist = values.exactOf(d), time = values.exactOf(t);
@@ -81,26 +82,26 @@ std::optional<solver::Answer> solveMotion(QChar letter, int unknown, const solve
     case 'A':
         if (unknown == Vi) return vf - time * acc;
         if (unknown == Vf) return time * acc + vi;
-        if (unknown == a) return quotient(vf - vi, time);
-        if (unknown == t) return solver::nonNegativeTime(quotient(vf - vi, acc));
+        if (unknown == a) return exactQuotient(vf - vi, time);
+        if (unknown == t) return solver::nonNegativeTime(exactQuotient(vf - vi, acc));
         break;
     case 'B':
-        if (unknown == Vi) return quotient(2 * dist, time) - vf;
-        if (unknown == Vf) return quotient(2 * dist, time) - vi;
+        if (unknown == Vi) return exactQuotient(2 * dist, time) - vf;
+        if (unknown == Vf) return exactQuotient(2 * dist, time) - vi;
         if (unknown == d) return (vi + vf) / 2 * time;
-        if (unknown == t) return solver::nonNegativeTime(quotient(2 * dist, vi + vf));
+        if (unknown == t) return solver::nonNegativeTime(exactQuotient(2 * dist, vi + vf));
         break;
     case 'C':
-        if (unknown == Vi) return quotient(dist - time * time * acc / 2, time);
-        if (unknown == a) return quotient(dist - vi * time, time * time / 2);
+        if (unknown == Vi) return exactQuotient(dist - time * time * acc / 2, time);
+        if (unknown == a) return exactQuotient(dist - vi * time, time * time / 2);
         if (unknown == d) return time * time * acc / 2 + vi * time;
         if (unknown == t) return solver::timeRoot(vi, acc, dist);
         break;
     case 'D':
         if (unknown == Vi) return solver::signedRoot(vf * vf - 2 * acc * dist);
         if (unknown == Vf) return solver::signedRoot(vi * vi + 2 * acc * dist);
-        if (unknown == a) return quotient(vf * vf - vi * vi, 2 * dist);
-        if (unknown == d) return quotient(vf * vf - vi * vi, 2 * acc);
+        if (unknown == a) return exactQuotient(vf * vf - vi * vi, 2 * dist);
+        if (unknown == d) return exactQuotient(vf * vf - vi * vi, 2 * acc);
         break;
     }
     return std::nullopt;

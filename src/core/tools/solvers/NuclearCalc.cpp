@@ -1,6 +1,7 @@
 #include "tools/solvers/NuclearCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverMath.h"
 
@@ -33,8 +34,8 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
         break;
     case 'B': // Th = 0.693 / k, on the values as typed: k 0.1 gives 6.93
         switch (row) {
-        case 3: return solver::quotient(exactLn2(), x.exactOf(2));
-        case 2: return solver::quotient(exactLn2(), x.exactOf(3));
+        case 3: return rt::exactQuotient(exactLn2(), x.exactOf(2));
+        case 2: return rt::exactQuotient(exactLn2(), x.exactOf(3));
         }
         break;
     case 'C': // ln(Nt / No) = −0.693 t / Th

@@ -1,5 +1,6 @@
 #include "tools/solvers/Ohms.h"
 
+#include "platform/ExactQuantities.h"
 #include "tools/solvers/SolverLooks.h"
 #include "tools/solvers/SolverMath.h"
 #include "tools/solvers/SolverText.h"
@@ -53,39 +54,39 @@ const solver::Tool& ohmsTool()
 
 std::optional<solver::Answer> solveOhms(QChar letter, int unknown, const solver::Values& v)
 {
-    using solver::quotient;
+    using rt::exactQuotient;
     // On the values as typed: a rational answer shows as its nearest double.
     const auto e = [&v](int row) { return v.exactOf(row); };
     switch (letter.unicode()) {
     case 'A':
-        if (unknown == T) return quotient(e(Q), e(I));
+        if (unknown == T) return exactQuotient(e(Q), e(I));
         if (unknown == Q) return e(T) * e(I);
-        if (unknown == I) return quotient(e(Q), e(T));
+        if (unknown == I) return exactQuotient(e(Q), e(T));
         break;
     case 'B':
-        if (unknown == R) return quotient(e(V), e(I));
+        if (unknown == R) return exactQuotient(e(V), e(I));
         if (unknown == V) return e(R) * e(I);
-        if (unknown == I) return quotient(e(V), e(R));
+        if (unknown == I) return exactQuotient(e(V), e(R));
         break;
     case 'C':
         if (unknown == P) return e(V) * e(I);
-        if (unknown == V) return quotient(e(P), e(I));
-        if (unknown == I) return quotient(e(P), e(V));
+        if (unknown == V) return exactQuotient(e(P), e(I));
+        if (unknown == I) return exactQuotient(e(P), e(V));
         break;
     case 'D':
         if (unknown == P) return e(I) * e(I) * e(R);
-        if (unknown == R) return quotient(e(P), e(I) * e(I));
-        if (unknown == I) return solver::root(quotient(e(P), e(R)));
+        if (unknown == R) return exactQuotient(e(P), e(I) * e(I));
+        if (unknown == I) return solver::root(exactQuotient(e(P), e(R)));
         break;
     case 'E':
-        if (unknown == P) return quotient(e(V) * e(V), e(R));
-        if (unknown == R) return quotient(e(V) * e(V), e(P));
+        if (unknown == P) return exactQuotient(e(V) * e(V), e(R));
+        if (unknown == R) return exactQuotient(e(V) * e(V), e(P));
         if (unknown == V) return solver::root(e(R) * e(P));
         break;
     case 'F':
-        if (unknown == Rt) return quotient(e(R2) * e(R1), e(R2) + e(R1));
-        if (unknown == R2) return quotient(e(Rt) * e(R1), e(R1) - e(Rt));
-        if (unknown == R1) return quotient(e(Rt) * e(R2), e(R2) - e(Rt));
+        if (unknown == Rt) return exactQuotient(e(R2) * e(R1), e(R2) + e(R1));
+        if (unknown == R2) return exactQuotient(e(Rt) * e(R1), e(R1) - e(Rt));
+        if (unknown == R1) return exactQuotient(e(Rt) * e(R2), e(R2) - e(Rt));
         break;
     }
     return std::nullopt;

@@ -29,12 +29,6 @@ std::optional<mpq_class> exactRoot(const mpq_class& x)
 
 } // namespace
 
-mpq_class quotient(const mpq_class& a, const mpq_class& b)
-{
-    if (sgn(b) == 0) throw rt::RuntimeError(rt::ErrDivisionByZero);
-    return a / b;
-}
-
 mpq_class nonNegativeTime(const mpq_class& time)
 {
     if (sgn(time) < 0) throw negativeTime();

@@ -1,7 +1,7 @@
 #pragma once
 // Steps that several solvers' formulas share, on the exact values typed: the time of uniformly
-// accelerated motion by the quadratic formula, a root that keeps the sign of its argument, a
-// checked quotient; and angles in degrees.
+// accelerated motion by the quadratic formula and a root that keeps the sign of its argument (a
+// quotient is rt::exactQuotient); and angles in degrees.
 #include "tools/solvers/SolverTool.h"
 
 namespace solver {
@@ -25,8 +25,6 @@ Answer signedRoot(const mpq_class& x);
 // The square root of x >= 0 (below 0 raises Invalid procedure call), as signedRoot.
 Answer root(const mpq_class& x);
 
-// a / b, raising Division by zero for b = 0.
-mpq_class quotient(const mpq_class& a, const mpq_class& b);
 // A time worked out exactly: one below 0 refuses with negativeTime().
 mpq_class nonNegativeTime(const mpq_class& time);
 

@@ -1,4 +1,5 @@
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
 #include "platform/NumberRoutines.h"
 #include "tools/solvers/Mechanics.h"
 #include "tools/solvers/SolverLooks.h"
@@ -57,7 +58,7 @@ const solver::Tool& springTool()
 std::optional<solver::Answer> solveSpring(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
-    using solver::quotient;
+    using rt::exactQuotient;
     // Hooke's law and the spring's energy on the values as typed; the formulas with pi in doubles.
     const auto e = [&v](int row) { return v.exactOf(row); };
     const double piSquared = rt::pow(kPi, 2);
@@ -69,12 +70,12 @@ std::optional<solver::Answer> solveSpring(QChar letter, int unknown, const solve
         break;
     case 'B':
         if (unknown == F) return -e(k) * e(x);
-        if (unknown == k) return quotient(-e(F), e(x));
-        if (unknown == x) return quotient(-e(F), e(k));
+        if (unknown == k) return exactQuotient(-e(F), e(x));
+        if (unknown == x) return exactQuotient(-e(F), e(k));
         break;
     case 'C':
-        if (unknown == w) return solver::root(quotient(e(k), e(m)));
-        if (unknown == m) return quotient(e(k), e(w) * e(w));
+        if (unknown == w) return solver::root(exactQuotient(e(k), e(m)));
+        if (unknown == m) return exactQuotient(e(k), e(w) * e(w));
         if (unknown == k) return e(w) * e(w) * e(m);
         break;
     case 'D':
@@ -84,8 +85,8 @@ std::optional<solver::Answer> solveSpring(QChar letter, int unknown, const solve
         break;
     case 'E':
         if (unknown == PE) return e(x) * e(x) * e(k) / 2;
-        if (unknown == x) return solver::root(quotient(2 * e(PE), e(k)));
-        if (unknown == k) return quotient(2 * e(PE), e(x) * e(x));
+        if (unknown == x) return solver::root(exactQuotient(2 * e(PE), e(k)));
+        if (unknown == k) return exactQuotient(2 * e(PE), e(x) * e(x));
         break;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
+#include "platform/ExactQuantities.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
 #include "tools/solvers/Optics.h"
@@ -59,7 +60,7 @@ namespace {
 // exactly, has none.
 double angleOf(double (*inverse)(double), const mpq_class& part, const mpq_class& whole)
 {
-    const mpq_class ratio = solver::quotient(part, whole);
+    const mpq_class ratio = rt::exactQuotient(part, whole);
     if (abs(ratio) > 1) throw rt::RuntimeError(rt::ErrInvalidCall);
     return inverse(rt::nearestDouble(ratio));
 }
@@ -69,7 +70,7 @@ double angleOf(double (*inverse)(double), const mpq_class& part, const mpq_class
 std::optional<solver::Answer> solveTrajectory(QChar letter, int unknown, const solver::Values& v)
 {
     using namespace rt;
-    using solver::quotient;
+    using rt::exactQuotient;
     const mpq_class dx = v.exactOf(Dx), dy = v.exactOf(Dy), time = v.exactOf(T), g = v.exactOf(G),
                     vx = v.exactOf(Vx), vy = v.exactOf(Vy);
     switch (letter.unicode()) {
@@ -89,8 +90,8 @@ std::optional<solver::Answer> solveTrajectory(QChar letter, int unknown, const s
     case 'B':
         if (unknown == Dy) return time * time * g / 2 + time * vy;
         if (unknown == T) return solver::timeRoot(vy, g, dy);
-        if (unknown == G) return quotient(2 * (dy - time * vy), time * time);
-        if (unknown == Vy) return quotient(dy - time * time * g / 2, time);
+        if (unknown == G) return exactQuotient(2 * (dy - time * vy), time * time);
+        if (unknown == Vy) return exactQuotient(dy - time * time * g / 2, time);
         break;
     case 'C':
         if (unknown == Vi) return rt::div(v[Vx], std::cos(solver::radians(v[A])));
