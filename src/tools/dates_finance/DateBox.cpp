@@ -156,8 +156,7 @@ void DateBox::refuse()
 {
     m_typing = false;
     showDate(m_before);
-    DateEntry whole(date());
-    display(whole);
+    display(DateEntry(date()));
     emit refused();
     tellRefused();
 }
@@ -214,12 +213,8 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         if (!plain) break;
         // The cursor moves over the text; the typing goes on.
-        {
-            const QSignalBlocker blocker(lineEdit());
-            static_cast<QObject*>(lineEdit())->event(event);
-        }
+        moveOnText(event);
         event->accept();
-        m_movedOn = false;
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -306,13 +301,18 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event)
     delete menu.data();
 }
 
-void DateBox::mouseOnText(QEvent* event)
+void DateBox::moveOnText(QEvent* event)
 {
     {
         const QSignalBlocker blocker(lineEdit());
         static_cast<QObject*>(lineEdit())->event(event);
     }
     m_movedOn = false;
+}
+
+void DateBox::mouseOnText(QEvent* event)
+{
+    moveOnText(event);
     const bool released = event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText();
     if (released || event->type() == QEvent::MouseButtonDblClick) {
         // A click selects the part clicked: the digits typed next replace it.

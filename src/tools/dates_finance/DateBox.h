@@ -47,6 +47,9 @@ private:
     void erase(bool backward);
     void cut();
     void paste(const QString& text);
+    // A key or mouse event the text handles itself (moving the cursor, selecting with the mouse),
+    // its text unchanged: the typing goes on from the new cursor.
+    void moveOnText(QEvent* event);
     void mouseOnText(QEvent* event);
     // The date a text holds within the box's range, read as every date box reads it.
     std::optional<QDate> readDate(const QString& text) const;

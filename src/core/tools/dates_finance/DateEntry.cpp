@@ -6,7 +6,7 @@
 
 namespace dates {
 
-DateEntry::DateEntry(const QDate& date) : DateEntry(shortText(date), 0, int(shortText(date).size())) {}
+DateEntry::DateEntry(const QDate& date) : DateEntry(shortText(date), 0, 0) { selectAll(); }
 
 DateEntry::DateEntry(const QString& text, int anchor, int cursor, bool movedOn)
     : m_text(fits(text) ? text : QStringLiteral("//")), m_movedOn(movedOn)
