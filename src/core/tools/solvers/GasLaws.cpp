@@ -24,7 +24,7 @@ const mpq_class& kiloPascalsPerAtm()
 mpq_class exactR(float r) { return mpq_class(double(r)); }
 
 // (√x)², which is x, for x >= 0; the root of x < 0 raises Invalid procedure call.
-const mpq_class& squareOf(const mpq_class& x)
+const mpq_class& squareOfRoot(const mpq_class& x)
 {
     if (sgn(x) < 0) throw rt::RuntimeError(rt::ErrInvalidCall);
     return x;
@@ -113,9 +113,9 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
         const mpq_class &rate1 = p1, &mw1 = v1, &rate2 = t1, &mw2 = n;
         switch (row) {
         case 0: return times(solver::root(exactQuotient(mw2, mw1)), rate2);
-        case 1: return exactQuotient(squareOf(mw2) * rate2 * rate2, rate1 * rate1);
+        case 1: return exactQuotient(squareOfRoot(mw2) * rate2 * rate2, rate1 * rate1);
         case 2: return times(solver::root(exactQuotient(mw1, mw2)), rate1);
-        case 3: return exactQuotient(squareOf(mw1) * rate1 * rate1, rate2 * rate2);
+        case 3: return exactQuotient(squareOfRoot(mw1) * rate1 * rate1, rate2 * rate2);
         }
         break;
     }
