@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <functional>
+#include <utility>
 
 using dates::DateEntry;
 
@@ -172,24 +173,17 @@ void DateBox::tellRefused()
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    // The text's own edits, each through the box.
+    const std::pair<QKeySequence::StandardKey, std::function<void()>> edits[] = {
+        {QKeySequence::Paste, [this] { paste(QGuiApplication::clipboard()->text()); }},
+        {QKeySequence::Cut, [this] { cut(); }},
+        {QKeySequence::Copy, [this] { lineEdit()->copy(); }},
+        {QKeySequence::SelectAll, [this] { selectWholeText(); }},
+    };
+    for (const auto& [key, edit] : edits) {
+        if (!event->matches(key)) continue;
         event->accept();
-        paste(QGuiApplication::clipboard()->text());
-        return;
-    }
-    if (event->matches(QKeySequence::Cut)) {
-        event->accept();
-        cut();
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        event->accept();
-        lineEdit()->copy();
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        event->accept();
-        selectWholeText();
+        edit();
         return;
     }
     const QString text = event->text();
