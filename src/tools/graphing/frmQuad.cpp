@@ -1,6 +1,7 @@
 #include "tools/graphing/frmQuad.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ExactFraction.h"
 #include "platform/RuntimeError.h"
 #include "shell/BoxReading.h"
 #include "shell/LabelClick.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <vector>
 
 frmQuad::frmQuad()
     : CurveGraphWindow(32, QStringLiteral("Graph a Parabolic Function"), QStringLiteral("frmQuad"),
@@ -79,11 +81,12 @@ void frmQuad::cmdGraph_Click()
             return;
         }
 
-        const parabola::VertexForm form = parabola::vertexForm(dblA, dblB, dblC);
+        const parabola::Entry a(dblA, exactA), b(dblB, exactB), c(dblC, exactC);
+        const parabola::VertexForm form = parabola::vertexForm(a, b, c);
         lblYeq->setToolTip(QStringLiteral(" Click for Vertex form "));
         setMoreInfo(parabola::moreInfo(form));
 
-        const parabola::Vertex vertex = parabola::vertex(dblA, dblB, dblC);
+        const parabola::Vertex vertex = parabola::vertex(a, b, c);
         const std::optional<int> n = graphing::AxisLadder(std::fabs(vertex.y));
         if (!n) {
             errorBox(QStringLiteral("Out of Range"));
@@ -111,14 +114,17 @@ void frmQuad::cmdVert_Click()
         {"Y = a ( x + h )^2 + 'k'. Enter value for 'k'", "k"},
     };
     try {
-        double values[3];
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<QString> answer = rt::dialogs().inputBox(
-                QString::fromLatin1(asks[i].prompt), QString::fromLatin1(asks[i].title), QStringLiteral("1"));
+        std::vector<parabola::Entry> values;
+        for (const Ask& ask : asks) {
+            const QString answer =
+                rt::dialogs()
+                    .inputBox(QString::fromLatin1(ask.prompt), QString::fromLatin1(ask.title), QStringLiteral("1"))
+                    .value_or(QString());
             // A cancelled box counts as 0; a refused fraction ends the entry with the boxes as
             // they were.
-            values[i] = 0;
-            if (!readFraction(answer.value_or(QString()), values[i])) return;
+            double value = 0;
+            if (!readFraction(answer, value)) return;
+            values.emplace_back(value, rt::exactFraction(answer).value);
         }
         const parabola::Coefficients q = parabola::fromVertexForm(values[0], values[1], values[2]);
         setCoefficientTexts(q.a, q.b, q.c);

@@ -178,6 +178,22 @@ TEST_F(QuadWindow, VertexFormEntryFillsTheBoxes)
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
+// A fraction is the value it spells: with a = 1/3 the vertex lies at exactly -0.0045, a half that
+// goes to the even -0.004, and a(x + 0.000225)^2 has b = 0.00015 exactly, which goes to 0.0002.
+TEST_F(QuadWindow, FractionsAreWorkedOnAsTheValuesTheySpell)
+{
+    graph("1/3", "0.003", "0");
+    EXPECT_EQ(kit::text(w, "lblVertex"), "Vertex =  ( -0.004 , 0 )");
+    EXPECT_TRUE(w->moreInfo().endsWith(" Y =  0.333  *  ( X  +  0.004 )^2   +  0")) << w->moreInfo().toStdString();
+
+    dialogs().inputAnswers = {QString("1/3"), QString("0.000225"), QString("0")};
+    kit::click(w, "cmdVert");
+    EXPECT_EQ(kit::text(w, "txtAN"), "0.3333");
+    EXPECT_EQ(kit::text(w, "txtBN"), "0.0002");
+    EXPECT_EQ(kit::text(w, "txtCN"), "0");
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
 TEST_F(QuadWindow, VertexFormEntryStopsAtARefusedFraction)
 {
     dialogs().inputAnswers = {QString("2"), QString("1/0"), QString("-1")};

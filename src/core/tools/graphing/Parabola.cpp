@@ -20,19 +20,14 @@ using rt::shownRounded;
 using rt::str;
 using rt::sub;
 
-namespace {
+Entry::Entry(double x) : value(x), exact(rt::shortestDecimal(x)) {}
 
-// The coefficients as the decimals typed.
-mpq_class typed(double x) { return rt::shortestDecimal(x); }
-
-} // namespace
-
-VertexForm vertexForm(double a, double b, double c)
+VertexForm vertexForm(const Entry& a, const Entry& b, const Entry& c)
 {
     // In doubles for their errors; h and k themselves from the exact coefficients.
-    rt::round(div(b, mul(2, a)), 3);
-    rt::round(sub(c, div(mul(b, b), mul(4, a))), 3);
-    const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
+    rt::round(div(b.value, mul(2, a.value)), 3);
+    rt::round(sub(c.value, div(mul(b.value, b.value), mul(4, a.value))), 3);
+    const mpq_class &ea = a.exact, &eb = b.exact, &ec = c.exact;
     VertexForm form;
     form.h = shownRounded(rt::exactQuotient(eb, 2 * ea), 3);
     form.k = shownRounded(ec - rt::exactQuotient(eb * eb, 4 * ea), 3);
@@ -54,10 +49,10 @@ double valueAt(double a, double b, double c, double x)
     return add(add(mul(a, mul(x, x)), mul(b, x)), c);
 }
 
-Vertex vertex(double a, double b, double c)
+Vertex vertex(const Entry& a, const Entry& b, const Entry& c)
 {
-    valueAt(a, b, c, div(-b, mul(2, a)));  // in doubles for its errors
-    const mpq_class ea = typed(a), eb = typed(b), ec = typed(c);
+    valueAt(a.value, b.value, c.value, div(-b.value, mul(2, a.value)));  // in doubles for its errors
+    const mpq_class &ea = a.exact, &eb = b.exact, &ec = c.exact;
     const mpq_class x = rt::exactQuotient(-eb, 2 * ea);
     const mpq_class y = ea * x * x + eb * x + ec;
     Vertex v;
@@ -124,11 +119,11 @@ QString xIntercepts(double a, double b, double c)
     return xIntercepts(mpq_class(a), mpq_class(b), mpq_class(c));
 }
 
-Coefficients fromVertexForm(double a, double h, double k)
+Coefficients fromVertexForm(const Entry& a, const Entry& h, const Entry& k)
 {
-    rt::round(mul(mul(2, a), h), 4);  // in doubles for their errors
-    rt::round(add(mul(a, mul(h, h)), k), 4);
-    const mpq_class ea = typed(a), eh = typed(h), ek = typed(k);
+    rt::round(mul(mul(2, a.value), h.value), 4);  // in doubles for their errors
+    rt::round(add(mul(a.value, mul(h.value, h.value)), k.value), 4);
+    const mpq_class &ea = a.exact, &eh = h.exact, &ek = k.exact;
     return {str(shownRounded(ea, 4)), str(shownRounded(2 * ea * eh, 4)), str(shownRounded(ea * eh * eh + ek, 4))};
 }
 

@@ -15,13 +15,23 @@ using Axes = graphing::AxisRange;
 
 inline constexpr int kRows = 400;
 
+// A coefficient as the window read it: the double its steps in doubles run on (they raise the
+// errors), and the exact value its text spells ("1/3" is one third) the results are worked out
+// on. From a double alone, the exact value is the shortest decimal that reads back as it.
+struct Entry {
+    Entry(double x);
+    Entry(double x, const mpq_class& exactValue) : value(x), exact(exactValue) {}
+    double value;
+    mpq_class exact;
+};
+
 // y = a(x + h)^2 + k with h and k rounded to 3 places, and its text for More Info.
 struct VertexForm {
     double h = 0;
     double k = 0;
     QString text;
 };
-VertexForm vertexForm(double a, double b, double c);
+VertexForm vertexForm(const Entry& a, const Entry& b, const Entry& c);
 // The More Info text that shows the vertex form.
 QString moreInfo(const VertexForm& form);
 
@@ -31,7 +41,7 @@ struct Vertex {
     double y = 0;
     QString text;
 };
-Vertex vertex(double a, double b, double c);
+Vertex vertex(const Entry& a, const Entry& b, const Entry& c);
 
 // Both axes centred on the vertex with half-width n, each bound a 16-bit whole number.
 Axes axes(const Vertex& v, int n);
@@ -54,6 +64,6 @@ struct Coefficients {
     QString b;
     QString c;
 };
-Coefficients fromVertexForm(double a, double h, double k);
+Coefficients fromVertexForm(const Entry& a, const Entry& h, const Entry& k);
 
 } // namespace parabola
