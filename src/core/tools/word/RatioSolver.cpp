@@ -7,7 +7,7 @@
 namespace word {
 namespace {
 
-QString termText(double x) { return rt::str(x); }
+QString ratioTerm(double x) { return rt::str(x); }
 // Rounded to 6 places, halves to the even neighbour.
 QString d6(double x) { return rt::str(rt::round(x, 6)); }
 
@@ -15,7 +15,7 @@ QString d6(double x) { return rt::str(rt::round(x, 6)); }
 QString joined(const std::vector<double>& terms, const QString& suffix, const QString& separator)
 {
     QStringList parts;
-    for (double r : terms) parts << termText(r) + suffix;
+    for (double r : terms) parts << ratioTerm(r) + suffix;
     return parts.join(separator);
 }
 
@@ -26,7 +26,7 @@ QString solveRatio(const RatioProblem& p)
     const auto n = int(p.terms.size());
     const int64_t v = p.value;
     Steps out;
-    for (int i = 0; i < n; ++i) out.line(" Let ", termText(p.terms[i]), "X", " = ", ordinal(i + 1), " number");
+    for (int i = 0; i < n; ++i) out.line(" Let ", ratioTerm(p.terms[i]), "X", " = ", ordinal(i + 1), " number");
     out.blank();
 
     double x = 0;
@@ -36,8 +36,8 @@ QString solveRatio(const RatioProblem& p)
         x = rt::div(double(v), sum);
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" + ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" + ")), ") * X = ", v, "   :factor out X");
-        out.line(" ", termText(sum), " * X = ", v, "   :combine");
-        out.line(" X = ", d6(x), "   :divide both sides by ", termText(sum));
+        out.line(" ", ratioTerm(sum), " * X = ", v, "   :combine");
+        out.line(" X = ", d6(x), "   :divide both sides by ", ratioTerm(sum));
         out.blank();
     } else {
         double product = p.terms[0];
@@ -51,8 +51,8 @@ QString solveRatio(const RatioProblem& p)
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" * ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" * ")), ") * (", xs.join(QStringLiteral(" * ")), ") = ", v,
                  "   :rearrange");
-        out.line(" ", termText(product), " * X^", power, " = ", v, "   :combine");
-        out.line(" X^", power, " = ", d6(base), "   :divide both sides by ", termText(product));
+        out.line(" ", ratioTerm(product), " * X^", power, " = ", v, "   :combine");
+        out.line(" X^", power, " = ", d6(base), "   :divide both sides by ", ratioTerm(product));
         if (n == 2)
             out.line(" sqrt(X^2) = sqrt(", d6(base), ")   :take square root of both sides");
         else
@@ -62,7 +62,7 @@ QString solveRatio(const RatioProblem& p)
         out.blank();
     }
     for (int i = 0; i < n; ++i)
-        out.line(" ", termText(p.terms[i]), "X = ", ordinal(i + 1), " number = (", termText(p.terms[i]), " * ", d6(x), ")  =  ",
+        out.line(" ", ratioTerm(p.terms[i]), "X = ", ordinal(i + 1), " number = (", ratioTerm(p.terms[i]), " * ", d6(x), ")  =  ",
                  d6(rt::mul(p.terms[i], x)));
     return out.text(true);
 }
