@@ -53,8 +53,7 @@ TEST(FullTextIndex, ManyWordsReadBackAcrossLeaves)
 {
     fulltext::Index index = emptyIndex();
     for (uint32_t i = 0; i < 6000; ++i) {
-        std::string word = "w";
-        word += std::to_string(100000 + i * 7);
+        const std::string word = "w" + std::to_string(100000 + i * 7);
         index.entries.push_back({word, false, {{i % 70, {i, i + 3 * i}}, {70 + i % 5, {2}}}});
         if (i % 3 == 0) index.entries.push_back({word, true, {{i % 70, {0}}}});
     }
