@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (poppler-utils renders the tests'
 # printouts as paper shows them; GMP and MPFR give the exact rationals and high precision of
-# the calculations), when any is missing. With --viewer, also the help
+# the calculations; mold links quickly), when any is missing. With --viewer, also the help
 # viewer the Help command starts (only running the program needs it, not the tests).
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ ccache mold qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev
           libgmp-dev libmpfr-dev
           fonts-liberation fp-utils libchm-dev desktop-file-utils poppler-utils)
 [ "${1:-}" = "--viewer" ] && packages+=(xchm)

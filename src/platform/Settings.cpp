@@ -296,7 +296,7 @@ QString& overridePath()
     return path;
 }
 
-std::unique_ptr<Store>& current()
+std::unique_ptr<Store>& currentStore()
 {
     static std::unique_ptr<Store> store;
     return store;
@@ -304,7 +304,7 @@ std::unique_ptr<Store>& current()
 
 Store& store()
 {
-    std::unique_ptr<Store>& store = current();
+    std::unique_ptr<Store>& store = currentStore();
     if (!store) {
         QString path = overridePath();
         if (path.isEmpty())
@@ -346,8 +346,8 @@ void syncSettings() { store().save(true); }
 
 void setSettingsFile(const QString& path)
 {
-    if (current()) current()->save(false);
-    current().reset();
+    if (currentStore()) currentStore()->save(false);
+    currentStore().reset();
     overridePath() = path;
 }
 

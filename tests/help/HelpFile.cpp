@@ -26,6 +26,13 @@ QString ChmFile::text(const QString& name) const
 
 QString pageOf(int module) { return QStringLiteral("mod%1.html").arg(module, 2, 10, QLatin1Char('0')); }
 
+std::vector<int> moduleNumbers()
+{
+    std::vector<int> numbers;
+    for (const ModuleRow& row : ModuleTable()) numbers.push_back(row.number);
+    return numbers;
+}
+
 QStringList allPages()
 {
     QStringList pages = {QStringLiteral("index.html"), QStringLiteral("main.html")};

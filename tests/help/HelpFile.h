@@ -27,6 +27,8 @@ private:
 QString pageOf(int module);
 // Every page of the file: the start page, the main window's page and one page per module.
 QStringList allPages();
+// The numbers of the modules in the catalogue, in its order.
+std::vector<int> moduleNumbers();
 
 // The part of a page's markup under a heading, up to the next heading ("" when there is none).
 QString section(const QByteArray& html, const QString& heading);

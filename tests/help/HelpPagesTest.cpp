@@ -390,13 +390,6 @@ TEST_P(HelpPageCaptions, NameEveryCaptionOfTheirWindows)
     EXPECT_TRUE(missing.isEmpty()) << "module " << row.number << "'s page does not name " << missing.join(", ").toStdString();
 }
 
-std::vector<int> moduleNumbers()
-{
-    std::vector<int> numbers;
-    for (const ModuleRow& row : ModuleTable()) numbers.push_back(row.number);
-    return numbers;
-}
-
 INSTANTIATE_TEST_SUITE_P(Modules, HelpPageCaptions, testing::ValuesIn(moduleNumbers()),
                          [](const testing::TestParamInfo<int>& module) { return std::to_string(module.param); });
 

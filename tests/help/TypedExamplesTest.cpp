@@ -145,13 +145,6 @@ TEST_P(TypedExamples, MarkedOnThePageStandWholeInABoxOfTheirWindows)
                                    << refused.join(QStringLiteral("\n  ")).toStdString();
 }
 
-std::vector<int> moduleNumbers()
-{
-    std::vector<int> numbers;
-    for (const ModuleRow& row : ModuleTable()) numbers.push_back(row.number);
-    return numbers;
-}
-
 INSTANTIATE_TEST_SUITE_P(Modules, TypedExamples, testing::ValuesIn(moduleNumbers()),
                          [](const testing::TestParamInfo<int>& module) { return std::to_string(module.param); });
 

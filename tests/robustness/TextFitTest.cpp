@@ -3,6 +3,7 @@
 // shows its whole text.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
 QString t(const char* text) { return QString::fromUtf8(text).replace(u'@', kDeg).replace(u'|', QStringLiteral("\r\n")); }
 

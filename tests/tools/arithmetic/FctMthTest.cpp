@@ -1,6 +1,7 @@
 // Fraction arithmetic (module 21): answers from tables, then the window's keys, colours and
 // messages.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
@@ -11,7 +12,7 @@
 namespace {
 
 const QString kTimes = QString(QChar(0x00D7));
-const QString kDiv = QString(QChar(0x00F7));
+using kit::kDiv;
 
 struct Typed {
     const char *whole, *num, *den;

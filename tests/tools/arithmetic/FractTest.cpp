@@ -2,6 +2,7 @@
 // boxes, labels, the Manual prompt and what a change of a box clears.
 #include "kit/BoxEntry.h"
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kDiv = QString(QChar(0x00F7));
+using kit::kDiv;
 
 TEST(EquivalentFractions, LowestTerms)
 {

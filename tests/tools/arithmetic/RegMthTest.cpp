@@ -1,6 +1,7 @@
 // Whole-number and decimal arithmetic (module 22): results from tables, then the window's
 // operation letters, colours, messages and the stored division mode.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include "platform/RuntimeError.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kDiv = QString(QChar(0x00F7));
+using kit::kDiv;
 
 TEST(RegMthCalc, ComputesEachOperation)
 {

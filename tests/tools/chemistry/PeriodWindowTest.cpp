@@ -1,6 +1,7 @@
 // The periodic table (module 58): the grid, the panel an element fills, the highlight, the reset,
 // the full text of the chosen element and the seventeen property lists.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include "shell/Module1.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kDeg = QString(QChar(0xB0));
+using kit::kDeg;
 const QString kAngstrom = QString(QChar(0xC5));
 
 class PeriodWindow : public kit::ToolTest {

@@ -1,5 +1,6 @@
 // The straight-line calculation: equation wording, single-precision coordinates, More Info text.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/graphing/EslCalc.h"
@@ -10,7 +11,7 @@
 using namespace graphing;
 
 namespace {
-const QString kDeg = QString(QChar(0xB0));
+using kit::kDeg;
 }
 
 TEST(ESLCalc, EquationWordingForEverySlopeAndInterceptSign)

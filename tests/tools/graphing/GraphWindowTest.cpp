@@ -1,6 +1,7 @@
 // The line graph (module 30): both input forms, labels, axes, refusals, settings, the key
 // pipeline and the inequality test on its chart.
 #include "GraphTestUtil.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include "platform/Settings.h"
@@ -16,7 +17,7 @@ using graphing::AxisRange;
 
 namespace {
 
-const QString kDeg = QString(QChar(0xB0));
+using kit::kDeg;
 
 class GraphWindow : public kit::ToolTest {
 protected:

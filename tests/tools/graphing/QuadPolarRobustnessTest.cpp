@@ -14,7 +14,7 @@
 
 namespace {
 
-void expectSound(QWidget* window, const QString& context)
+void expectPlotSound(QWidget* window, const QString& context)
 {
     const std::string where = context.toStdString();
     kit::expectNothingBroken(window, context);
@@ -56,7 +56,7 @@ TEST_P(QuadPolarRobustness, HostileTextEveryButtonAndHostileAnswers)
             kit::click(window, "lblYeq");
             kit::click(window, "cmdGraph");
             kit::settle();
-            expectSound(window, hostile);
+            expectPlotSound(window, hostile);
             for (QLineEdit* b : boxes) EXPECT_FALSE(kit::looksBroken(b->text()) && b->text() != hostile) << b->text().toStdString();
         }
     }

@@ -4,6 +4,7 @@
 #include "kit/ChartLabels.h"
 #include "kit/Kit.h"
 #include "kit/ScriptedRandom.h"
+#include "kit/TextSigns.h"
 #include "platform/NumberText.h"
 
 #include <QLineEdit>
@@ -12,9 +13,6 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << texts.join("|").toStdString() << '}'; }
 
 namespace {
 

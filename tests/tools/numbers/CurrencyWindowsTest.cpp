@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Row {
+struct CurrencyRow {
     const char* locale;
     const char* first;   // the amount's text where the locale puts its symbol
     const char* second;
@@ -16,7 +16,7 @@ struct Row {
 TEST(CurrencyWindows, FinanceShowsEveryAmountInDigitsWithCents)
 {
     // A loan of 1,000,000 at 6 % over 30 years.
-    const Row rows[] = {
+    const CurrencyRow rows[] = {
         {"en_US", "$5,995.51", "$2,158,381.89"},
         {"de_DE", "5.995,51\u00a0€", "2.158.381,89\u00a0€"},
         {"es_ES", "5.995,51\u00a0€", "2.158.381,89\u00a0€"},
@@ -25,7 +25,7 @@ TEST(CurrencyWindows, FinanceShowsEveryAmountInDigitsWithCents)
         {"hi_IN", "\u20b95,995.51", "\u20b92,158,381.89"},
         {"C", "5,995.51", "2,158,381.89"},
     };
-    for (const Row& row : rows) {
+    for (const CurrencyRow& row : rows) {
         SCOPED_TRACE(row.locale);
         auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(33);

@@ -16,7 +16,7 @@ namespace {
 using kit::setAccessibly;
 
 // What a window shows after a calculation: the result box or label, or the message it gave.
-struct Row {
+struct SeparatorRow {
     const char* locale;
     const char* text;    // set into the box
     const char* result;  // shown; empty when the window refuses the text
@@ -26,7 +26,7 @@ const QString kNotANumber = QStringLiteral("Type mismatch");
 
 TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
 {
-    const Row rows[] = {
+    const SeparatorRow rows[] = {
         {"en_US", "1,5", ""},
         {"C", "1,5", ""},
         {"hi_IN", "1,5", ""},
@@ -44,7 +44,7 @@ TEST(GroupSeparators, PythagorasRefusesThemFromAScreenReader)
         {"hi_IN", "2.5", "6.5"},
         {"ar_EG", "2.5", "6.5"},
     };
-    for (const Row& row : rows) {
+    for (const SeparatorRow& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.text + "\"");
         auto app = kit::appIn(row.locale);
         ModuleWindow* w = app->open(1);

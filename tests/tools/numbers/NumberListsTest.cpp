@@ -2,19 +2,18 @@
 // the coefficients of a report): where the decimal sign is "," the numbers are parted by ";" so
 // that no list reads as other numbers; where it is "." the texts stay as they always were.
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
-struct Row {
+struct ListRow {
     int module;
     const char* what;
     // Does what the user does and returns the text that holds the list.
@@ -25,7 +24,7 @@ struct Row {
 
 QString lastMessage(kit::ScriptedDialogs& dialogs) { return dialogs.messages.empty() ? QString() : dialogs.lastMessage().text; }
 
-const Row kRows[] = {
+const ListRow kRows[] = {
     {25, "modes",
      [](ModuleWindow* w, kit::ScriptedDialogs&) {
          for (const char* v : {"2.5", "2.5", "3.5", "3.5", "1"}) {
@@ -91,7 +90,7 @@ const Row kRows[] = {
 
 TEST(NumberLists, PartedBySemicolonsWhereTheDecimalSignIsAComma)
 {
-    for (const Row& row : kRows) {
+    for (const ListRow& row : kRows) {
         for (const char* locale : {"en_US", "de_DE"}) {
             SCOPED_TRACE(testing::Message() << row.module << " " << row.what << ", " << locale);
             kit::clearSettings();

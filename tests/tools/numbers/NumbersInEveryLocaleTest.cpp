@@ -3,6 +3,7 @@
 // Each window here stands for one way of reading a box: the strict conversion (Pythagoras, the
 // normal distribution), the leading-number parse (ratio, the matrix grid, degrees-minutes-seconds).
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,11 +11,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
 class NumbersInEveryLocale : public kit::LocaleTest {
 protected:

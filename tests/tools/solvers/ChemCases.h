@@ -14,14 +14,14 @@
 
 namespace chemtest {
 
-struct Case {
+struct ChemCase {
     char equation;
     int row;
     std::vector<double> x;
     QString expected; // the shown text, or "error N"
 };
 
-inline void PrintTo(const Case& c, std::ostream* out)
+inline void PrintTo(const ChemCase& c, std::ostream* out)
 {
     *out << c.equation << " row " << c.row << " -> " << c.expected.toStdString();
 }
@@ -32,7 +32,7 @@ using Show = std::function<QString(double)>;
 inline QString shownFivePlaces(double x) { return FormatNum(x, 5); }
 
 // What the window would write for a case: the shown text, "error N", or "none".
-inline QString outcome(const Solve& solve, const Case& c, const Show& show = shownFivePlaces)
+inline QString outcome(const Solve& solve, const ChemCase& c, const Show& show = shownFivePlaces)
 {
     try {
         std::vector<double> values = c.x;

@@ -1,6 +1,7 @@
 // The heat, Gibbs, concentration, colligative and half-life windows: relabels, verdicts,
 // the buttons that open another tool, their results' look and the saved choices.
 #include "SolverTestSupport.h"
+#include "kit/TextSigns.h"
 #include "platform/Colour.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
@@ -23,7 +24,7 @@ using namespace soltest;
 
 namespace {
 
-const QString kDeg = QString(QChar(0xB0));
+using kit::kDeg;
 
 class ChemWindow : public testing::Test {
 protected:

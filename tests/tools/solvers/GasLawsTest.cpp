@@ -14,7 +14,7 @@ std::optional<double> solveAtm(QChar eq, int row, const std::vector<double>& x)
     return gases::solve(eq, row, x, gases::gasConstant(gases::Unit::Atm), gases::listedConstants(7, gases::Unit::Atm));
 }
 
-class GasLaws : public testing::TestWithParam<Case> {};
+class GasLaws : public testing::TestWithParam<ChemCase> {};
 
 TEST_P(GasLaws, SolveTheirUnknown) { EXPECT_EQ(outcome(solveAtm, GetParam()).toStdString(), GetParam().expected.toStdString()); }
 
@@ -22,31 +22,31 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GasLaws,
     testing::Values(
         // Boyle
-        Case{'A', 5, {1, 10, 0, 0, 2, 0, 0}, "5"}, Case{'A', 0, {0, 10, 0, 0, 2, 5, 0}, "1"},
-        Case{'A', 1, {1, 0, 0, 0, 2, 5, 0}, "10"}, Case{'A', 4, {1, 10, 0, 0, 0, 5, 0}, "2"},
-        Case{'A', 5, {1, 10, 0, 0, 0, 0, 0}, "error 11"}, Case{'A', 5, {0, 10, 0, 0, 0, 0, 0}, "error 6"},
+        ChemCase{'A', 5, {1, 10, 0, 0, 2, 0, 0}, "5"}, ChemCase{'A', 0, {0, 10, 0, 0, 2, 5, 0}, "1"},
+        ChemCase{'A', 1, {1, 0, 0, 0, 2, 5, 0}, "10"}, ChemCase{'A', 4, {1, 10, 0, 0, 0, 5, 0}, "2"},
+        ChemCase{'A', 5, {1, 10, 0, 0, 0, 0, 0}, "error 11"}, ChemCase{'A', 5, {0, 10, 0, 0, 0, 0, 0}, "error 6"},
         // Charles
-        Case{'B', 5, {0, 2, 300, 0, 0, 0, 600}, "4"}, Case{'B', 1, {0, 0, 300, 0, 0, 4, 600}, "2"},
-        Case{'B', 2, {0, 2, 0, 0, 0, 4, 600}, "300"}, Case{'B', 6, {0, 2, 300, 0, 0, 4, 0}, "600"},
+        ChemCase{'B', 5, {0, 2, 300, 0, 0, 0, 600}, "4"}, ChemCase{'B', 1, {0, 0, 300, 0, 0, 4, 600}, "2"},
+        ChemCase{'B', 2, {0, 2, 0, 0, 0, 4, 600}, "300"}, ChemCase{'B', 6, {0, 2, 300, 0, 0, 4, 0}, "600"},
         // Gay-Lussac
-        Case{'C', 4, {1, 0, 300, 0, 0, 0, 600}, "2"}, Case{'C', 0, {0, 0, 300, 0, 2, 0, 600}, "1"},
-        Case{'C', 2, {1, 0, 0, 0, 2, 0, 600}, "300"}, Case{'C', 6, {1, 0, 300, 0, 2, 0, 0}, "600"},
+        ChemCase{'C', 4, {1, 0, 300, 0, 0, 0, 600}, "2"}, ChemCase{'C', 0, {0, 0, 300, 0, 2, 0, 600}, "1"},
+        ChemCase{'C', 2, {1, 0, 0, 0, 2, 0, 600}, "300"}, ChemCase{'C', 6, {1, 0, 300, 0, 2, 0, 0}, "600"},
         // Combined
-        Case{'D', 5, {1, 22.4, 273, 0, 2, 0, 546}, "22.4"}, Case{'D', 0, {0, 22.4, 273, 0, 2, 22.4, 546}, "1"},
-        Case{'D', 1, {1, 0, 273, 0, 2, 22.4, 546}, "22.4"}, Case{'D', 2, {1, 22.4, 0, 0, 2, 22.4, 546}, "273"},
-        Case{'D', 4, {1, 22.4, 273, 0, 0, 22.4, 546}, "2"}, Case{'D', 6, {1, 22.4, 273, 0, 2, 22.4, 0}, "546"},
+        ChemCase{'D', 5, {1, 22.4, 273, 0, 2, 0, 546}, "22.4"}, ChemCase{'D', 0, {0, 22.4, 273, 0, 2, 22.4, 546}, "1"},
+        ChemCase{'D', 1, {1, 0, 273, 0, 2, 22.4, 546}, "22.4"}, ChemCase{'D', 2, {1, 22.4, 0, 0, 2, 22.4, 546}, "273"},
+        ChemCase{'D', 4, {1, 22.4, 273, 0, 0, 22.4, 546}, "2"}, ChemCase{'D', 6, {1, 22.4, 273, 0, 2, 22.4, 0}, "546"},
         // Ideal gas, R in atm held in single precision
-        Case{'E', 0, {0, 22.4, 273.15, 1}, "1.00062"}, Case{'E', 2, {1, 22.4, 0, 0}, "error 11"},
-        Case{'E', 3, {1, 22.4, 273.15, 0}, "0.99938"},
+        ChemCase{'E', 0, {0, 22.4, 273.15, 1}, "1.00062"}, ChemCase{'E', 2, {1, 22.4, 0, 0}, "error 11"},
+        ChemCase{'E', 3, {1, 22.4, 273.15, 0}, "0.99938"},
         // Real gas: carbon dioxide; pressure only
-        Case{'F', 0, {0, 2, 300, 10}, "66.6588"}, Case{'F', 1, {1, 0, 300, 10}, "none"},
-        Case{'F', 0, {0, 0.04267, 300, 1}, "error 11"},
+        ChemCase{'F', 0, {0, 2, 300, 10}, "66.6588"}, ChemCase{'F', 1, {1, 0, 300, 10}, "none"},
+        ChemCase{'F', 0, {0, 0.04267, 300, 1}, "error 11"},
         // Graham
-        Case{'G', 0, {0, 4, 1, 16}, "2"}, Case{'G', 1, {2, 0, 1, 16}, "4"}, Case{'G', 2, {2, 4, 0, 16}, "1"},
-        Case{'G', 3, {2, 4, 1, 0}, "16"}, Case{'G', 0, {0, -4, 1, 16}, "error 5"},
-        Case{'G', 0, {0, 0, 1, 16}, "error 11"},
+        ChemCase{'G', 0, {0, 4, 1, 16}, "2"}, ChemCase{'G', 1, {2, 0, 1, 16}, "4"}, ChemCase{'G', 2, {2, 4, 0, 16}, "1"},
+        ChemCase{'G', 3, {2, 4, 1, 0}, "16"}, ChemCase{'G', 0, {0, -4, 1, 16}, "error 5"},
+        ChemCase{'G', 0, {0, 0, 1, 16}, "error 11"},
         // No such equation or row
-        Case{'H', 0, {0, 1, 1, 1}, "none"}, Case{'A', 2, {1, 1, 0, 0, 1, 1, 0}, "none"}));
+        ChemCase{'H', 0, {0, 1, 1, 1}, "none"}, ChemCase{'A', 2, {1, 1, 0, 0, 1, 1, 0}, "none"}));
 
 TEST(GasLaws, KiloPascalsScaleConstantAAndTheGasConstant)
 {

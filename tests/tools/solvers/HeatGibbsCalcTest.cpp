@@ -9,58 +9,58 @@ using namespace chemtest;
 namespace {
 
 // Rows: Q, M1, C1, T1i, Tf, M2, C2, T2i, H.fus, H.vap.
-class HeatCalc : public testing::TestWithParam<Case> {};
+class HeatCalc : public testing::TestWithParam<ChemCase> {};
 
 TEST_P(HeatCalc, SolvesItsUnknown) { EXPECT_EQ(outcome(heat::solve, GetParam()).toStdString(), GetParam().expected.toStdString()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HeatCalc,
     testing::Values(
-        Case{'A', 0, {0, 2, 0, 0, 0, 0, 0, 0, 334, 0}, "668"}, Case{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 334, 0}, "2"},
-        Case{'A', 8, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "334"}, Case{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
-        Case{'A', 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 6"},
-        Case{'A', 9, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "none"},
+        ChemCase{'A', 0, {0, 2, 0, 0, 0, 0, 0, 0, 334, 0}, "668"}, ChemCase{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 334, 0}, "2"},
+        ChemCase{'A', 8, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "334"}, ChemCase{'A', 1, {668, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        ChemCase{'A', 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 6"},
+        ChemCase{'A', 9, {668, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "none"},
         // Above 100000 in scientific notation.
-        Case{'B', 0, {0, 100, 0, 0, 0, 0, 0, 0, 0, 2260}, "2.26E+5"},
-        Case{'B', 1, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 2260}, "100"},
-        Case{'B', 9, {226000, 100, 0, 0, 0, 0, 0, 0, 0, 0}, "2260"},
-        Case{'B', 9, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
-        Case{'C', 0, {0, 10, 2, 20, 30}, "200"}, Case{'C', 4, {200, 10, 2, 20, 0}, "30"},
-        Case{'C', 3, {200, 10, 2, 0, 30}, "20"}, Case{'C', 1, {200, 0, 2, 20, 30}, "10"},
-        Case{'C', 2, {200, 10, 0, 20, 30}, "2"}, Case{'C', 1, {200, 0, 2, 30, 30}, "error 11"},
-        Case{'C', 0, {0, 10, 2, 30, 20}, "-200"},
+        ChemCase{'B', 0, {0, 100, 0, 0, 0, 0, 0, 0, 0, 2260}, "2.26E+5"},
+        ChemCase{'B', 1, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 2260}, "100"},
+        ChemCase{'B', 9, {226000, 100, 0, 0, 0, 0, 0, 0, 0, 0}, "2260"},
+        ChemCase{'B', 9, {226000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        ChemCase{'C', 0, {0, 10, 2, 20, 30}, "200"}, ChemCase{'C', 4, {200, 10, 2, 20, 0}, "30"},
+        ChemCase{'C', 3, {200, 10, 2, 0, 30}, "20"}, ChemCase{'C', 1, {200, 0, 2, 20, 30}, "10"},
+        ChemCase{'C', 2, {200, 10, 0, 20, 30}, "2"}, ChemCase{'C', 1, {200, 0, 2, 30, 30}, "error 11"},
+        ChemCase{'C', 0, {0, 10, 2, 30, 20}, "-200"},
         // Calorimetry: the heat one body gives up the other takes in.
-        Case{'D', 4, {0, 100, 1, 80, 0, 100, 1, 20}, "50"}, Case{'D', 1, {0, 0, 1, 80, 50, 100, 1, 20}, "100"},
-        Case{'D', 2, {0, 100, 0, 80, 50, 100, 1, 20}, "1"}, Case{'D', 3, {0, 100, 1, 0, 50, 100, 1, 20}, "80"},
-        Case{'D', 5, {0, 100, 1, 80, 50, 0, 1, 20}, "100"}, Case{'D', 6, {0, 100, 1, 80, 50, 100, 0, 20}, "1"},
-        Case{'D', 7, {0, 100, 1, 80, 50, 100, 1, 0}, "20"},
-        Case{'D', 1, {0, 0, 1, 50, 50, 100, 1, 20}, "error 11"},
-        Case{'D', 4, {0, 100, 1, 80, 0, 100, -1, 20}, "error 11"}, Case{'D', 0, {0, 1, 1, 1, 1, 1, 1, 1}, "none"}));
+        ChemCase{'D', 4, {0, 100, 1, 80, 0, 100, 1, 20}, "50"}, ChemCase{'D', 1, {0, 0, 1, 80, 50, 100, 1, 20}, "100"},
+        ChemCase{'D', 2, {0, 100, 0, 80, 50, 100, 1, 20}, "1"}, ChemCase{'D', 3, {0, 100, 1, 0, 50, 100, 1, 20}, "80"},
+        ChemCase{'D', 5, {0, 100, 1, 80, 50, 0, 1, 20}, "100"}, ChemCase{'D', 6, {0, 100, 1, 80, 50, 100, 0, 20}, "1"},
+        ChemCase{'D', 7, {0, 100, 1, 80, 50, 100, 1, 0}, "20"},
+        ChemCase{'D', 1, {0, 0, 1, 50, 50, 100, 1, 20}, "error 11"},
+        ChemCase{'D', 4, {0, 100, 1, 80, 0, 100, -1, 20}, "error 11"}, ChemCase{'D', 0, {0, 1, 1, 1, 1, 1, 1, 1}, "none"}));
 
 // Rows: dG, dH, T, dS, K, n, E, Eo, Q.
-class GibbsCalc : public testing::TestWithParam<Case> {};
+class GibbsCalc : public testing::TestWithParam<ChemCase> {};
 
 TEST_P(GibbsCalc, SolvesItsUnknown) { EXPECT_EQ(outcome(gibbs::solve, GetParam()).toStdString(), GetParam().expected.toStdString()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GibbsCalc,
     testing::Values(
-        Case{'A', 0, {0, -100, 2, -20, 0, 0, 0, 0, 0}, "-60"}, Case{'A', 0, {0, 500, 5, 100, 0, 0, 0, 0, 0}, "0"},
-        Case{'A', 1, {-60, 0, 2, -20, 0, 0, 0, 0, 0}, "-100"}, Case{'A', 2, {-60, -100, 0, -20, 0, 0, 0, 0, 0}, "2"},
-        Case{'A', 3, {-60, -100, 2, 0, 0, 0, 0, 0, 0}, "-20"}, Case{'A', 2, {-60, -100, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
-        Case{'B', 0, {0, 0, 298, 0, 10, 0, 0, 0, 0}, "-5705.14423"}, Case{'B', 4, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "1"},
-        Case{'B', 2, {-5705.144226428285, 0, 0, 0, 10, 0, 0, 0, 0}, "298"},
-        Case{'B', 2, {-10, 0, 0, 0, 1, 0, 0, 0, 0}, "error 11"}, Case{'B', 0, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "error 5"},
-        Case{'B', 0, {0, 0, 298, 0, -1, 0, 0, 0, 0}, "error 5"}, Case{'B', 4, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
-        Case{'B', 4, {-1e7, 0, 1, 0, 0, 0, 0, 0, 0}, "error 6"},
+        ChemCase{'A', 0, {0, -100, 2, -20, 0, 0, 0, 0, 0}, "-60"}, ChemCase{'A', 0, {0, 500, 5, 100, 0, 0, 0, 0, 0}, "0"},
+        ChemCase{'A', 1, {-60, 0, 2, -20, 0, 0, 0, 0, 0}, "-100"}, ChemCase{'A', 2, {-60, -100, 0, -20, 0, 0, 0, 0, 0}, "2"},
+        ChemCase{'A', 3, {-60, -100, 2, 0, 0, 0, 0, 0, 0}, "-20"}, ChemCase{'A', 2, {-60, -100, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        ChemCase{'B', 0, {0, 0, 298, 0, 10, 0, 0, 0, 0}, "-5705.14423"}, ChemCase{'B', 4, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "1"},
+        ChemCase{'B', 2, {-5705.144226428285, 0, 0, 0, 10, 0, 0, 0, 0}, "298"},
+        ChemCase{'B', 2, {-10, 0, 0, 0, 1, 0, 0, 0, 0}, "error 11"}, ChemCase{'B', 0, {0, 0, 298, 0, 0, 0, 0, 0, 0}, "error 5"},
+        ChemCase{'B', 0, {0, 0, 298, 0, -1, 0, 0, 0, 0}, "error 5"}, ChemCase{'B', 4, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        ChemCase{'B', 4, {-1e7, 0, 1, 0, 0, 0, 0, 0, 0}, "error 6"},
         // The Faraday constant is 96485.33212 C/mol.
-        Case{'C', 0, {0, 0, 0, 0, 0, 1, 1, 0, 0}, "-96485.33212"}, Case{'C', 0, {0, 0, 0, 0, 0, 2, -0.5, 0, 0}, "96485.33212"},
-        Case{'C', 5, {-192970.66424, 0, 0, 0, 0, 0, 1, 0, 0}, "2"}, Case{'C', 6, {-96485.33212, 0, 0, 0, 0, 2, 0, 0, 0}, "0.5"},
-        Case{'C', 5, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"}, Case{'C', 6, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
-        Case{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 1}, "1.1"}, Case{'D', 7, {0, 0, 298, 0, 0, 2, 1.1, 0, 1}, "1.1"},
-        Case{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 0}, "error 5"}, Case{'D', 2, {0, 0, 0, 0, 0, 2, 1, 1.1, 1}, "error 11"},
-        Case{'D', 5, {0, 0, 298, 0, 0, 0, 1.1, 1.1, 10}, "error 11"}, Case{'D', 6, {0, 0, 298, 0, 0, 0, 0, 1.1, 10}, "error 11"},
-        Case{'D', 8, {0, 0, 0, 0, 0, 2, 1, 1.1, 0}, "error 11"}, Case{'D', 0, {0, 0, 298, 0, 0, 2, 1, 1.1, 10}, "none"}));
+        ChemCase{'C', 0, {0, 0, 0, 0, 0, 1, 1, 0, 0}, "-96485.33212"}, ChemCase{'C', 0, {0, 0, 0, 0, 0, 2, -0.5, 0, 0}, "96485.33212"},
+        ChemCase{'C', 5, {-192970.66424, 0, 0, 0, 0, 0, 1, 0, 0}, "2"}, ChemCase{'C', 6, {-96485.33212, 0, 0, 0, 0, 2, 0, 0, 0}, "0.5"},
+        ChemCase{'C', 5, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"}, ChemCase{'C', 6, {-10, 0, 0, 0, 0, 0, 0, 0, 0}, "error 11"},
+        ChemCase{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 1}, "1.1"}, ChemCase{'D', 7, {0, 0, 298, 0, 0, 2, 1.1, 0, 1}, "1.1"},
+        ChemCase{'D', 6, {0, 0, 298, 0, 0, 2, 0, 1.1, 0}, "error 5"}, ChemCase{'D', 2, {0, 0, 0, 0, 0, 2, 1, 1.1, 1}, "error 11"},
+        ChemCase{'D', 5, {0, 0, 298, 0, 0, 0, 1.1, 1.1, 10}, "error 11"}, ChemCase{'D', 6, {0, 0, 298, 0, 0, 0, 0, 1.1, 10}, "error 11"},
+        ChemCase{'D', 8, {0, 0, 0, 0, 0, 2, 1, 1.1, 0}, "error 11"}, ChemCase{'D', 0, {0, 0, 298, 0, 0, 2, 1, 1.1, 10}, "none"}));
 
 TEST(GibbsCalc, NernstRoundTripsThroughTheFullValue)
 {
@@ -88,7 +88,7 @@ TEST(GibbsCalc, NernstTakesTheDropOfThePotentialsAsTyped)
     }
 }
 
-struct Verdict {
+struct GibbsVerdict {
     char equation;
     double dG, dH;
     const char* text;
@@ -96,7 +96,7 @@ struct Verdict {
 
 TEST(GibbsCalc, VerdictFollowsTheSignsOfTheResult)
 {
-    const Verdict cases[] = {
+    const GibbsVerdict cases[] = {
         {'A', -1, -1, "Process is Exothermic and Spontaneous"},
         {'A', 0, -1, "Process is Exothermic and in Equilibrium"},
         {'A', 1, -1, "Process is Exothermic but NOT Spontaneous"},
@@ -108,7 +108,7 @@ TEST(GibbsCalc, VerdictFollowsTheSignsOfTheResult)
         {'C', 1, 0, "Process is NOT Spontaneous"},
         {'D', -1, 0, ""},
     };
-    for (const Verdict& c : cases) {
+    for (const GibbsVerdict& c : cases) {
         std::vector<double> x(gibbs::kRows, 0);
         x[0] = c.dG;
         x[1] = c.dH;

@@ -7,7 +7,6 @@ using namespace soltest;
 
 namespace {
 
-const QString kNegative = QStringLiteral("No Solution: Given data yields a negative value for time. No solution");
 const QString kImaginary = QStringLiteral("Imaginary: Data gives imaginary value for T");
 
 TEST(MotionSolve, EveryEquationAndItsFailures)

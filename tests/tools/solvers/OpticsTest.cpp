@@ -9,8 +9,6 @@ using namespace soltest;
 
 namespace {
 
-const QString kNegative = QStringLiteral("No Solution: Given data yields a negative value for time. No solution");
-
 TEST(TrajectorySolve, EveryEquationAndItsFailures)
 {
     const Case cases[] = {

@@ -13,6 +13,8 @@
 namespace soltest {
 
 inline const QString kCount = QStringLiteral("Error: There must be only one unknown");
+inline const QString kNegative =
+    QStringLiteral("No Solution: Given data yields a negative value for time. No solution");
 inline const QString kTrapped = QStringLiteral("Error: Something wrong with data, can't be solved");
 
 // One row of a tool's table: the equation's letter, the given values as "symbol=text" words

@@ -2,6 +2,7 @@
 // Helpers of the statistics tests: a generator that returns the values it is given, and the
 // tool window fixture.
 #include "kit/ScriptedRandom.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
 #include <QApplication>
@@ -12,10 +13,6 @@
 #include <algorithm>
 #include <ostream>
 #include <gtest/gtest.h>
-
-// Readable failures for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '{' << texts.join("|").toStdString() << '}'; }
 
 namespace stattest {
 

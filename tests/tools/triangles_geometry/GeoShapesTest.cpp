@@ -1,5 +1,6 @@
 // Measures of the fifteen shapes, the refused dimensions and the steps that have no answer.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Dms.h"
 #include "tools/triangles_geometry/Shapes.h"
@@ -7,15 +8,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Failures show the text itself.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 using namespace geo;
 
 namespace {
 
 // "@" stands for the degree sign, "|" separates the More Info items.
-QString t(const char* text)
+QString shapeText(const char* text)
 {
     QString s = QString::fromUtf8(text);
     return s.replace(u'@', sct::kDegreeSign);
@@ -75,7 +73,7 @@ TEST(GeoShapes, EveryShapeGivesItsResultsAndFurtherValues)
         const ShapeResult r = computeShape(c.shape, c.dims);
         EXPECT_EQ(r.firstLine, c.first) << c.first;
         EXPECT_EQ(r.secondLine, c.second) << c.first;
-        EXPECT_EQ(r.moreInfo.join(u'|'), t(c.more)) << c.first;
+        EXPECT_EQ(r.moreInfo.join(u'|'), shapeText(c.more)) << c.first;
     }
 }
 

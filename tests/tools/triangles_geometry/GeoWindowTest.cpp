@@ -1,5 +1,6 @@
 // The shapes window and its formula picture driven as a user drives them.
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 #include "shell/Module1.h"
 #include "tools/triangles_geometry/frmGeoForms.h"
 
@@ -8,14 +9,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Failures show the text itself.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
-QString box(int i) { return QStringLiteral("txtIn_%1").arg(i); }
+QString inBox(int i) { return QStringLiteral("txtIn_%1").arg(i); }
 
 class GeoWindow : public testing::Test {
 protected:
@@ -25,12 +23,12 @@ protected:
     void enter(const char* shape, const QStringList& values)
     {
         kit::choose(w, "lstShape", QString::fromUtf8(shape));
-        for (int i = 0; i < values.size(); ++i) kit::type(w, box(i), values[i]);
+        for (int i = 0; i < values.size(); ++i) kit::type(w, inBox(i), values[i]);
     }
     int visibleBoxes()
     {
         int n = 0;
-        for (int i = 0; i < 5; ++i) n += kit::visible(w, box(i)) ? 1 : 0;
+        for (int i = 0; i < 5; ++i) n += kit::visible(w, inBox(i)) ? 1 : 0;
         return n;
     }
     void expectNoResult()
@@ -110,7 +108,7 @@ TEST_F(GeoWindow, CalculateWritesResultsAndMoreInfo)
     }
 
     // An edit clears the results.
-    kit::type(w, box(0), "1");
+    kit::type(w, inBox(0), "1");
     expectNoResult();
     EXPECT_TRUE(w->moreInfo().isEmpty());
 }
@@ -146,7 +144,7 @@ TEST_F(GeoWindow, RefusedInputsShowTheirMessages)
         EXPECT_EQ(m.flags, c.flags) << c.message;
         EXPECT_EQ(m.title, c.title) << c.message;
         if (c.focus >= 0) {
-            EXPECT_TRUE(kit::find(w, box(c.focus))->hasFocus()) << c.message;
+            EXPECT_TRUE(kit::find(w, inBox(c.focus))->hasFocus()) << c.message;
         }
         expectNoResult();
     }
@@ -155,11 +153,11 @@ TEST_F(GeoWindow, RefusedInputsShowTheirMessages)
 TEST_F(GeoWindow, KeysInTheBoxes)
 {
     kit::choose(w, "lstShape", "2D - Rectangle");
-    kit::type(w, box(0), "4a*.5.+");
-    EXPECT_EQ(kit::text(w, box(0)), "4.5");
-    EXPECT_TRUE(kit::find(w, box(1))->hasFocus());
-    kit::type(w, box(1), "1/2e-+");
-    EXPECT_EQ(kit::text(w, box(1)), "1/2e-");
+    kit::type(w, inBox(0), "4a*.5.+");
+    EXPECT_EQ(kit::text(w, inBox(0)), "4.5");
+    EXPECT_TRUE(kit::find(w, inBox(1))->hasFocus());
+    kit::type(w, inBox(1), "1/2e-+");
+    EXPECT_EQ(kit::text(w, inBox(1)), "1/2e-");
     EXPECT_TRUE(kit::find(w, "cmdCalc")->hasFocus());
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString box(int i) { return QStringLiteral("txtAng_%1").arg(i); }
+QString angleBox(int i) { return QStringLiteral("txtAng_%1").arg(i); }
 
 class ParallelWindow : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
     QStringList texts() const
     {
         QStringList out;
-        for (int i = 0; i < 8; ++i) out << kit::text(w, box(i));
+        for (int i = 0; i < 8; ++i) out << kit::text(w, angleBox(i));
         return out;
     }
     int leftOf(const QString& name) const { return kit::find(w, name)->x(); }
@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(w->drawing().transversal.y2, home.transversal.y2);
         EXPECT_EQ(w->drawing().lowerGuideX, 3615);
         EXPECT_EQ(w->drawing().upperGuideX, 3615);
-        EXPECT_EQ(leftOf(box(0)), rt::twipsToPixels(2720));
+        EXPECT_EQ(leftOf(angleBox(0)), rt::twipsToPixels(2720));
         EXPECT_EQ(leftOf("lblAng_1"), rt::twipsToPixels(4660));
         EXPECT_TRUE(kit::enabled(w, "cmdCalc"));
     }
@@ -55,79 +55,79 @@ TEST_F(ParallelWindow, OpensEmptyAndPerpendicular)
     EXPECT_EQ(kit::text(w, "lblAng_7"), "H");
     EXPECT_EQ(kit::foreground(w, "lblAng_3"), kit::bgr(0xC0));
     EXPECT_EQ(kit::tooltip(w, "lblAng_3"), " Click for information ");
-    EXPECT_EQ(kit::foreground(w, box(3)), kit::bgr(0xFF0000));
-    EXPECT_EQ(kit::background(w, box(3)), kit::bgr(0xC0E0FF));
+    EXPECT_EQ(kit::foreground(w, angleBox(3)), kit::bgr(0xFF0000));
+    EXPECT_EQ(kit::background(w, angleBox(3)), kit::bgr(0xC0E0FF));
     expectHome();
 }
 
 TEST_F(ParallelWindow, SixtyInCTurnsTheTransversalAndMovesTheColumnsApart)
 {
-    kit::type(w, box(2), "60");
+    kit::type(w, angleBox(2), "60");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(texts(), QStringList({"120", "60", "60", "120", "120", "60", "60", "120"}));
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(kit::foreground(w, box(i)), kit::bgr(i == 2 ? 0xFF : 0xFF0000)) << i;
+        EXPECT_EQ(kit::foreground(w, angleBox(i)), kit::bgr(i == 2 ? 0xFF : 0xFF0000)) << i;
     // A is 120: the transversal rises from lower left to upper right.
     const par::Segment& t = w->drawing().transversal;
     EXPECT_LT(t.x1, t.x2);
     EXPECT_GT(t.y1, t.y2);
     EXPECT_NEAR(w->drawing().lowerGuideX, 3615 - 780 * std::tan(M_PI / 6), 0.5);
-    EXPECT_EQ(leftOf(box(0)), rt::twipsToPixels(1000));
+    EXPECT_EQ(leftOf(angleBox(0)), rt::twipsToPixels(1000));
     EXPECT_EQ(leftOf("lblAng_0"), rt::twipsToPixels(650));
-    EXPECT_EQ(leftOf(box(7)), rt::twipsToPixels(5380));
+    EXPECT_EQ(leftOf(angleBox(7)), rt::twipsToPixels(5380));
     EXPECT_EQ(leftOf("lblAng_7"), rt::twipsToPixels(6252));
-    EXPECT_EQ(kit::find(w, box(7))->y(), rt::twipsToPixels(4430));
+    EXPECT_EQ(kit::find(w, angleBox(7))->y(), rt::twipsToPixels(4430));
     EXPECT_FALSE(kit::enabled(w, "cmdCalc"));
 }
 
 TEST_F(ParallelWindow, EnterCalculatesAndTheGivenTextIsRewritten)
 {
-    kit::type(w, box(7), "045{ENTER}");
-    EXPECT_EQ(kit::text(w, box(7)), "45");
-    EXPECT_EQ(kit::text(w, box(1)), "135");
-    EXPECT_EQ(kit::foreground(w, box(7)), kit::bgr(0xFF));
+    kit::type(w, angleBox(7), "045{ENTER}");
+    EXPECT_EQ(kit::text(w, angleBox(7)), "45");
+    EXPECT_EQ(kit::text(w, angleBox(1)), "135");
+    EXPECT_EQ(kit::foreground(w, angleBox(7)), kit::bgr(0xFF));
 }
 
 TEST_F(ParallelWindow, NinetyLeavesTheDrawingButMovesTheBoxes)
 {
-    kit::type(w, box(5), "90");
+    kit::type(w, angleBox(5), "90");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(texts(), QStringList(8, "90"));
     EXPECT_EQ(w->drawing().transversal.x1, 3615);
     EXPECT_EQ(w->drawing().transversal.x2, 3615);
-    EXPECT_EQ(leftOf(box(0)), rt::twipsToPixels(1000));
+    EXPECT_EQ(leftOf(angleBox(0)), rt::twipsToPixels(1000));
     EXPECT_FALSE(kit::enabled(w, "cmdCalc"));
 }
 
 TEST_F(ParallelWindow, KeyInABoxStartsANewEntryThere)
 {
-    kit::type(w, box(0), "30");
+    kit::type(w, angleBox(0), "30");
     kit::click(w, "cmdCalc");
-    kit::type(w, box(5), "{END}");  // even a key that types nothing
+    kit::type(w, angleBox(5), "{END}");  // even a key that types nothing
     QStringList expected(8, QString());
     expected[5] = "150";
     EXPECT_EQ(texts(), expected);
-    EXPECT_EQ(kit::foreground(w, box(0)), kit::bgr(0xFF));  // colours stay
-    EXPECT_EQ(kit::foreground(w, box(5)), kit::bgr(0xFF0000));
+    EXPECT_EQ(kit::foreground(w, angleBox(0)), kit::bgr(0xFF));  // colours stay
+    EXPECT_EQ(kit::foreground(w, angleBox(5)), kit::bgr(0xFF0000));
     expectHome();
 }
 
 TEST_F(ParallelWindow, ClearEmptiesEverythingAndTurnsTheTextBlue)
 {
-    kit::type(w, box(3), "20");
+    kit::type(w, angleBox(3), "20");
     kit::click(w, "cmdCalc");
     kit::click(w, "cmdClear");
     EXPECT_EQ(texts(), QStringList(8, QString()));
-    EXPECT_EQ(kit::foreground(w, box(3)), kit::bgr(0xFF0000));
-    EXPECT_EQ(focused(), box(0));
+    EXPECT_EQ(kit::foreground(w, angleBox(3)), kit::bgr(0xFF0000));
+    EXPECT_EQ(focused(), angleBox(0));
     expectHome();
 }
 
 TEST_F(ParallelWindow, OnlyDigitsAndOnePointAreTyped)
 {
-    kit::type(w, box(1), "1+2*.3.4e-");
-    EXPECT_EQ(kit::text(w, box(1)), "12.34");
-    EXPECT_EQ(focused(), box(1));
+    kit::type(w, angleBox(1), "1+2*.3.4e-");
+    EXPECT_EQ(kit::text(w, angleBox(1)), "12.34");
+    EXPECT_EQ(focused(), angleBox(1));
 }
 
 struct RefusalCase {
@@ -149,7 +149,7 @@ TEST_F(ParallelWindow, RefusalsLeaveTheWindowAsItWas)
     };
     for (const auto& c : cases) {
         kit::click(w, "cmdClear");
-        if (*c.typed) kit::type(w, box(6), c.typed);
+        if (*c.typed) kit::type(w, angleBox(6), c.typed);
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
         const kit::Message m = app.dialogs().lastMessage();
@@ -157,16 +157,16 @@ TEST_F(ParallelWindow, RefusalsLeaveTheWindowAsItWas)
         EXPECT_EQ(m.flags, c.flags) << c.typed;
         EXPECT_EQ(m.title, *c.title ? QString::fromLatin1(c.title) : rt::appTitle()) << c.typed;
         EXPECT_EQ(focused(), c.focus) << c.typed;
-        EXPECT_EQ(kit::text(w, box(6)), c.typed);
-        EXPECT_EQ(kit::text(w, box(1)), "");
-        EXPECT_EQ(kit::foreground(w, box(6)), kit::bgr(0xFF0000));
+        EXPECT_EQ(kit::text(w, angleBox(6)), c.typed);
+        EXPECT_EQ(kit::text(w, angleBox(1)), "");
+        EXPECT_EQ(kit::foreground(w, angleBox(6)), kit::bgr(0xFF0000));
         expectHome();
     }
 }
 
 TEST_F(ParallelWindow, LetterShowsItsRelationsAndEnablesCalculateAgain)
 {
-    kit::type(w, box(0), "30");
+    kit::type(w, angleBox(0), "30");
     kit::click(w, "cmdCalc");
     const par::Drawing turned = w->drawing();
     kit::click(w, "lblAng_0");
@@ -185,7 +185,7 @@ TEST_F(ParallelWindow, LetterShowsItsRelationsAndEnablesCalculateAgain)
     // Calculate again takes H, the last filled box: same values, H now red.
     kit::click(w, "cmdCalc");
     EXPECT_EQ(texts(), QStringList({"30", "150", "150", "30", "30", "150", "150", "30"}));
-    EXPECT_EQ(kit::foreground(w, box(7)), kit::bgr(0xFF));
+    EXPECT_EQ(kit::foreground(w, angleBox(7)), kit::bgr(0xFF));
     EXPECT_NEAR(w->drawing().transversal.x1, turned.transversal.x1, 1);
     EXPECT_NEAR(w->drawing().transversal.y1, turned.transversal.y1, 1);
 }
@@ -193,10 +193,10 @@ TEST_F(ParallelWindow, LetterShowsItsRelationsAndEnablesCalculateAgain)
 TEST_F(ParallelWindow, DrawingLooksRight)
 {
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOTS")) w->grab().save("/tmp/parallel_home.png");
-    kit::type(w, box(2), "60");
+    kit::type(w, angleBox(2), "60");
     kit::click(w, "cmdCalc");
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOTS")) w->grab().save("/tmp/parallel_c60.png");
-    kit::type(w, box(0), "30");
+    kit::type(w, angleBox(0), "30");
     kit::click(w, "cmdCalc");
     const QImage image = w->grab().toImage();
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOTS")) image.save("/tmp/parallel_30.png");

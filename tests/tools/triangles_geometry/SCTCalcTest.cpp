@@ -1,5 +1,6 @@
 // The sentences of the trigonometric-functions tool for angles, ratios and zero.
 #include "kit/Checks.h"
+#include "kit/TextSigns.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Dms.h"
 #include "tools/triangles_geometry/TrigFunctions.h"
@@ -7,15 +8,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Failures show the text itself.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 using namespace sct;
 
 namespace {
 
 // "@" stands for the degree sign, "|" for a line break in the More Info text.
-QString t(const char* text)
+QString sctText(const char* text)
 {
     QString s = QString::fromUtf8(text);
     s.replace(u'@', kDegreeSign).replace(u'|', QStringLiteral("\r\n"));
@@ -28,13 +26,13 @@ TEST(SCTCalc, AngleOfThirtyDegrees)
 {
     const SctResult r = sctCalculate(30);
     EXPECT_EQ(r.radians, "Pi / 6  ( 0.5236 )   Radians");
-    EXPECT_EQ(r.values[0], t(" The Sine of 30@ = 0.5"));
-    EXPECT_EQ(r.values[1], t(" The Cosine of 30@ = 0.866"));
-    EXPECT_EQ(r.values[2], t(" The Tangent of 30@ = 0.5774"));
+    EXPECT_EQ(r.values[0], sctText(" The Sine of 30@ = 0.5"));
+    EXPECT_EQ(r.values[1], sctText(" The Cosine of 30@ = 0.866"));
+    EXPECT_EQ(r.values[2], sctText(" The Tangent of 30@ = 0.5774"));
     EXPECT_EQ(r.values[3], " ArcSine");
     EXPECT_EQ(r.values[4], " ArcCosine");
-    EXPECT_EQ(r.values[5], t(" The angle who's Tangent is 30 = 88.0908@"));
-    EXPECT_EQ(r.moreInfo, t("30@||CoSecant (CSC) = 1/SIN = 2||Secant (SEC) = 1/COS = 1.1547||CoTangent (COT) = 1/TAN = 1.7321"));
+    EXPECT_EQ(r.values[5], sctText(" The angle who's Tangent is 30 = 88.0908@"));
+    EXPECT_EQ(r.moreInfo, sctText("30@||CoSecant (CSC) = 1/SIN = 2||Secant (SEC) = 1/COS = 1.1547||CoTangent (COT) = 1/TAN = 1.7321"));
     EXPECT_TRUE(r.showMore);
     EXPECT_FALSE(r.focusInput);
 }
@@ -62,10 +60,10 @@ TEST(SCTCalc, RatiosGiveTheirAngles)
         EXPECT_EQ(r.values[0], " Sine") << c.x;
         EXPECT_EQ(r.values[1], " Cosine") << c.x;
         EXPECT_EQ(r.values[2], " Tangent") << c.x;
-        EXPECT_EQ(r.values[3], t(c.sine)) << c.x;
-        EXPECT_EQ(r.values[4], t(c.cosine)) << c.x;
-        EXPECT_EQ(r.values[5], t(c.tangent)) << c.x;
-        EXPECT_EQ(r.moreInfo, t("@||").prepend(QString::number(c.x))) << c.x;
+        EXPECT_EQ(r.values[3], sctText(c.sine)) << c.x;
+        EXPECT_EQ(r.values[4], sctText(c.cosine)) << c.x;
+        EXPECT_EQ(r.values[5], sctText(c.tangent)) << c.x;
+        EXPECT_EQ(r.moreInfo, sctText("@||").prepend(QString::number(c.x))) << c.x;
         EXPECT_FALSE(r.showMore) << c.x;
         EXPECT_TRUE(r.focusInput) << c.x;
     }
@@ -78,15 +76,15 @@ TEST(SCTCalc, ZeroHasFixedSentences)
     const char* expected[] = {" The Sine of 0@ = 0", " The Cosine of 0@ = 1", " The Tangent of 0@ = 0",
                               " The angle who's Sine is 0 = 0@", " The angle who's Cosine is 0 = 90@",
                               " The angle who's Tangent is 0 = 0@"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.values[i], t(expected[i]));
-    EXPECT_EQ(r.moreInfo, t("0@||CoSecant (CSC) = 1/SIN = Undefined||Secant (SEC) = 1/COS = 1||"
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.values[i], sctText(expected[i]));
+    EXPECT_EQ(r.moreInfo, sctText("0@||CoSecant (CSC) = 1/SIN = Undefined||Secant (SEC) = 1/COS = 1||"
                             "CoTangent (COT) = 1/TAN = Undefined"));
     EXPECT_TRUE(r.showMore);
 }
 
 TEST(SCTCalc, TangentIsInfiniteOnlyAtOddMultiplesOfNinety)
 {
-    const QString infinite = t(" The Tangent of any multiple of 90@ approaches infinity");
+    const QString infinite = sctText(" The Tangent of any multiple of 90@ approaches infinity");
     const struct {
         double x;
         const char* tangent;  // null: the infinity sentence
@@ -111,14 +109,14 @@ TEST(SCTCalc, TangentIsInfiniteOnlyAtOddMultiplesOfNinety)
     };
     for (const auto& c : cases) {
         const SctResult r = sctCalculate(c.x);
-        EXPECT_EQ(r.values[2], c.tangent ? t(c.tangent) : infinite) << c.x;
-        EXPECT_EQ(r.moreInfo, t(c.moreInfo)) << c.x;
+        EXPECT_EQ(r.values[2], c.tangent ? sctText(c.tangent) : infinite) << c.x;
+        EXPECT_EQ(r.moreInfo, sctText(c.moreInfo)) << c.x;
         EXPECT_TRUE(r.showMore) << c.x;
     }
     // Sine and cosine of the straight angle show 0, not a tiny remainder or "-0".
-    EXPECT_EQ(sctCalculate(180).values[0], t(" The Sine of 180@ = 0"));
-    EXPECT_EQ(sctCalculate(360).values[0], t(" The Sine of 360@ = 0"));
-    EXPECT_EQ(sctCalculate(90).values[1], t(" The Cosine of 90@ = 0"));
+    EXPECT_EQ(sctCalculate(180).values[0], sctText(" The Sine of 180@ = 0"));
+    EXPECT_EQ(sctCalculate(360).values[0], sctText(" The Sine of 360@ = 0"));
+    EXPECT_EQ(sctCalculate(90).values[1], sctText(" The Cosine of 90@ = 0"));
 }
 
 TEST(SCTCalc, FirstLineNamesTheCoterminalAngle)
@@ -131,7 +129,7 @@ TEST(SCTCalc, FirstLineNamesTheCoterminalAngle)
         {1000, "1000@ = 280@"},   {720, "720@"},           {-720, "-720@"},        {360, "360@"},
         {-360, "-360@"},          {1080, "1080@"},         {2.12345, "2.123@"},    {400.1, "400.1@ = 40.1@"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sctFirstLine(c.x), t(c.line) + t("||")) << c.x;
+    for (const auto& c : cases) EXPECT_EQ(sctFirstLine(c.x), sctText(c.line) + sctText("||")) << c.x;
 }
 
 TEST(SCTCalc, SpecialAnglesInRadians)

@@ -1,5 +1,6 @@
 // The trigonometric-functions window driven as a user drives it.
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 #include "shell/Module1.h"
 
 #include <QLineEdit>
@@ -7,14 +8,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Failures show the text itself.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
-QString t(const char* text) { return QString::fromUtf8(text).replace(u'@', kDeg); }
+QString shownText(const char* text) { return QString::fromUtf8(text).replace(u'@', kDeg); }
 
 class SCTWindow : public testing::Test {
 protected:
@@ -60,10 +58,10 @@ TEST_F(SCTWindow, OpensWithCaptionsColoursAndTooltips)
         EXPECT_EQ(kit::background(w, label), kit::bgr(0xC0FFC0));
         EXPECT_EQ(kit::foreground(w, label), kit::bgr(i < 3 ? 0x4000 : 0xC0));
     }
-    EXPECT_EQ(kit::tooltip(w, "cmdD_0"), t(" add deg symb @ "));
+    EXPECT_EQ(kit::tooltip(w, "cmdD_0"), shownText(" add deg symb @ "));
     EXPECT_EQ(kit::tooltip(w, "cmdD_1"), " add min symb ' ");
     EXPECT_EQ(kit::tooltip(w, "cmdD_2"), " add sec symb \" ");
-    EXPECT_EQ(kit::tooltip(w, "cmdDD"), t(" -> Decimal Deg  Should be in form of x@ y' z\" "));
+    EXPECT_EQ(kit::tooltip(w, "cmdDD"), shownText(" -> Decimal Deg  Should be in form of x@ y' z\" "));
     EXPECT_EQ(kit::tooltip(w, "lblMore"), " Click to see other results ");
 }
 
@@ -71,13 +69,13 @@ TEST_F(SCTWindow, AngleGivesSentencesAndMoreInfo)
 {
     kit::type(w, "txtInput", "30{ENTER}");
     EXPECT_EQ(kit::text(w, "lblRads"), "Pi / 6  ( 0.5236 )   Radians");
-    EXPECT_EQ(kit::text(w, "lblValue_0"), t(" The Sine of 30@ = 0.5"));
-    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 30@ = 0.5774"));
+    EXPECT_EQ(kit::text(w, "lblValue_0"), shownText(" The Sine of 30@ = 0.5"));
+    EXPECT_EQ(kit::text(w, "lblValue_2"), shownText(" The Tangent of 30@ = 0.5774"));
     EXPECT_EQ(kit::text(w, "lblValue_3"), " ArcSine");
-    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is 30 = 88.0908@"));
+    EXPECT_EQ(kit::text(w, "lblValue_5"), shownText(" The angle who's Tangent is 30 = 88.0908@"));
     ASSERT_TRUE(kit::visible(w, "lblMore"));
     EXPECT_EQ(moreInfoShown().remove(u'\r'),
-              t("30@\n\nCoSecant (CSC) = 1/SIN = 2\n\nSecant (SEC) = 1/COS = 1.1547\n\nCoTangent (COT) = 1/TAN = 1.7321"));
+              shownText("30@\n\nCoSecant (CSC) = 1/SIN = 2\n\nSecant (SEC) = 1/COS = 1.1547\n\nCoTangent (COT) = 1/TAN = 1.7321"));
 
     // Any edit returns the window to its first state.
     kit::type(w, "txtInput", "{BS}");
@@ -89,14 +87,14 @@ TEST_F(SCTWindow, TangentNearNinetyAndAtOneEighty)
 {
     kit::type(w, "txtInput", "89.5");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 89.5@ = 114.5887"));
+    EXPECT_EQ(kit::text(w, "lblValue_2"), shownText(" The Tangent of 89.5@ = 114.5887"));
     kit::retype(w, "txtInput", "180");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of 180@ = 0"));
+    EXPECT_EQ(kit::text(w, "lblValue_2"), shownText(" The Tangent of 180@ = 0"));
     EXPECT_TRUE(moreInfoShown().contains("CoSecant (CSC) = 1/SIN = Undefined"));
     kit::retype(w, "txtInput", "-270");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_2"), t(" The Tangent of any multiple of 90@ approaches infinity"));
+    EXPECT_EQ(kit::text(w, "lblValue_2"), shownText(" The Tangent of any multiple of 90@ approaches infinity"));
 }
 
 TEST_F(SCTWindow, RatioAndExactRatios)
@@ -104,31 +102,31 @@ TEST_F(SCTWindow, RatioAndExactRatios)
     kit::type(w, "txtInput", "-0.5");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblRads"), "-0.00873   Radians");
-    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is -0.5 = -30@"));
-    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is -0.5 = 120@"));
-    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is -0.5 = -26.5651@"));
+    EXPECT_EQ(kit::text(w, "lblValue_3"), shownText(" The angle who's Sine is -0.5 = -30@"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), shownText(" The angle who's Cosine is -0.5 = 120@"));
+    EXPECT_EQ(kit::text(w, "lblValue_5"), shownText(" The angle who's Tangent is -0.5 = -26.5651@"));
     EXPECT_EQ(kit::text(w, "lblValue_0"), " Sine");
     EXPECT_FALSE(kit::visible(w, "lblMore"));
     EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
 
     kit::retype(w, "txtInput", "-1");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is -1 = -90@"));
-    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is -1 = 180@"));
-    EXPECT_EQ(kit::text(w, "lblValue_5"), t(" The angle who's Tangent is -1 = -45@"));
+    EXPECT_EQ(kit::text(w, "lblValue_3"), shownText(" The angle who's Sine is -1 = -90@"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), shownText(" The angle who's Cosine is -1 = 180@"));
+    EXPECT_EQ(kit::text(w, "lblValue_5"), shownText(" The angle who's Tangent is -1 = -45@"));
     EXPECT_EQ(kit::text(w, "lblValue_1"), " Cosine");
 
     paste(QStringLiteral("1/4"));
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_3"), t(" The angle who's Sine is 0.25 = 14.4775@"));
+    EXPECT_EQ(kit::text(w, "lblValue_3"), shownText(" The angle who's Sine is 0.25 = 14.4775@"));
 }
 
 TEST_F(SCTWindow, EmptyInputGivesTheResultsForZero)
 {
     kit::click(w, "cmdCalc");
     EXPECT_EQ(kit::text(w, "lblRads"), "0   Radians");
-    EXPECT_EQ(kit::text(w, "lblValue_1"), t(" The Cosine of 0@ = 1"));
-    EXPECT_EQ(kit::text(w, "lblValue_4"), t(" The angle who's Cosine is 0 = 90@"));
+    EXPECT_EQ(kit::text(w, "lblValue_1"), shownText(" The Cosine of 0@ = 1"));
+    EXPECT_EQ(kit::text(w, "lblValue_4"), shownText(" The angle who's Cosine is 0 = 90@"));
     EXPECT_TRUE(kit::visible(w, "lblMore"));
 }
 
@@ -165,7 +163,7 @@ TEST_F(SCTWindow, SignButtonsBuildDmsTextAndConvertBothWays)
     kit::click(w, "cmdD_1");
     kit::type(w, "txtInput", "20");
     kit::click(w, "cmdD_2");
-    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 15' 20\""));
+    EXPECT_EQ(kit::text(w, "txtInput"), shownText("30@ 15' 20\""));
     auto* box = kit::find<QLineEdit>(w, "txtInput");
     EXPECT_TRUE(box->hasFocus());
     EXPECT_FALSE(box->hasSelectedText());
@@ -174,12 +172,12 @@ TEST_F(SCTWindow, SignButtonsBuildDmsTextAndConvertBothWays)
     kit::click(w, "cmdDD");
     EXPECT_EQ(kit::text(w, "txtInput"), "30.25555556");
     kit::click(w, "cmdDMS");
-    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 15' 20\""));
+    EXPECT_EQ(kit::text(w, "txtInput"), shownText("30@ 15' 20\""));
 
     // Seconds that round to 60 carry into the minutes.
     kit::retype(w, "txtInput", "30.2");
     kit::click(w, "cmdDMS");
-    EXPECT_EQ(kit::text(w, "txtInput"), t("30@ 12' 0\""));
+    EXPECT_EQ(kit::text(w, "txtInput"), shownText("30@ 12' 0\""));
 }
 
 TEST_F(SCTWindow, ConversionErrors)
@@ -195,7 +193,7 @@ TEST_F(SCTWindow, ConversionErrors)
     kit::retype(w, "txtInput", "30");
     kit::click(w, "cmdDD");
     m = app.dialogs().lastMessage();
-    EXPECT_EQ(m.text, t("Wrong input for this function, should be in the form of x@ y' z\""));
+    EXPECT_EQ(m.text, shownText("Wrong input for this function, should be in the form of x@ y' z\""));
     EXPECT_EQ(m.title, "DD Error");
     EXPECT_EQ(kit::text(w, "txtInput"), "30");
 }
@@ -207,13 +205,13 @@ TEST_F(SCTWindow, ADmsTextReadOnlyInPartIsRefused)
 {
     for (const char* text : {"30@ 15' 20", "30@ 15' 20x", "30@15' 20\"", "3x@ 15' 20\"", "30@ 1-5' 20\"", "30@ 15' NaN\""}) {
         SCOPED_TRACE(text);
-        paste(t(text));
+        paste(shownText(text));
         app.dialogs().clear();
         kit::click(w, "cmdDD");
-        kit::expectOnlyMessage(app.dialogs(), t("Wrong input for this function, should be in the form of x@ y' z\""));
-        EXPECT_EQ(kit::text(w, "txtInput"), t(text));
+        kit::expectOnlyMessage(app.dialogs(), shownText("Wrong input for this function, should be in the form of x@ y' z\""));
+        EXPECT_EQ(kit::text(w, "txtInput"), shownText(text));
     }
-    paste(t(" 30 @ 15 ' 20 \""));
+    paste(shownText(" 30 @ 15 ' 20 \""));
     app.dialogs().clear();
     kit::click(w, "cmdDD");
     EXPECT_TRUE(app.dialogs().messages.empty());
@@ -222,7 +220,7 @@ TEST_F(SCTWindow, ADmsTextReadOnlyInPartIsRefused)
 
 TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
 {
-    paste(t("30@ 15' 20\""));
+    paste(shownText("30@ 15' 20\""));
     kit::click(w, "cmdCalc");
     const auto m = app.dialogs().lastMessage();
     EXPECT_EQ(m.text, "There is a problem with your entry!");
@@ -231,7 +229,7 @@ TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
     EXPECT_EQ(kit::text(w, "txtInput"), "30.25555556");
     EXPECT_TRUE(kit::find(w, "txtInput")->hasFocus());
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(kit::text(w, "lblValue_0"), t(" The Sine of 30.2556@ = 0.5039"));
+    EXPECT_EQ(kit::text(w, "lblValue_0"), shownText(" The Sine of 30.2556@ = 0.5039"));
 
     // Neither a number nor a DMS text: both messages, the text stays.
     paste(QStringLiteral("1/"));
@@ -239,7 +237,7 @@ TEST_F(SCTWindow, BadEntryIsReportedAndADmsTextBecomesDecimal)
     kit::click(w, "cmdCalc");
     EXPECT_EQ(app.dialogs().messageTexts(),
               (QStringList{"There is a problem with your entry!",
-                           t("Wrong input for this function, should be in the form of x@ y' z\"")}));
+                           shownText("Wrong input for this function, should be in the form of x@ y' z\"")}));
     EXPECT_EQ(kit::text(w, "txtInput"), "1/");
 }
 

@@ -8,7 +8,7 @@ using namespace tritest;
 
 namespace {
 
-const QStringList kBoxes = {"txtA1", "txtB1", "txtC1", "txtA2", "txtB2", "txtC2"};
+const QStringList kSimBoxes = {"txtA1", "txtB1", "txtC1", "txtA2", "txtB2", "txtC2"};
 const QColor kUsed = kit::bgr(0xFFFF00);
 
 class SimWindow : public testing::Test {
@@ -21,7 +21,7 @@ TEST_F(SimWindow, MarksTheGivenSidesItUsed)
 {
     EXPECT_EQ(kit::background(w, "lblGiven"), kUsed);
     calculate(w, {"txtA2", "5", "txtC2", "13", "txtC1", "6.5"});
-    EXPECT_EQ(texts(w, kBoxes), "2.5||6.5|5||13");
+    EXPECT_EQ(texts(w, kSimBoxes), "2.5||6.5|5||13");
     EXPECT_EQ(kit::background(w, "txtA1"), kComputed);
     EXPECT_EQ(kit::background(w, "lblPA1"), kComputed);
     for (const char* marker : {"lblPA2", "lblPC2", "lblPC1"}) EXPECT_EQ(kit::background(w, marker), kUsed) << marker;
@@ -30,7 +30,7 @@ TEST_F(SimWindow, MarksTheGivenSidesItUsed)
 
     // Reset Calcd keeps the marks and the legend; Reset All clears them.
     kit::click(w, "cmdRstClc");
-    EXPECT_EQ(texts(w, kBoxes), "||6.5|5||13");
+    EXPECT_EQ(texts(w, kSimBoxes), "||6.5|5||13");
     EXPECT_EQ(kit::background(w, "lblPC1"), kUsed);
     EXPECT_TRUE(kit::visible(w, "lblGiven"));
     kit::click(w, "cmdReset");
@@ -40,7 +40,7 @@ TEST_F(SimWindow, MarksTheGivenSidesItUsed)
 TEST_F(SimWindow, TwoPlacesAndTheTypedValueInFull)
 {
     calculate(w, {"txtA1", "3.14159", "txtB1", "4", "txtA2", "6"});
-    EXPECT_EQ(texts(w, kBoxes), "3.14|4||6|7.64|");
+    EXPECT_EQ(texts(w, kSimBoxes), "3.14|4||6|7.64|");
 }
 
 TEST_F(SimWindow, Refusals)
@@ -57,7 +57,7 @@ TEST_F(SimWindow, Refusals)
         app.dialogs().clear();
         kit::click(w, "cmdCalc");
         kit::expectOnlyMessage(app.dialogs(), "That combination of values is not possible");
-        EXPECT_EQ(texts(w, kBoxes), std::string(bad) + "|4||6||");
+        EXPECT_EQ(texts(w, kSimBoxes), std::string(bad) + "|4||6||");
         EXPECT_FALSE(kit::visible(w, "lblCalc"));
     }
 
@@ -65,11 +65,11 @@ TEST_F(SimWindow, Refusals)
     kit::click(w, "cmdReset");
     calculate(w, {"txtB1", "0", "txtC1", "7", "txtC2", "10.5"});
     kit::expectMessage(app.dialogs(), "That combination of values is not possible");
-    EXPECT_EQ(texts(w, kBoxes), "|0|7|||10.5");
+    EXPECT_EQ(texts(w, kSimBoxes), "|0|7|||10.5");
     kit::find<QLineEdit>(w, "txtB1")->setText("-1");
     kit::click(w, "cmdCalc");
     EXPECT_EQ(app.dialogs().messages.size(), 3u);
-    EXPECT_EQ(texts(w, kBoxes), "|-1|7|||10.5");
+    EXPECT_EQ(texts(w, kSimBoxes), "|-1|7|||10.5");
     EXPECT_FALSE(kit::visible(w, "lblCalc"));
 }
 

@@ -16,15 +16,15 @@ using namespace tritest;
 
 namespace {
 
-struct Window {
+struct TriangleWindowRow {
     int module;
     QStringList boxes;
     std::vector<QStringList> patterns;  // valid texts per box ("" leaves the box empty)
 };
 
-void PrintTo(const Window& w, std::ostream* out) { *out << "module " << w.module; }
+void PrintTo(const TriangleWindowRow& w, std::ostream* out) { *out << "module " << w.module; }
 
-const Window kWindows[] = {
+const TriangleWindowRow kSolverWindows[] = {
     {1, {"txtA", "txtB", "txtC"}, {{"3", "4", ""}, {"", "4", "5"}}},
     {2, {"txtA", "txtB", "txtC", "txtAA", "txtAB"}, {{"3", "", "", "30", ""}, {"", "", "10", "", "30"}}},
     {3,
@@ -35,7 +35,7 @@ const Window kWindows[] = {
      {{"3", "4", "", "6", "", ""}, {"", "", "6.5", "5", "", "13"}}},
 };
 
-class TriangleRobustness : public testing::TestWithParam<Window> {
+class TriangleRobustness : public testing::TestWithParam<TriangleWindowRow> {
 protected:
     kit::App app;
     ModuleWindow* w = app.open(GetParam().module);
@@ -67,7 +67,7 @@ protected:
 
 TEST_P(TriangleRobustness, HostileTextInEveryBox)
 {
-    const Window& c = GetParam();
+    const TriangleWindowRow& c = GetParam();
     QStringList buttons;
     for (QPushButton* button : w->findChildren<QPushButton*>())
         if (button->objectName() != "cmdFuncts") buttons << button->objectName();
@@ -93,6 +93,6 @@ TEST_P(TriangleRobustness, HostileTextInEveryBox)
         press("cmdFuncts", "functions");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TriangleRobustness, testing::ValuesIn(kWindows));
+INSTANTIATE_TEST_SUITE_P(Windows, TriangleRobustness, testing::ValuesIn(kSolverWindows));
 
 } // namespace

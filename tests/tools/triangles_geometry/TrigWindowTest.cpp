@@ -11,7 +11,7 @@ using namespace tritest;
 
 namespace {
 
-const QStringList kBoxes = {"txtA", "txtB", "txtC", "txtAA", "txtAB"};
+const QStringList kTrigBoxes = {"txtA", "txtB", "txtC", "txtAA", "txtAB"};
 
 class TrigWindow : public testing::Test {
 protected:
@@ -30,15 +30,15 @@ TEST_F(TrigWindow, DesignTexts)
 TEST_F(TrigWindow, SolvesAndRecalculatesFromTheRoundedValues)
 {
     calculate(w, {"txtA", "2.34567", "txtAA", "30.125"});
-    EXPECT_EQ(texts(w, kBoxes), "2.346|4.042|4.674|30.12|59.88");
+    EXPECT_EQ(texts(w, kTrigBoxes), "2.346|4.042|4.674|30.12|59.88");
     EXPECT_EQ(kit::text(w, "lblC"), "90");
     EXPECT_EQ(kit::background(w, "lblPAB"), kComputed);
     EXPECT_EQ(kit::background(w, "lblPAA"), kInput);
 
     kit::click(w, "cmdRstClc");
-    EXPECT_EQ(texts(w, kBoxes), "2.346|||30.12|");
+    EXPECT_EQ(texts(w, kTrigBoxes), "2.346|||30.12|");
     kit::click(w, "cmdCalc");
-    EXPECT_EQ(texts(w, kBoxes), "2.346|4.044|4.675|30.12|59.88");
+    EXPECT_EQ(texts(w, kTrigBoxes), "2.346|4.044|4.675|30.12|59.88");
     kit::click(w, "cmdReset");
     EXPECT_EQ(kit::text(w, "lblC"), "90");
 }
@@ -48,7 +48,7 @@ TEST_F(TrigWindow, RefusalsAndErrors)
     calculate(w, {"txtB", "3", "txtAA", "90"});
     kit::expectMessage(app.dialogs(), deg("Value(s) can't be negative, zero or more than 90"), "Error",
                        rt::vbExclamation);
-    EXPECT_EQ(texts(w, kBoxes), "|3||90|");
+    EXPECT_EQ(texts(w, kTrigBoxes), "|3||90|");
 
     calculate(w, {"txtAA", "."});
     kit::expectMessage(app.dialogs(), "Type mismatch", rt::appTitle(), 0);

@@ -1,6 +1,7 @@
 // The vector window through the kit: the modes and their setting, the result texts, the chart
 // and its legend, the messages, the key steps of the boxes, Additional and Clear.
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 #include "platform/Chart.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
@@ -14,8 +15,8 @@
 namespace {
 
 using Axis = rt::ChartControl::Axis;
-const QString kDeg(QChar(0xB0));
-const char* kBoxes[4] = {"txtR1", "txtA1", "txtR2", "txtA2"};
+using kit::kDeg;
+const char* kVectorBoxes[4] = {"txtR1", "txtA1", "txtR2", "txtA2"};
 
 class VectorWindow : public ::testing::Test {
 protected:
@@ -29,7 +30,7 @@ protected:
     }
     static void enter(frmVector* w, const QStringList& values)
     {
-        for (int i = 0; i < 4 && i < values.size(); ++i) kit::retype(w, kBoxes[i], values[i]);
+        for (int i = 0; i < 4 && i < values.size(); ++i) kit::retype(w, kVectorBoxes[i], values[i]);
     }
     static void toComponentMode(frmVector* w)
     {
@@ -254,7 +255,7 @@ TEST_F(VectorWindow, FailuresReportAndHideTheChart)
         enter(w, {"1", "2", "3", "4"});
         kit::click(w, "cmdAdd");
         // Pasting goes around the key filter, so the texts arrive as they are.
-        for (int i = 0; i < 4; ++i) kit::find<QLineEdit>(w, kBoxes[i])->setText(c.values[i]);
+        for (int i = 0; i < 4; ++i) kit::find<QLineEdit>(w, kVectorBoxes[i])->setText(c.values[i]);
         app->dialogs().clear();
         kit::click(w, c.button);
         const kit::Message m = app->dialogs().lastMessage();

@@ -81,23 +81,23 @@ TEST(TwoNumberSteps, FactorLines)
     }
 }
 
-struct Answer {
+struct PairAnswer {
     TwoNumberProblem p;
     const char* first;  // null: no solution
     const char* second;
 };
 
-void PrintTo(const Answer& a, std::ostream* out)
+void PrintTo(const PairAnswer& a, std::ostream* out)
 {
     *out << (a.p.less ? "L" : "M") << (a.p.product ? "P" : "S") << " k=" << a.p.amount << " M=" << a.p.multiple
          << " V=" << a.p.value;
 }
 
-class TwoNumberAnswers : public testing::TestWithParam<Answer> {};
+class TwoNumberAnswers : public testing::TestWithParam<PairAnswer> {};
 
 TEST_P(TwoNumberAnswers, TheSmallestWholeFirstNumber)
 {
-    const Answer& a = GetParam();
+    const PairAnswer& a = GetParam();
     const QString out = word::solveTwoNumbers(a.p);
     if (!a.first) {
         EXPECT_EQ(out, word::kNoSolution);
@@ -112,24 +112,24 @@ TEST_P(TwoNumberAnswers, TheSmallestWholeFirstNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Worked, TwoNumberAnswers,
-    testing::Values(Answer{more(4, 3, false, 24), "5", "19"}, Answer{more(3, 2, true, 20), "-4", "-5"},
-                    Answer{more(7, 2, true, -6), "-2", "3"},
+    testing::Values(PairAnswer{more(4, 3, false, 24), "5", "19"}, PairAnswer{more(3, 2, true, 20), "-4", "-5"},
+                    PairAnswer{more(7, 2, true, -6), "-2", "3"},
                     // The whole solution -8 lies outside -4 .. 4.
-                    Answer{more(20, 1, false, 4), nullptr, nullptr},
+                    PairAnswer{more(20, 1, false, 4), nullptr, nullptr},
                     // 2x + 1 = 4 has no whole solution.
-                    Answer{more(1, 1, false, 4), nullptr, nullptr},
-                    Answer{more(1, 1, true, 7), nullptr, nullptr}, Answer{less(-2, 0, false, 7), "5", "2"},
+                    PairAnswer{more(1, 1, false, 4), nullptr, nullptr},
+                    PairAnswer{more(1, 1, true, 7), nullptr, nullptr}, PairAnswer{less(-2, 0, false, 7), "5", "2"},
                     // M = 0 in a product leaves k X = V.
-                    Answer{more(3, 0, true, -12), "-4", "3"}, Answer{less(2, 0, true, 7), nullptr, nullptr}));
+                    PairAnswer{more(3, 0, true, -12), "-4", "3"}, PairAnswer{less(2, 0, true, 7), nullptr, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroAndThirtyTwoBitEdges, TwoNumberAnswers,
-    testing::Values(Answer{more(3, 2, true, 0), "0", "3"}, Answer{more(0, 1, true, 50625), "-225", "-225"},
-                    Answer{more(0, 1, true, 2147395600), "-46340", "-46340"},
-                    Answer{more(0, 1, true, 2147483647), nullptr, nullptr},
-                    Answer{more(0, 2147483647, false, 0), "0", "0"},
-                    Answer{less(1, 2147483647, true, -2147483647 - 1), nullptr, nullptr},
-                    Answer{more(2147483647, 2147483647, false, -1), "-1", "0"}));
+    testing::Values(PairAnswer{more(3, 2, true, 0), "0", "3"}, PairAnswer{more(0, 1, true, 50625), "-225", "-225"},
+                    PairAnswer{more(0, 1, true, 2147395600), "-46340", "-46340"},
+                    PairAnswer{more(0, 1, true, 2147483647), nullptr, nullptr},
+                    PairAnswer{more(0, 2147483647, false, 0), "0", "0"},
+                    PairAnswer{less(1, 2147483647, true, -2147483647 - 1), nullptr, nullptr},
+                    PairAnswer{more(2147483647, 2147483647, false, -1), "-1", "0"}));
 
 // Without a term in X (a sum with M = -1, a product with M = 0 and k = 0) the steps end in 0 = 0,
 // true for every number, or 0 = V - k, true for none; no number is given as the answer.

@@ -1,11 +1,9 @@
 #pragma once
 // Shared by the word-problem tests: worked steps compared line by line.
+#include "kit/TextSigns.h"
 #include <QString>
 #include <QStringList>
 #include <ostream>
-
-// Readable failures: QString values printed as text.
-inline void PrintTo(const QString& s, std::ostream* out) { *out << '"' << s.toStdString() << '"'; }
 
 namespace wordtest {
 

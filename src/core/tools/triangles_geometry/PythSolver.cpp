@@ -16,7 +16,7 @@ PythSolution refused(const QString& sentence)
     return solution;
 }
 
-const QString kNotPositive = QStringLiteral("Value(s) can't be negative or zero");
+const QString kNegativeOrZero = QStringLiteral("Value(s) can't be negative or zero");
 
 // A leg and the hypotenuse: the other leg, the angle opposite the given leg and its complement.
 // The ratio of leg to hypotenuse is held in single precision, so a ratio of 1 divides by zero.
@@ -27,7 +27,7 @@ bool legAndHypotenuse(const QString& legText, const QString& hypText, double& ot
     const double leg = rt::toDouble(legText), hyp = rt::toDouble(hypText);
     const mpq_class exactLeg = rt::exactNumber(legText), exactHyp = rt::exactNumber(hypText);
     if (!(sgn(exactLeg) > 0 && sgn(exactHyp) > 0)) {
-        refusal = kNotPositive;
+        refusal = kNegativeOrZero;
         return false;
     }
     if (exactLeg >= exactHyp) {
@@ -64,7 +64,7 @@ PythSolution solvePyth(const QStringList& texts)
         a = rt::toDouble(texts.value(0));
         b = rt::toDouble(texts.value(1));
         if (!(sgn(rt::exactNumber(texts.value(0))) > 0 && sgn(rt::exactNumber(texts.value(1))) > 0))
-            return refused(kNotPositive);
+            return refused(kNegativeOrZero);
         solution.A = rt::toSingle(std::atan(rt::div(a, b)) / tri::kPi * 180);
         solution.B = rt::toSingle(std::atan(rt::div(b, a)) / tri::kPi * 180);
         rt::pow(rt::add(rt::pow(b, 2), rt::pow(a, 2)), 0.5);  // Overflow as in doubles

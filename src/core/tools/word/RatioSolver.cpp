@@ -11,7 +11,7 @@
 namespace word {
 namespace {
 
-QString num(double x) { return rt::str(x); }
+QString ratioTerm(double x) { return rt::str(x); }
 // Rounded to 6 places, halves to the even neighbour; an exact value as the value it is.
 QString d6(double x) { return rt::str(rt::round(x, 6)); }
 QString d6(const mpq_class& x) { return rt::str(rt::shownRounded(x, 6)); }
@@ -20,7 +20,7 @@ QString d6(const mpq_class& x) { return rt::str(rt::shownRounded(x, 6)); }
 QString joined(const std::vector<double>& terms, const QString& suffix, const QString& separator)
 {
     QStringList parts;
-    for (double r : terms) parts << num(r) + suffix;
+    for (double r : terms) parts << ratioTerm(r) + suffix;
     return parts.join(separator);
 }
 
@@ -31,12 +31,12 @@ QString solveRatio(const RatioProblem& p)
     const auto n = int(p.terms.size());
     const int64_t v = p.value;
     Steps out;
-    for (int i = 0; i < n; ++i) out.line(" Let ", num(p.terms[i]), "X", " = ", ordinal(i + 1), " number");
+    for (int i = 0; i < n; ++i) out.line(" Let ", ratioTerm(p.terms[i]), "X", " = ", ordinal(i + 1), " number");
     out.blank();
     // Each number as its term times X: "2X = 1st number = (2 * 5)  =  10".
     auto numbers = [&](const QString& xText, const std::function<QString(int)>& numberText) {
         for (int i = 0; i < n; ++i)
-            out.line(" ", num(p.terms[i]), "X = ", ordinal(i + 1), " number = (", num(p.terms[i]), " * ", xText,
+            out.line(" ", ratioTerm(p.terms[i]), "X = ", ordinal(i + 1), " number = (", ratioTerm(p.terms[i]), " * ", xText,
                      ")  =  ", numberText(i));
     };
 
@@ -53,8 +53,8 @@ QString solveRatio(const RatioProblem& p)
         const mpq_class x = rt::exactQuotient(v, exactSum);
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" + ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" + ")), ") * X = ", v, "   :factor out X");
-        out.line(" ", num(rt::shownDouble(exactSum)), " * X = ", v, "   :combine");
-        out.line(" X = ", d6(x), "   :divide both sides by ", num(rt::shownDouble(exactSum)));
+        out.line(" ", ratioTerm(rt::shownDouble(exactSum)), " * X = ", v, "   :combine");
+        out.line(" X = ", d6(x), "   :divide both sides by ", ratioTerm(rt::shownDouble(exactSum)));
         out.blank();
         numbers(d6(x), [&](int i) { return d6(mpq_class(rt::shortestDecimal(p.terms[i]) * x)); });
     } else {
@@ -69,8 +69,8 @@ QString solveRatio(const RatioProblem& p)
         out.line(" ", joined(p.terms, QStringLiteral("X"), QStringLiteral(" * ")), " = ", v, "   :setup equation");
         out.line(" (", joined(p.terms, {}, QStringLiteral(" * ")), ") * (", xs.join(QStringLiteral(" * ")), ") = ", v,
                  "   :rearrange");
-        out.line(" ", num(product), " * X^", power, " = ", v, "   :combine");
-        out.line(" X^", power, " = ", d6(base), "   :divide both sides by ", num(product));
+        out.line(" ", ratioTerm(product), " * X^", power, " = ", v, "   :combine");
+        out.line(" X^", power, " = ", d6(base), "   :divide both sides by ", ratioTerm(product));
         if (n == 2)
             out.line(" sqrt(X^2) = sqrt(", d6(base), ")   :take square root of both sides");
         else

@@ -23,18 +23,18 @@
 namespace {
 
 using Complex = std::complex<long double>;
-using Coefficients = std::vector<long double>;  // highest power first
+using Polynomial = std::vector<long double>;  // highest power first
 
 constexpr long double kEpsilon = 0x1p-52L;
 
-Complex value(const Coefficients& p, Complex z)
+Complex value(const Polynomial& p, Complex z)
 {
     Complex sum = 0;
     for (long double c : p) sum = sum * z + c;
     return sum;
 }
 
-Complex slope(const Coefficients& p, Complex z)
+Complex slope(const Polynomial& p, Complex z)
 {
     Complex sum = 0;
     const size_t n = p.size() - 1;
@@ -43,7 +43,7 @@ Complex slope(const Coefficients& p, Complex z)
 }
 
 // The sum of the terms' sizes at z: what rounding in evaluating p(z) is measured against.
-long double termSize(const Coefficients& p, Complex z)
+long double termSize(const Polynomial& p, Complex z)
 {
     long double sum = 0;
     const long double r = std::abs(z);
@@ -52,7 +52,7 @@ long double termSize(const Coefficients& p, Complex z)
 }
 
 // The root Newton's method in extended precision leads to from z.
-Complex refined(const Coefficients& p, Complex z)
+Complex refined(const Polynomial& p, Complex z)
 {
     long double last = INFINITY;
     for (int i = 0; i < 200; ++i) {
@@ -67,7 +67,7 @@ Complex refined(const Coefficients& p, Complex z)
 }
 
 // How far rounding in the coefficients may move the root z, relative to its size.
-long double conditioning(const Coefficients& p, Complex z)
+long double conditioning(const Polynomial& p, Complex z)
 {
     const long double s = std::abs(z) * std::abs(slope(p, z));
     return s == 0 ? INFINITY : termSize(p, z) / s;
@@ -75,7 +75,7 @@ long double conditioning(const Coefficients& p, Complex z)
 
 // Whether the found root is the root it refines to, in every digit a window shows (seven
 // significant ones) but for what the root's conditioning allows.
-bool rightRoot(const Coefficients& p, Complex found, std::string& why)
+bool rightRoot(const Polynomial& p, Complex found, std::string& why)
 {
     const Complex exact = refined(p, found);
     const long double size = std::abs(exact);
@@ -96,7 +96,7 @@ bool rightRoot(const Coefficients& p, Complex found, std::string& why)
 
 // Whether the roots are those of p, each once: their elementary symmetric functions are the
 // coefficients (Vieta).
-bool rootsOf(const Coefficients& p, const std::vector<Complex>& roots, std::string& why)
+bool rootsOf(const Polynomial& p, const std::vector<Complex>& roots, std::string& why)
 {
     std::vector<Complex> exact;
     for (Complex z : roots) exact.push_back(refined(p, z));
@@ -125,7 +125,7 @@ bool rootsOf(const Coefficients& p, const std::vector<Complex>& roots, std::stri
 
 // The cubic's discriminant decides the kind: 1 three real roots, -1 one real and a pair, 0 too
 // close to 0 to tell in extended precision (a double root within rounding).
-int cubicKind(const Coefficients& p)
+int cubicKind(const Polynomial& p)
 {
     const long double a = p[0], b = p[1], c = p[2], d = p[3];
     const long double terms[] = {18 * a * b * c * d, -4 * b * b * b * d, b * b * c * c, -4 * a * c * c * c, -27 * a * a * d * d};
@@ -138,7 +138,7 @@ int cubicKind(const Coefficients& p)
     return sum > 0 ? 1 : -1;
 }
 
-int quadraticKind(const Coefficients& p)
+int quadraticKind(const Polynomial& p)
 {
     const long double b2 = p[1] * p[1], ac = 4 * p[0] * p[2];
     if (std::fabs(b2 - ac) <= 1E-15L * (b2 + std::fabs(ac))) return 0;
@@ -149,7 +149,7 @@ int quadraticKind(const Coefficients& p)
 // coefficients of a double real root, so that either may be shown: the cubic is a (x - r)((x -
 // m)^2 + s^2), and joining the pair changes its value near m by a s^2 (|m - r| + s), against
 // the terms' sizes there. The real root is the one of the three found farthest from the others.
-bool pairJoinableByRounding(const Coefficients& p, std::array<double, 3> found)
+bool pairJoinableByRounding(const Polynomial& p, std::array<double, 3> found)
 {
     std::sort(found.begin(), found.end());
     const double single = found[1] - found[0] > found[2] - found[1] ? found[0] : found[2];
@@ -165,7 +165,7 @@ bool pairJoinableByRounding(const Coefficients& p, std::array<double, 3> found)
 std::string cubicFault(double a, double b, double c, double d)
 {
     using K = equations::CubicRoots;
-    const Coefficients p{a, b, c, d};
+    const Polynomial p{a, b, c, d};
     K r;
     try {
         r = equations::cubicRoots(a, b, c, d);
@@ -193,7 +193,7 @@ std::string cubicFault(double a, double b, double c, double d)
 
 std::string quadraticFault(double a, double b, double c)
 {
-    const Coefficients p{a, b, c};
+    const Polynomial p{a, b, c};
     equations::QuadraticRoots r;
     try {
         r = equations::quadraticRoots(a, b, c);
@@ -292,7 +292,7 @@ TEST(RootsAtEveryScale, UniformScalesNearTheEndsOfTheDoubleRange)
 
 namespace {
 
-QStringList shownFor(double a, double b, double c, double d)
+QStringList shownCubic(double a, double b, double c, double d)
 {
     return cubicshown::shownFor(equations::cubicRoots(a, b, c, d));
 }
@@ -330,7 +330,7 @@ TEST(RootsAtEveryScale, CubicsShowEveryDigitRight)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.d);
         try {
-            EXPECT_EQ(shownFor(c.a, c.b, c.c, c.d).join(" | ").toStdString(), c.shown.join(" | ").toStdString());
+            EXPECT_EQ(shownCubic(c.a, c.b, c.c, c.d).join(" | ").toStdString(), c.shown.join(" | ").toStdString());
         } catch (const rt::RuntimeError& error) {
             ADD_FAILURE() << error.description().toStdString();
         }

@@ -1,12 +1,10 @@
 // Degrees, minutes and seconds to decimal degrees and back.
+#include "kit/TextSigns.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Dms.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Failures show the text itself.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace sct;
 

@@ -1,5 +1,6 @@
 // The vector tool's calculations without widgets: the quadrant rule, the conversions, the result
 // texts of the worked examples, the chart's data and the dot product's edge cases.
+#include "kit/TextSigns.h"
 #include "platform/RuntimeError.h"
 #include "tools/triangles_geometry/Vectors.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-const QString kDeg(QChar(0xB0));
+using kit::kDeg;
 
 struct QuadrantCase {
     double x, y, angle;
