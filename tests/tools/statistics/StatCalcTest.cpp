@@ -119,14 +119,15 @@ TEST(StatCalc, LinearFits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
-        const std::optional<LineFit> fit = fitLine(c.x, c.y);
+        const std::optional<LineFit> fit = fitTypedLine(c.x, c.y);
         ASSERT_TRUE(fit);
-        EXPECT_NEAR(fit->m, c.m, 1e-12);
-        EXPECT_NEAR(fit->b, c.b, 1e-12);
-        EXPECT_EQ(linearEquation(fit->m, fit->b), c.equation);
+        // The slope and intercept are the doubles nearest the exact ones (0.6 is 0.6).
+        EXPECT_EQ(fit->m, c.m);
+        EXPECT_EQ(fit->b, c.b);
+        EXPECT_EQ(linearEquation(*fit), c.equation);
         EXPECT_EQ(correlationText(fit->r), c.correlation);
     }
-    EXPECT_FALSE(fitLine({2, 2, 2}, {1, 5, 9}));
+    EXPECT_FALSE(fitTypedLine({2, 2, 2}, {1, 5, 9}));
     const Sums s = sumsOf({1, 2, 3}, {2, 4, 6});
     EXPECT_EQ(s.sx, 6);
     EXPECT_EQ(s.sy, 12);
@@ -134,20 +135,23 @@ TEST(StatCalc, LinearFits)
     EXPECT_EQ(s.sy2, 56);
     EXPECT_EQ(s.sxy, 28);
     EXPECT_EQ(kit::errorOf([] { sumsOf({1e200, 1, 2}, {1, 2, 3}); }), rt::ErrOverflow);
-    // Rounded coefficients keep the form chosen by the unrounded ones.
-    EXPECT_EQ(linearEquation(0.9999, -0.0004), "Y =  1 * X  -  0");
+    // Rounded coefficients keep the form chosen by the unrounded ones: a slope of 0.9999 and an
+    // intercept of -0.0004.
+    const std::optional<LineFit> nearlyX = fitTypedLine({0, 1}, {-0.0004, 0.9995});
+    ASSERT_TRUE(nearlyX);
+    EXPECT_EQ(linearEquation(*nearlyX), "Y =  1 * X  -  0");
     EXPECT_EQ(correlationText(0.9876543), "Correlation (r) = 98.765 %");
 }
 
 TEST(StatCalc, Forecasts)
 {
-    const std::optional<LineFit> fit = fitLine({1, 2, 3}, {3, 5, 7});
+    const std::optional<LineFit> fit = fitTypedLine({1, 2, 3}, {3, 5, 7});
     ASSERT_TRUE(fit);
-    EXPECT_EQ(forecastY(3, *fit), 7);
-    EXPECT_EQ(forecastX(7, *fit), 3);
-    const std::optional<LineFit> flat = fitLine({1, 2, 3}, {4, 4, 4});
+    EXPECT_EQ(predictedY(*fit, 3, 4), 7);
+    EXPECT_EQ(predictedX(*fit, 7, 4), 3);
+    const std::optional<LineFit> flat = fitTypedLine({1, 2, 3}, {4, 4, 4});
     ASSERT_TRUE(flat);
-    EXPECT_EQ(kit::errorOf([&] { forecastX(7, *flat); }), rt::ErrDivisionByZero);
+    EXPECT_EQ(kit::errorOf([&] { predictedX(*flat, 7, 4); }), rt::ErrDivisionByZero);
 }
 
 TEST(StatCalc, CurveFits)
@@ -172,15 +176,18 @@ TEST(StatCalc, CurveFits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.equation);
-        const std::optional<LineFit> fit = fitLine(c.x, c.y);
+        const std::optional<LineFit> fit = fitTypedLine(c.x, c.y);
         ASSERT_TRUE(fit);
-        EXPECT_EQ(curveEquation(c.type, fit->m, fit->b), c.equation);
+        EXPECT_EQ(curveEquation(c.type, *fit), c.equation);
         EXPECT_EQ(correlationText(fit->r), c.correlation);
     }
     EXPECT_EQ(log10Rounded(2), 0.30103);
     EXPECT_EQ(log10Rounded(3), 0.47712125);
     EXPECT_EQ(kit::errorOf([] { log10Rounded(0); }), rt::ErrInvalidCall);
-    EXPECT_EQ(kit::errorOf([] { curveEquation(CurveType::Exponential, 1, 400); }), rt::ErrOverflow);
+    // A slope of 1 and an intercept of 400: 10^400 is beyond a double.
+    const std::optional<LineFit> huge = fitTypedLine({0, 1}, {400, 401});
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(kit::errorOf([&] { curveEquation(CurveType::Exponential, *huge); }), rt::ErrOverflow);
     EXPECT_EQ(curveTypeCaption(CurveType::Power), "Y = a * x^n");
 }
 

@@ -177,11 +177,6 @@ double meanOf(const QVector<double>& v, double sum)
     return rt::add(first, deviations / double(v.size()));
 }
 
-bool allEqual(const QVector<double>& v)
-{
-    return std::all_of(v.begin(), v.end(), [&](double e) { return e == v.first(); });
-}
-
 } // namespace
 
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y)
@@ -195,34 +190,9 @@ Sums sumsOf(const QVector<double>& x, const QVector<double>& y)
         s.sy2 = rt::add(s.sy2, rt::mul(y[i], y[i]));
         s.sxy = rt::add(s.sxy, rt::mul(x[i], y[i]));
     }
-    // Sxx' = Sx2 - Sx Sx / n cancels to noise when the values lie far from 0; the same sums
-    // formed from the deviations do not.
     s.meanX = meanOf(x, s.sx);
     s.meanY = meanOf(y, s.sy);
-    for (int i = 0; i < s.n; ++i) {
-        const double dx = rt::sub(x[i], s.meanX);
-        const double dy = rt::sub(y[i], s.meanY);
-        s.sxyc = rt::add(s.sxyc, rt::mul(dx, dy));
-        s.sxxc = rt::add(s.sxxc, rt::mul(dx, dx));
-        s.syyc = rt::add(s.syyc, rt::mul(dy, dy));
-    }
     return s;
-}
-
-std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y)
-{
-    LineFit fit;
-    fit.sums = sumsOf(x, y);
-    const Sums& s = fit.sums;
-    if (allEqual(x) || s.sxxc == 0) return std::nullopt;
-    fit.m = rt::div(s.sxyc, s.sxxc);
-    fit.b = rt::sub(s.meanY, rt::mul(s.meanX, fit.m));
-    // With no spread in y the correlation is 0/0. Rounding may carry the quotient a hair past 1.
-    if (!allEqual(y) && s.syyc > 0) {
-        const double r = rt::div(s.sxyc, rt::mul(rt::sqrt(s.syyc), rt::sqrt(s.sxxc)));
-        fit.r = std::clamp(r, -1.0, 1.0);
-    }
-    return fit;
 }
 
 std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y)
@@ -253,10 +223,10 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
     }
     if (sgn(sxx) == 0) return std::nullopt;
     fit.exact = e;
-    fit.exact->m = sxy / sxx;
-    fit.exact->b = meanY - meanX * fit.exact->m;
-    fit.m = rt::checked(rt::nearestDouble(fit.exact->m));
-    fit.b = rt::checked(rt::nearestDouble(fit.exact->b));
+    fit.exact.m = sxy / sxx;
+    fit.exact.b = meanY - meanX * fit.exact.m;
+    fit.m = rt::checked(rt::nearestDouble(fit.exact.m));
+    fit.b = rt::checked(rt::nearestDouble(fit.exact.b));
     // r² = Sxy² / (Sxx Syy) is at most 1, so its root is too; with no spread in y it is 0/0.
     if (sgn(syy) != 0) {
         const double r = rt::nearestSqrt(mpq_class(sxy * sxy / (sxx * syy)));
@@ -267,26 +237,16 @@ std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<doub
 
 QStringList sumCaptions(const LineFit& fit, int places)
 {
-    const Sums& s = fit.sums;
     struct Row {
         const char* name;
-        double value;
-        mpq_class ExactFit::*exact;
+        mpq_class ExactFit::*sum;
     };
-    const Row rows[] = {{"X", s.sx, &ExactFit::sx},
-                        {"Y", s.sy, &ExactFit::sy},
-                        {"X^2", s.sx2, &ExactFit::sx2},
-                        {"Y^2", s.sy2, &ExactFit::sy2},
-                        {"XY", s.sxy, &ExactFit::sxy}};
+    const Row rows[] = {
+        {"X", &ExactFit::sx}, {"Y", &ExactFit::sy}, {"X^2", &ExactFit::sx2}, {"Y^2", &ExactFit::sy2}, {"XY", &ExactFit::sxy}};
     QStringList captions;
     for (const Row& row : rows) {
-        double v = row.value;
-        if (fit.exact) {
-            const mpq_class& e = (*fit.exact).*row.exact;
-            v = places < 0 ? rt::shownDouble(e) : rt::shownRounded(e, places);
-        } else if (places >= 0) {
-            v = rt::round(v, places);
-        }
+        const mpq_class& e = fit.exact.*row.sum;
+        const double v = places < 0 ? rt::shownDouble(e) : rt::shownRounded(e, places);
         captions << QStringLiteral("Sum of ") + QLatin1String(row.name) + QStringLiteral(" values = ") + rt::str(v);
     }
     return captions;
@@ -307,12 +267,9 @@ struct Coefficients {
     bool mIsOne;
 };
 
-Coefficients coefficients(double m, double b) { return {m, b, rt::round(m, 3), rt::round(b, 3), m == 1}; }
-
 Coefficients coefficients(const LineFit& fit)
 {
-    if (!fit.exact) return coefficients(fit.m, fit.b);
-    return {fit.m, fit.b, rt::shownRounded(fit.exact->m, 3), rt::shownRounded(fit.exact->b, 3), fit.exact->m == 1};
+    return {fit.m, fit.b, rt::shownRounded(fit.exact.m, 3), rt::shownRounded(fit.exact.b, 3), fit.exact.m == 1};
 }
 
 QString linearText(const Coefficients& c)
@@ -344,41 +301,26 @@ QString curveText(CurveType type, const Coefficients& c)
 
 } // namespace
 
-QString linearEquation(double m, double b) { return linearText(coefficients(m, b)); }
 QString linearEquation(const LineFit& fit) { return linearText(coefficients(fit)); }
-
-double forecastX(double y, const LineFit& fit)
-{
-    return rt::add(fit.sums.meanX, rt::div(rt::sub(y, fit.sums.meanY), fit.m));
-}
-
-double forecastY(double x, const LineFit& fit)
-{
-    return rt::add(fit.sums.meanY, rt::mul(fit.m, rt::sub(x, fit.sums.meanX)));
-}
 
 double predictedY(const LineFit& fit, double x, int places)
 {
-    if (!fit.exact) return rt::round(forecastY(x, fit), places);
-    return rt::shownRounded(fit.exact->m * rt::shortestDecimal(x) + fit.exact->b, places);
+    return rt::shownRounded(fit.exact.m * rt::shortestDecimal(x) + fit.exact.b, places);
 }
 
 double residual(const LineFit& fit, double x, double y, int places)
 {
-    if (!fit.exact) return rt::round(rt::sub(y, forecastY(x, fit)), places);
-    return rt::shownRounded(rt::shortestDecimal(y) - fit.exact->m * rt::shortestDecimal(x) - fit.exact->b, places);
+    return rt::shownRounded(rt::shortestDecimal(y) - fit.exact.m * rt::shortestDecimal(x) - fit.exact.b, places);
 }
 
 double predictedX(const LineFit& fit, double y, int places)
 {
-    if (!fit.exact) return rt::round(forecastX(y, fit), places);
-    if (sgn(fit.exact->m) == 0) rt::raise(rt::ErrDivisionByZero);
-    return rt::shownRounded((rt::shortestDecimal(y) - fit.exact->b) / fit.exact->m, places);
+    if (sgn(fit.exact.m) == 0) rt::raise(rt::ErrDivisionByZero);
+    return rt::shownRounded((rt::shortestDecimal(y) - fit.exact.b) / fit.exact.m, places);
 }
 
 double log10Rounded(double v) { return rt::round(rt::div(rt::log(v), std::log(10.0)), 8); }
 
-QString curveEquation(CurveType type, double m, double b) { return curveText(type, coefficients(m, b)); }
 QString curveEquation(CurveType type, const LineFit& fit) { return curveText(type, coefficients(fit)); }
 
 QString curveTypeCaption(CurveType type)

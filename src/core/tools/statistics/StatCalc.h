@@ -34,13 +34,12 @@ OneVariable oneVariable(const QVector<double>& sorted);
 // negative (an odd number of negative values) or there are no values.
 std::optional<double> geometricMean(const QVector<double>& values);
 
-// The sums behind a least-squares line. The centred sums are formed about the means, so they
-// keep their digits when the values lie far from 0 (years, serial numbers).
+// The sums behind a least-squares line, in doubles: a sum beyond a double's range stops the fit
+// with Overflow. The means are those the chart draws the line through.
 struct Sums {
     int n = 0;
     double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
     double meanX = 0, meanY = 0;
-    double sxyc = 0, sxxc = 0, syyc = 0;  // centred: Sxy', Sxx', Syy'
 };
 // Raises Overflow when a sum overflows.
 Sums sumsOf(const QVector<double>& x, const QVector<double>& y);
@@ -53,43 +52,35 @@ struct ExactFit {
 
 struct LineFit {
     Sums sums;
-    std::optional<ExactFit> exact;  // a fit of typed values
-    double m = 0;
+    ExactFit exact;
+    double m = 0;  // the doubles nearest the exact slope and intercept
     double b = 0;
     // Undefined when every y is the same; never above 1 in size.
     std::optional<double> r;
 };
-// Nothing when every x is the same (no slope).
-std::optional<LineFit> fitLine(const QVector<double>& x, const QVector<double>& y);
-// The same line fitted to typed values: whether every x (or every y) is the same, the slope, the
-// intercept, r and the five sums are worked out on the decimals the values read back as ("0.1" is
-// one tenth), so points typed on a line through the origin give an intercept of exactly 0.
+// The least-squares line of typed values, or nothing when every x is the same (no slope). Whether
+// every x (or every y) is the same, the slope, the intercept, r and the five sums are worked out
+// on the decimals the values read back as ("0.1" is one tenth), so points typed on a line through
+// the origin give an intercept of exactly 0.
 std::optional<LineFit> fitTypedLine(const QVector<double>& x, const QVector<double>& y);
 
 // "Sum of X values = 6" and its four siblings (X, Y, X^2, Y^2, XY), each sum rounded to `places`
-// (halves to even) or as it is for places < 0. The sums of a typed fit are rounded as the exact
-// values they are: typed values that cancel sum to "0", and a half is a half.
+// (halves to even) or as it is for places < 0. The sums are rounded as the exact values they are:
+// typed values that cancel sum to "0", and a half is a half.
 QStringList sumCaptions(const LineFit& fit, int places);
 
 // "Correlation (r) = " and r rounded to 5 places times 100 and " %", or "undefined".
 QString correlationText(const std::optional<double>& r);
-// The linear equation, "Y =  2 * X  +  1" and its five siblings. From a fit of typed values, the
-// slope and intercept are rounded as the exact values they are (a slope of 0.0055 reads 0.006).
-QString linearEquation(double m, double b);
+// The linear equation, "Y =  2 * X  +  1" and its five siblings. The slope and intercept are
+// rounded as the exact values they are (a slope of 0.0055 reads 0.006).
 QString linearEquation(const LineFit& fit);
 
 // The line's y at an x (Pred Y, Forecast Y), a point's y less it (its residual) and the line's x
-// at a y (Forecast X), each rounded to `places` decimals; on the exact line for a fit of typed
-// values, so a half is a half. Forecast X raises Division by zero on a slope of 0; each raises
-// Overflow beyond a double.
+// at a y (Forecast X), each rounded to `places` decimals on the exact line, so a half is a half.
+// Forecast X raises Division by zero on a slope of 0; each raises Overflow beyond a double.
 double predictedY(const LineFit& fit, double x, int places);
 double residual(const LineFit& fit, double x, double y, int places);
 double predictedX(const LineFit& fit, double y, int places);
-
-// Forecasts from a line, taken about the means of its points so that they keep their digits far
-// from 0; raise on a slope of 0 (Forecast X) or an overflow.
-double forecastX(double y, const LineFit& fit);
-double forecastY(double x, const LineFit& fit);
 
 // The curves of the exponential, power and logarithmic fit.
 enum class CurveType { Exponential, Power, Logarithmic };
@@ -97,7 +88,6 @@ enum class CurveType { Exponential, Power, Logarithmic };
 double log10Rounded(double v);
 // The equation and type captions of a curve from the line fitted to the transformed pairs;
 // raises Overflow when 10^b or 10^m is beyond a double.
-QString curveEquation(CurveType type, double m, double b);
 QString curveEquation(CurveType type, const LineFit& fit);
 QString curveTypeCaption(CurveType type);
 

@@ -131,36 +131,45 @@ TEST(StatSweep, RegressionsFarFromZero)
             QVector<double> x;
             for (double u : d.u) x.append(offset + u);
             const Reference ref = referenceFit(d.u, d.y, offset);
-            for (const auto fitted : {fitLine, fitTypedLine}) {
-                const std::optional<LineFit> fit = fitted(x, d.y);
-                ASSERT_TRUE(fit);
-                EXPECT_LT(relativeError(fit->m, ref.m), 1e-12) << fit->m;
-                // The intercept is the difference of two numbers near slope times offset.
-                EXPECT_LE(std::fabs(fit->b - ref.b), 1e-13 * (1 + std::fabs(ref.b) + std::fabs(ref.m * offset))) << fit->b;
-                ASSERT_TRUE(fit->r);
-                EXPECT_LE(std::fabs(*fit->r), 1.0);
-                EXPECT_NEAR(*fit->r, double(ref.r), 1e-12);
-                // Forecasts at the ends of the points and beyond them.
-                for (double u : {d.u.first(), d.u.last(), d.u.last() + 10}) {
-                    const long double y = ref.m * u + (ref.b + ref.m * offset);
-                    // A forecast far from 0 is as exact as the point it starts from: to the last
-                    // digits of slope times offset.
-                    const double digits = 1e-14 * std::fabs(double(ref.m) * offset);
-                    EXPECT_NEAR(forecastY(offset + u, *fit), double(y), digits + 1e-9 * (1 + std::fabs(double(y))));
-                    EXPECT_NEAR(forecastX(double(y), *fit), offset + u, 1e-14 * std::fabs(offset) + 1e-9);
-                }
+            const std::optional<LineFit> fit = fitTypedLine(x, d.y);
+            ASSERT_TRUE(fit);
+            EXPECT_LT(relativeError(fit->m, ref.m), 1e-12) << fit->m;
+            // The intercept is the difference of two numbers near slope times offset.
+            EXPECT_LE(std::fabs(fit->b - ref.b), 1e-13 * (1 + std::fabs(ref.b) + std::fabs(ref.m * offset))) << fit->b;
+            ASSERT_TRUE(fit->r);
+            EXPECT_LE(std::fabs(*fit->r), 1.0);
+            EXPECT_NEAR(*fit->r, double(ref.r), 1e-12);
+            // Forecasts at the ends of the points and beyond them, to 12 places so that the
+            // rounding the window adds hides nothing.
+            for (double u : {d.u.first(), d.u.last(), d.u.last() + 10}) {
+                const long double y = ref.m * u + (ref.b + ref.m * offset);
+                // A forecast far from 0 is as exact as the point it starts from: to the last
+                // digits of slope times offset.
+                const double digits = 1e-14 * std::fabs(double(ref.m) * offset);
+                EXPECT_NEAR(predictedY(*fit, offset + u, 12), double(y), digits + 1e-9 * (1 + std::fabs(double(y))));
+                EXPECT_NEAR(predictedX(*fit, double(y), 12), offset + u, 1e-14 * std::fabs(offset) + 1e-9);
             }
         }
     }
     // What the window shows for the six points at 100000000.
     const std::optional<LineFit> fit =
-        fitLine({1e8, 1e8 + 1, 1e8 + 2, 1e8 + 3, 1e8 + 4, 1e8 + 5}, {0, 1.6, 3, 4.6, 6, 7.6});
+        fitTypedLine({1e8, 1e8 + 1, 1e8 + 2, 1e8 + 3, 1e8 + 4, 1e8 + 5}, {0, 1.6, 3, 4.6, 6, 7.6});
     ASSERT_TRUE(fit);
-    EXPECT_EQ(linearEquation(fit->m, fit->b), "Y =  1.509 * X  -  150857142.829");
+    EXPECT_EQ(linearEquation(*fit), "Y =  1.509 * X  -  150857142.829");
     EXPECT_EQ(correlationText(fit->r), "Correlation (r) = 99.983 %");
-    // Every x the same far from 0 has no slope, however the mean rounds.
-    EXPECT_FALSE(fitLine({1e9 + 0.1, 1e9 + 0.1, 1e9 + 0.1}, {1, 2, 3}));
-    EXPECT_FALSE(fitLine({0.1, 0.1, 0.1}, {1, 2, 3}));
+    // Every x the same far from 0 has no slope (0.1 three times: below).
+    EXPECT_FALSE(fitTypedLine({1e9 + 0.1, 1e9 + 0.1, 1e9 + 0.1}, {1, 2, 3}));
+}
+
+// The line y = m x + b of decimals m and b, as a fit holds it.
+LineFit decimalLine(double m, double b)
+{
+    LineFit line;
+    line.m = m;
+    line.b = b;
+    line.exact.m = rt::shortestDecimal(m);
+    line.exact.b = rt::shortestDecimal(b);
+    return line;
 }
 
 // Points typed on a line y = m x + b whose slope and intercept are decimals: the typed line's
@@ -185,7 +194,7 @@ TEST(StatSweep, TypedPointsOnADecimalLine)
                     const std::optional<LineFit> fit = fitTypedLine(x, y);
                     ASSERT_TRUE(fit);
                     if (fit->b != b) ++wrongIntercepts;
-                    const QString expected = linearEquation(m, b);
+                    const QString expected = linearEquation(decimalLine(m, b));
                     if (linearEquation(*fit) != expected) ++wrongEquations;
                     if (mTenths != 0) {
                         ASSERT_TRUE(fit->r);
