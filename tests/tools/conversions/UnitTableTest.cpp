@@ -1,5 +1,6 @@
 // The unit table: the reader on good, short and missing files, and the table we ship.
 #include "kit/Checks.h"
+#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/conversions/UnitTable.h"
 
@@ -38,7 +39,7 @@ TEST(UnitTableReader, OddFieldsAreKeptButNotUsable)
     EXPECT_FALSE(units[0].kind.has_value());
     EXPECT_FALSE(units[0].factor.has_value());
     EXPECT_FALSE(units[1].kind.has_value());
-    EXPECT_EQ(kit::errorOf([&] { convertUnits(1, units[0], units[0]); }), rt::ErrTypeMismatch);
+    EXPECT_EQ(kit::errorOf([&] { unitAnswer(1, units[0], units[0]); }), rt::ErrTypeMismatch);
 }
 
 TEST(UnitTableReader, RefusedTables)
@@ -121,11 +122,11 @@ TEST(ShippedUnitTable, CoversEveryKindWithSoundFactors)
         EXPECT_FALSE(names[*u.kind].contains(u.name)) << "name used twice";
         symbols[*u.kind].insert(u.symbol);
         names[*u.kind].insert(u.name);
-        // There and back again gives the number.
+        // There and back again, through the double the answer shows, gives the number.
         for (const UnitRecord& v : units) {
             if (v.kind != u.kind) continue;
-            const double there = convertUnits(7.25, u, v);
-            EXPECT_NEAR(convertUnits(there, v, u), 7.25, 1e-12);
+            const double there = rt::nearestDouble(convertedAmount(7.25, u, v));
+            EXPECT_NEAR(rt::nearestDouble(convertedAmount(there, v, u)), 7.25, 1e-12);
         }
     }
     for (int kind = 0; kind <= 9; ++kind) EXPECT_GE(symbols[kind].size(), 6) << "kind " << kind;
@@ -157,6 +158,6 @@ TEST(ShippedUnitTable, KnownValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
-        EXPECT_NEAR(convertUnits(c.x, unit(c.kind, c.from), unit(c.kind, c.to)) / c.y, 1.0, 1e-12);
+        EXPECT_NEAR(rt::nearestDouble(convertedAmount(c.x, unit(c.kind, c.from), unit(c.kind, c.to))) / c.y, 1.0, 1e-12);
     }
 }

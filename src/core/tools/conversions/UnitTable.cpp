@@ -132,19 +132,17 @@ void setUnitTableFolder(const QString& folder) { folderOverride() = folder; }
 
 QString unitTablePath() { return QDir::toNativeSeparators(unitTableFolder() + QStringLiteral("/units.dat")); }
 
-double convertUnits(double x, const UnitRecord& from, const UnitRecord& to)
+mpq_class convertedAmount(double x, const UnitRecord& from, const UnitRecord& to)
 {
-    return rt::mul(rt::div(x, factorOf(from)), factorOf(to));
+    return rt::exactQuotient(rt::shortestDecimal(x), rt::shortestDecimal(factorOf(from))) * rt::shortestDecimal(factorOf(to));
 }
 
 QString unitAnswer(double x, const UnitRecord& from, const UnitRecord& to)
 {
     // The amount and the factors as the decimals they are: 35.315 nm is 0.035315 um, a half at the
     // sixth place that goes to the even neighbour.
-    const mpq_class y = rt::exactQuotient(rt::shortestDecimal(x), rt::shortestDecimal(factorOf(from)))
-                        * rt::shortestDecimal(factorOf(to));
-    return rt::str(x) + QStringLiteral(" (") + from.symbol + QStringLiteral(")  =  ") + rt::shownFormatNum(y, 5)
-           + QStringLiteral(" (") + to.symbol + QStringLiteral(")");
+    return rt::str(x) + QStringLiteral(" (") + from.symbol + QStringLiteral(")  =  ")
+           + rt::shownFormatNum(convertedAmount(x, from, to), 5) + QStringLiteral(" (") + to.symbol + QStringLiteral(")");
 }
 
 std::optional<QString> temperatureAnswer(double x, const QString& from, const QString& to)

@@ -7,6 +7,7 @@
 // make one reference unit of its kind. Anything after the last record is not read.
 #include <QString>
 #include <QVector>
+#include <gmpxx.h>
 #include <optional>
 
 namespace conversions {
@@ -33,10 +34,11 @@ QString unitTableFolder();
 void setUnitTableFolder(const QString& folder);  // empty: the program's folder again
 QString unitTablePath();
 
-// x of the first unit in the second: x / from.factor * to.factor. A factor of 0 or one that is
-// no number raises a run-time error.
-double convertUnits(double x, const UnitRecord& from, const UnitRecord& to);
-// The answer line: "x (from)  =  y (to)", y written with five places or in exponent form.
+// x of the first unit in the second, x / from.factor * to.factor, on the decimals the amount and
+// the factors read as. A factor of 0 raises Division by zero, one that is no number Type mismatch.
+mpq_class convertedAmount(double x, const UnitRecord& from, const UnitRecord& to);
+// The answer line: "x (from)  =  y (to)", y the converted amount written with five places or in
+// exponent form.
 QString unitAnswer(double x, const UnitRecord& from, const UnitRecord& to);
 
 // The three built-in temperature scales, by list name ("Celcius", "Fahrenheit", "Kelvin"), and
