@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStringList>
 #include <cmath>
 
 namespace dates {
@@ -206,15 +205,6 @@ bool typedPartCanGoOn(int part, const QString& digits, bool closed)
     const int highest = part == 0 ? 12 : 31;
     const int value = digits.toInt();
     return !(closed || digits.size() == 2) || (value >= 1 && value <= highest);
-}
-
-bool typedDateCanGoOn(const QString& typed)
-{
-    const QStringList fields = typed.split(u'/');
-    if (fields.size() > 3) return false;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        if (!typedPartCanGoOn(int(i), fields[i], i + 1 < fields.size())) return false;
-    return true;
 }
 
 QDate addDays(const QDate& date, double days)

@@ -51,11 +51,6 @@ QDate parseTyped(const QString& text);
 // follows ("1", "0" and "12" can be months; "13", "00" and a closed "0" or "" cannot).
 bool typedPartCanGoOn(int part, const QString& digits, bool closed);
 
-// Whether digits 0-9 and "/" typed so far, in the order month/day/year, can still become a date:
-// at most three numbers, each of which can still become its part ("1", "12/", "12/2",
-// "12/24/20" can; "13", "0/", "12/24/2025/" cannot).
-bool typedDateCanGoOn(const QString& typed);
-
 // The date a whole number of days (possibly fractional) after date; the time of day is
 // dropped. Raises Overflow (6) outside the accepted range.
 QDate addDays(const QDate& date, double days);

@@ -285,17 +285,10 @@ TEST(DateText, TypedDates)
     EXPECT_EQ(readAs("12/31/0099"), "error 6");
 }
 
-// What is typed into a month/day/year box, key by key: whether it can still become a date.
-TEST(DateText, TypedDateSoFar)
+// The digits typed so far into one part of a month/day/year box (0 month, 1 day, 2 year), open
+// or closed by a "/": whether they can still become that part.
+TEST(DateText, TypedPartSoFar)
 {
-    for (const char* can : {"", "1", "0", "12", "1/", "12/", "12/2", "12/24", "12/24/", "12/24/2", "12/24/2025", "1/5/",
-                            "02/31/"})
-        EXPECT_TRUE(typedDateCanGoOn(QString::fromLatin1(can))) << can;
-    for (const char* cannot : {"/", "13", "00", "0/", "123", "12//", "12/32", "12/0/", "12/24/20255", "12/24/2025/",
-                               "12-", "12/2a", "2025/"})
-        EXPECT_FALSE(typedDateCanGoOn(QString::fromLatin1(cannot))) << cannot;
-
-    // One part alone (0 month, 1 day, 2 year), open or closed by a "/".
     struct Case {
         int part;
         const char* digits;

@@ -112,6 +112,22 @@ TEST(DateEntry, DigitsFillThePartsInTurn)
         {"12/24/2|", "31", {"12/24/231|"}},
         {"12/24/2|25", "0", {"12/24/20|25", true}},
         {"|//", "12242025", {"12/24/2025|", true}},
+        // An empty box, key by key: each part closed by its last digit or by "/".
+        {"|//", "", {"|//"}},
+        {"|//", "1", {"1|//"}},
+        {"|//", "0", {"0|//"}},
+        {"|//", "12", {"12/|/>"}},
+        {"|//", "1/", {"1/|/"}},
+        {"|//", "12/", {"12/|/"}},
+        {"|//", "12/2", {"12/2|/"}},
+        {"|//", "12/24", {"12/24/|>"}},
+        {"|//", "12/24/", {"12/24/|"}},
+        {"|//", "12/24/2", {"12/24/2|"}},
+        {"|//", "12/24/2025", {"12/24/2025|", true}},
+        {"|//", "1/5/", {"1/5/|"}},
+        {"|//", "02/31/", {"02/31/|"}},
+        // A full month moves on, so a third digit is the day's.
+        {"|//", "123", {"12/3|/"}},
         // Parts that no date has, a fifth digit of the year, "/" after the year or closing an
         // empty part.
         {"[12/14/2026]", "13", {"refused at 1"}},
@@ -128,6 +144,18 @@ TEST(DateEntry, DigitsFillThePartsInTurn)
         {"12/[14]/2026", "/", {"refused at 0"}},
         {"1|2/14/2026", "5", {"refused at 0"}},
         {"12/14/2026|", "1", {"refused at 0"}},
+        {"|//", "/", {"refused at 0"}},
+        {"|//", "13", {"refused at 1"}},
+        {"|//", "00", {"refused at 1"}},
+        {"|//", "0/", {"refused at 1"}},
+        {"|//", "12//", {"refused at 3"}},
+        {"|//", "12/32", {"refused at 4"}},
+        {"|//", "12/0/", {"refused at 4"}},
+        {"|//", "12/24/20255", {"refused at 10"}},
+        {"|//", "12/24/2025/", {"refused at 10"}},
+        {"|//", "12-", {"refused at 2"}},
+        {"|//", "12/2a", {"refused at 4"}},
+        {"|//", "2025/", {"refused at 4"}},
     };
     for (const Case& c : cases) EXPECT_EQ(keys(c.start, c.typed), c.result) << c.start << " + " << c.typed;
 }
