@@ -2,6 +2,7 @@
 
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactFraction.h"
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
@@ -273,22 +274,24 @@ QString frmLinear::shown(double x) { return rt::shownFormatNum(rt::shortestDecim
 
 void frmLinear::cmdMB_Click(int index)
 {
-    // Each answer is read as a fraction and kept as the text of its value; a cancelled box
+    // Each answer is read as a fraction and kept as the exact value it spells; a cancelled box
     // answers an empty text, which reads as 0. A refused fraction has shown its message and ends
-    // the conversion with the equation's boxes as they were.
-    auto ask = [](const QString& prompt, QString& text) {
-        const auto answer = rt::dialogs().inputBox(prompt, QStringLiteral("Convert equation"), QStringLiteral("1"));
-        double value = 0;
-        if (!readFraction(answer.value_or(QString()), value)) return false;
-        text = rt::str(value);
+    // the conversion with the equation's boxes as they were. The row keeps four decimals, a half
+    // going to the even neighbour as the typed value makes it (0.00015 is -0.0002 in A).
+    auto ask = [](const QString& prompt, mpq_class& value) {
+        const QString answer =
+            rt::dialogs().inputBox(prompt, QStringLiteral("Convert equation"), QStringLiteral("1")).value_or(QString());
+        double checkedValue = 0;
+        if (!readFraction(answer, checkedValue)) return false;
+        value = rt::exactFraction(answer).value;
         return true;
     };
     try {
-        QString slope, intercept;
+        mpq_class slope, intercept;
         if (!ask(QStringLiteral("Enter value for Slope (m)"), slope)) return;
         if (!ask(QStringLiteral("Enter value for y-Intercept (b)"), intercept)) return;
-        const QString aText = rt::str(rt::round(rt::toDouble(slope) * -1, 4));
-        const QString cText = rt::str(rt::round(rt::toDouble(intercept), 4));
+        const QString aText = rt::str(rt::shownRounded(-slope, 4));
+        const QString cText = rt::str(rt::shownRounded(intercept, 4));
         txtA[size_t(index)]->setText(aText);
         txtB[size_t(index)]->setText(QStringLiteral("1"));
         txtC[size_t(index)]->setText(cText);

@@ -237,6 +237,17 @@ TEST_F(LinearWindow, RowFromSlopeAndIntercept)
     EXPECT_EQ(kit::text(w, "txtA_1"), "0");
     EXPECT_EQ(kit::text(w, "txtC_1"), "0.1234");
 
+    // Halves are the ones the typed decimals make, not their binary neighbours: 0.00015 lies
+    // below its double's half, 0.00305 above it, and each goes to the even neighbour.
+    dialogs().inputAnswers = {QString("0.00015"), QString("0.00305")};
+    kit::click(w, "cmdMB_0");
+    EXPECT_EQ(kit::text(w, "txtA_0"), "-0.0002");
+    EXPECT_EQ(kit::text(w, "txtC_0"), "0.003");
+    dialogs().inputAnswers = {QString("0.00004"), QString("-0.00005")};
+    kit::click(w, "cmdMB_0");
+    EXPECT_EQ(kit::text(w, "txtA_0"), "0");
+    EXPECT_EQ(kit::text(w, "txtC_0"), "0");
+
     // A refused fraction ends the conversion after its message, with the row as it was.
     for (const QString& slope : {QString("1/0"), QString("1/2/3")}) {
         dialogs().clear();
