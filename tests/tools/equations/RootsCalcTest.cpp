@@ -49,6 +49,10 @@ TEST(RootsCalc, FactorTextOfEveryCase)
         {1.5, 3, 0, "Factors to:   x * (1.5x + 3)"},
         {-2.5, 5, 0, "Factors to:   -x * (2.5x - 5)"},
         {2.5, 0, -10, "Factors to:   2.5 * (x + 2) * (x - 2)"},
+        // The text's five places are rounded as the decimals typed, halves to the even neighbour.
+        {1.000055, 3, 0, "Factors to:   x * (1.00006x + 3)"},
+        {1.5, 1.000185, 0, "Factors to:   x * (1.5x + 1.00018)"},
+        {1.000025, -2, 0, "Factors to:   x * (1.00002x - 2)"},
         // ...and not where rounding them would factor another quadratic.
         {2.5, 6, 3.5, "No integral factors"},
         {0.5, 3, 4, "No integral factors"},

@@ -129,8 +129,9 @@ Factoring withFactorX(double a, double b)
     if (a < 0) text = QStringLiteral("-");
     if (gcf != 1) text += rt::str(gcf);
     const double m = a < 0 ? -gcf : gcf;
-    const double bigA = rt::round(std::fabs(a), 5);
-    const double bigB = rt::round(std::fabs(b), 5);
+    // Written to five places as the decimals they read as: 1.000055 is a half, 1.00006.
+    const double bigA = rt::shownRounded(std::fabs(a), 5);
+    const double bigB = rt::shownRounded(std::fabs(b), 5);
     if (a == 1 || a == -1) {
         const bool plus = (a == 1) == (b >= 0);
         text += QStringLiteral("x * (x ") + (plus ? QStringLiteral("+ ") : QStringLiteral("- ")) + rt::str(bigB)
