@@ -88,4 +88,6 @@ QString shownFormatNum(const mpq_class& x, int16_t n)
     return format(rounded, pattern);
 }
 
+QString shownFormatNum(double x, int16_t n) { return shownFormatNum(shortestDecimal(x), n); }
+
 } // namespace rt

@@ -31,4 +31,8 @@ double shownRoundedSqrt(const mpq_class& x, int places);
 // 9.99999999999999E-4). Overflow beyond a double's range.
 QString shownFormatNum(const mpq_class& x, int16_t n);
 
+// FormatNum of a double as the decimal it reads as (its shortest decimal): for the double nearest
+// an exact result such as 0.0010005, the half that result is.
+QString shownFormatNum(double x, int16_t n);
+
 } // namespace rt

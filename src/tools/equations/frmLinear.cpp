@@ -3,7 +3,6 @@
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
 #include "platform/ExactFraction.h"
-#include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
@@ -270,7 +269,7 @@ void frmLinear::solveTwo()
 
 // A solution, the double nearest the exact one, written by FormatNum to 5 places as the decimal it
 // reads as: 2.000025 is a half.
-QString frmLinear::shown(double x) { return rt::shownFormatNum(rt::shortestDecimal(x), 5); }
+QString frmLinear::shown(double x) { return rt::shownFormatNum(x, 5); }
 
 void frmLinear::cmdMB_Click(int index)
 {

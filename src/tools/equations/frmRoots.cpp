@@ -1,6 +1,7 @@
 #include "tools/equations/frmRoots.h"
 
 #include "platform/ControlColours.h"
+#include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -253,7 +254,7 @@ void frmRoots::SolveRoots()
         lblDscr->setText(discriminant);
         lblDscr->setToolTip(QStringLiteral(" Discriminant "));
         if (roots.real) {
-            const QString x1 = FormatNum(roots.x1, 8), x2 = FormatNum(roots.x2, 8);
+            const QString x1 = rt::shownFormatNum(roots.x1, 8), x2 = rt::shownFormatNum(roots.x2, 8);
             lblroot1->setText(x1);
             lblroot2->setText(x2);
             lblroottype->show();
@@ -269,7 +270,7 @@ void frmRoots::SolveRoots()
             lblFactor->show();
             return;
         }
-        const QString re = FormatNum(roots.x1, 6), im = FormatNum(roots.im, 6);
+        const QString re = rt::shownFormatNum(roots.x1, 6), im = rt::shownFormatNum(roots.im, 6);
         lblroot1->setText(re);
         lblroot2->setText(re);
         lblRoot1i->setText(QStringLiteral(" + ") + im + QStringLiteral(" i"));

@@ -2,6 +2,7 @@
 // doubles miss, and roots rounded once.
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
+#include "platform/NumberRoutines.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -120,6 +121,14 @@ TEST(ExactQuantities, ShownFormatNumDecidesOnTheExactValue)
     mpz_class huge;
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
     EXPECT_THROW(rt::shownFormatNum(mpq_class(huge), 5), rt::RuntimeError);
+    // A double as the decimal it reads as: 0.0010005 is a half (its double lies above it),
+    // 0.001086735 too (its double lies below); away from halves it writes as FormatNum does, down
+    // to the smallest subnormal, and -0 writes "0".
+    EXPECT_EQ(rt::shownFormatNum(0.0010005, 6), "0.001");
+    EXPECT_EQ(rt::shownFormatNum(0.001086735, 8), "0.00108674");
+    for (const double x : {4.9406564584124654E-324, 2.5E-310, -123.456789123, 1E300, 0.1, 1.0 / 3})
+        EXPECT_EQ(rt::shownFormatNum(x, 6), FormatNum(x, 6)) << x;
+    EXPECT_EQ(rt::shownFormatNum(-0.0, 6), "0");
 }
 
 TEST(ExactQuantities, ShownRoundedSqrtDecidesHalvesOnTheSquare)

@@ -180,6 +180,9 @@ TEST_F(RootsWindow, DecimalCoefficientsKeepTheirExactKind)
         {"1", "1/5", "1/100", "D = 0", "0.1", "0.1"},           // (x - 1/10)^2
         {"1", "0.3", "0.02", "D = 0.01", "0.2", "0.1"},         // (x - 0.1)(x - 0.2)
         {"1", "1", "0.1875", "D = 0.25", "0.75", "0.25"},       // quarters
+        // A root that is a half at the eighth place rounds to the even neighbour as the value it
+        // is, not as its double (which lies below the half): (x - 1)(x - 0.001086735).
+        {"1", "1.001086735", "0.001086735", "D = 1", "1", "0.00108674"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " x^2 - " + c.b + " x + " + c.c);
@@ -197,6 +200,10 @@ TEST_F(RootsWindow, DecimalCoefficientsKeepTheirExactKind)
     EXPECT_EQ(kit::text(w, "lblrtype"), "Imaginary");
     EXPECT_EQ(kit::text(w, "lblroot1"), "0.15");
     EXPECT_EQ(kit::text(w, "lblRoot1i"), " + 0.001 i");
+    // A real part that is a half at the sixth place: 0.0010005 +- i.
+    solve("1", "0.002001", true, "1.00000100100025", false);
+    EXPECT_EQ(kit::text(w, "lblroot1"), "0.001");
+    EXPECT_EQ(kit::text(w, "lblRoot1i"), " + 1 i");
 }
 
 // Coefficients so small that b^2 and 4ac lie below the doubles' range: the roots as for

@@ -4,6 +4,7 @@
 // by Newton's method in 1000-bit arithmetic and the quadratic it leaves solved there.
 #include "CubicShown.h"
 #include "platform/ExactNumber.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberRoutines.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -62,6 +63,10 @@ TEST(CubicAsTyped, ShowsTheRootsOfTheNumbersTyped)
         // Exactly double and triple: (x - 0.1)^2 (x + 0.3), 2 (x - 0.25)^3.
         {{"1", "0.1", "-0.05", "0.003"}, realShown("0.1", "-0.3", "0.1")},
         {{"2", "-1.5", "0.375", "-0.03125"}, identicalShown("0.25")},
+        // A root that is a half at the sixth place goes to the even neighbour as the value it is,
+        // not as its double: x (x - 1)(x - 0.0010005), and the pair 0.0010005 +- i beside 1.
+        {{"1", "-1.0010005", "0.0010005", "0"}, realShown("1", "0", "0.001")},
+        {{"1", "-1.002001", "1.00200200100025", "-1.00000100100025"}, pairShown("1", "0.001", "1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(joined({c.typed[0], c.typed[1], c.typed[2], c.typed[3]}));
@@ -144,6 +149,27 @@ TEST(CubicAsTyped, WholeRootsBesideOneOf100000ShowWhole)
                     if (got != want && ++faults <= 3) first += "\n  " + text(a).toStdString() + " (x - " + text(big).toStdString() + ")(x - " + text(r).toStdString() + ")(x - " + text(s).toStdString() + "): " + joined(got);
                 }
     EXPECT_EQ(faults, 0) << count << " cubics, first:" << first;
+}
+
+// x (x - 1)(x - r) for 2,000 roots r from 0.0010005 to 0.98 whose seventh decimal is 5: the middle
+// root shows r to six places, the half going to the even neighbour as r itself makes it.
+TEST(CubicAsTyped, RootsHalfwayAtTheSixthPlaceRoundAsTheValueTheyAre)
+{
+    int faults = 0;
+    std::string first;
+    for (long k = 0; k < 2000; ++k) {
+        const mpq_class r(10005 + 4870 * k, 10000000);
+        const QString typed = rt::str(r.get_d());
+        const QString want = "X(3) =  " + rt::str(rt::shownRounded(r, 6));
+        QStringList got;
+        try {
+            got = shownFor(Texts{"1", rt::str(mpq_class(-1 - r).get_d()), typed, "0"});
+        } catch (const rt::RuntimeError& error) {
+            got = {error.description()};
+        }
+        if ((got.size() != 4 || got[3] != want) && ++faults <= 3) first += "\n  r = " + typed.toStdString() + ": " + joined(got);
+    }
+    EXPECT_EQ(faults, 0) << "first:" << first;
 }
 
 } // namespace
