@@ -54,6 +54,10 @@ double shownRounded(const mpq_class& x, int places, Halves halves) { return show
 
 double shownRounded(double x, int places) { return shownRounded(shortestDecimal(x), places); }
 
+QString shownRoundedText(const mpq_class& x, int places, Halves halves) { return str(shownRounded(x, places, halves)); }
+
+QString shownRoundedText(double x, int places) { return str(shownRounded(x, places)); }
+
 double shownRoundedSqrt(const mpq_class& x, int places)
 {
     if (sgn(x) < 0) raise(ErrInvalidCall);

@@ -22,6 +22,10 @@ double shownRounded(const mpq_class& x, int places, Halves halves = Halves::ToEv
 // exact result such as 1.0015, the half that result is (Round on the double itself gives 1.001).
 double shownRounded(double x, int places);
 
+// shownRounded written as a window writes a number (rt::str): the rounded result as text.
+QString shownRoundedText(const mpq_class& x, int places, Halves halves = Halves::ToEven);
+QString shownRoundedText(double x, int places);
+
 // √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
 // to the even neighbour). x < 0 raises Invalid procedure call.
 double shownRoundedSqrt(const mpq_class& x, int places);

@@ -289,8 +289,8 @@ void frmLinear::cmdMB_Click(int index)
         mpq_class slope, intercept;
         if (!ask(QStringLiteral("Enter value for Slope (m)"), slope)) return;
         if (!ask(QStringLiteral("Enter value for y-Intercept (b)"), intercept)) return;
-        const QString aText = rt::str(rt::shownRounded(-slope, 4));
-        const QString cText = rt::str(rt::shownRounded(intercept, 4));
+        const QString aText = rt::shownRoundedText(-slope, 4);
+        const QString cText = rt::shownRoundedText(intercept, 4);
         txtA[size_t(index)]->setText(aText);
         txtB[size_t(index)]->setText(QStringLiteral("1"));
         txtC[size_t(index)]->setText(cText);

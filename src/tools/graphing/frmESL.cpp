@@ -218,8 +218,8 @@ void frmESL::cmdReset_Click()
 
 void frmESL::cmdGraph_Click()
 {
-    const QString slopeText = rt::str(rt::shownRounded(slope, 3));
-    const QString yintText = rt::str(rt::shownRounded(yint, 3));
+    const QString slopeText = rt::shownRoundedText(slope, 3);
+    const QString yintText = rt::shownRoundedText(yint, 3);
     ToolHandOff(this, {QStringLiteral("frmGraph"), true, HandOffPlacement::BeforeWrites,
                        {{QStringLiteral("txtMN"), slopeText}, {QStringLiteral("txtBN"), yintText}}});
 }

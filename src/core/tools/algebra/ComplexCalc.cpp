@@ -111,8 +111,8 @@ ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, c
     }
     }
     // Each part rounded to 4 places as the value it is: 0.44185 + 9.4297 is 9.87155, read 9.8716.
-    const QString shownRe = rt::str(rt::shownRounded(re, 4));
-    const QString shownIm = rt::str(rt::shownRounded(abs(im), 4));
+    const QString shownRe = rt::shownRoundedText(re, 4);
+    const QString shownIm = rt::shownRoundedText(abs(im), 4);
     r.answer = signedPart(QStringLiteral("( "), shownRe, sgn(im), shownIm, QStringLiteral(" i )"));
     return r;
 }

@@ -28,7 +28,7 @@ EquivalentResult refuse(const QString& message, bool plain = false)
 // n/d to `places` decimals, a half rounded as the quotient it is (23/320 = 0.071875 is 0.07188).
 QString decimalText(int32_t n, int32_t d, int places)
 {
-    return rt::str(rt::shownRounded(rt::exactQuotient(n, d), places));
+    return rt::shownRoundedText(rt::exactQuotient(n, d), places);
 }
 
 const QString kNoEquivalent = QStringLiteral("No equivalent fraction possible");

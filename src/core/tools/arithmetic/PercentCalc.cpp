@@ -58,11 +58,11 @@ PercentResult solvePercent(int kind, const QString& first, const QString& second
     }
     PercentResult r;
     if (kind == PercentOf || kind == PercentChange)
-        r.answer = rt::str(rt::shownRounded(x, 2)) + QStringLiteral(" %");
+        r.answer = rt::shownRoundedText(x, 2) + QStringLiteral(" %");
     else if (currency)
         r.answer = rt::format(rt::shownRounded(x, 2, rt::Halves::AwayFromZero), QStringLiteral("Currency"));
     else
-        r.answer = rt::str(rt::shownRounded(x, 3));
+        r.answer = rt::shownRoundedText(x, 3);
     return r;
 }
 

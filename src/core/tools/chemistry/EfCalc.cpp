@@ -47,7 +47,6 @@ mpz_class nearestWhole(const mpq_class& q)
 bool isWhole(const mpq_class& num, const mpq_class& prec) { return abs(mpq_class(num - nearestWhole(num))) <= prec; }
 
 QString wholeText(const mpz_class& n) { return rt::str(rt::shownDouble(mpq_class(n))); }
-QString roundedText(const mpq_class& x, int places) { return rt::str(rt::shownRounded(x, places)); }
 
 EfStop warning(const QString& text, const QString& title, const QString& focus = {})
 {
@@ -159,7 +158,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
                                       QStringLiteral("Oxygen"), QStringLiteral("txtS_0"));
                 return result;
             }
-            writeBox(QStringLiteral("txtS_3"), QStringLiteral("(") + roundedText(o, 3) + QStringLiteral(")"));
+            writeBox(QStringLiteral("txtS_3"), QStringLiteral("(") + rt::shownRoundedText(o, 3) + QStringLiteral(")"));
         } else if (kind == u"D") {
             if (o >= trace) {
                 result.stop = warning(QStringLiteral("Compound most likely contains Oxygen."), QStringLiteral("Oxygen"));
@@ -170,7 +169,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
                 result.stop = warning(QStringLiteral("Compound probably does not contain Oxygen"), QStringLiteral("No Oxygen"));
                 return result;
             }
-            writeBox(QStringLiteral("txtS_4"), QStringLiteral("(") + roundedText(o, 4) + QStringLiteral(")"));
+            writeBox(QStringLiteral("txtS_4"), QStringLiteral("(") + rt::shownRoundedText(o, 4) + QStringLiteral(")"));
         }
         rows.push_back({QStringLiteral("C"), decimal("12.011"), c, 0, 0, 0});
         rows.push_back({QStringLiteral("H"), decimal("1.008"), h, 0, 0, 0});
@@ -209,8 +208,8 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
         if (kind == u"A")
             out += QStringLiteral(", % = ") + rt::str(rt::shownDouble(row.amount));
         else
-            out += QStringLiteral(", g = ") + roundedText(row.amount, 5);
-        out += QStringLiteral(", Ratio = ") + roundedText(row.ratio, 3) + QStringLiteral(", Emp Ratio = ")
+            out += QStringLiteral(", g = ") + rt::shownRoundedText(row.amount, 5);
+        out += QStringLiteral(", Ratio = ") + rt::shownRoundedText(row.ratio, 3) + QStringLiteral(", Emp Ratio = ")
                + wholeText(row.empirical) + kCrLf;
         empiricalWeight += row.empirical * row.mass;
     }
@@ -235,7 +234,7 @@ EfResult calculateEf(const MolarTable& elements, const EfInput& in,
     const QString molecular = formula(rows, &SheetRow::molecular);
 
     out += kCrLf + QStringLiteral("Empirical Formula = ") + empirical + QStringLiteral(", Empirical Weight = ")
-           + roundedText(empiricalWeight, 3) + kCrLf;
+           + rt::shownRoundedText(empiricalWeight, 3) + kCrLf;
     if (sgn(mw) != 0)
         out += QStringLiteral("Molecular/Empirical Ratio = ") + wholeText(r) + QStringLiteral(", Molecular Formula = ")
                + molecular;

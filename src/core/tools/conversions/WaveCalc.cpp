@@ -28,7 +28,7 @@ std::optional<QString> ladder(double value, const Rung (&rungs)[N])
         if (!(value >= power10(r.low) && value < power10(r.low + 3))) continue;
         // Scaled as the decimal the value reads as, so that a half is a half.
         const mpq_class scaled = rt::shortestDecimal(value) * rt::powerOfTen(-r.low);
-        return rt::str(rt::shownRounded(scaled, 3)) + QLatin1String(r.unit);
+        return rt::shownRoundedText(scaled, 3) + QLatin1String(r.unit);
     }
     return std::nullopt;
 }

@@ -14,7 +14,7 @@ namespace equations {
 namespace {
 
 // A number as the steps show it: rounded to 5 places, halves to even.
-QString r5(double x) { return rt::str(rt::shownRounded(x, 5)); }
+QString r5(double x) { return rt::shownRoundedText(x, 5); }
 // The negative of a shown number: rounded first, then negated.
 QString minusR5(double x) { return rt::str(rt::shownRounded(x, 5) * -1); }
 

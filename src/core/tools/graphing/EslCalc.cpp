@@ -17,7 +17,7 @@ const QString kBreak = QStringLiteral("\r\n");
 
 // Rounded to 3 places (halves to even, as the decimal the double reads as: the doubles here are
 // the nearest to exact results) and written as text; a single stays a single.
-QString d3(double v) { return rt::str(rt::shownRounded(v, 3)); }
+QString d3(double v) { return rt::shownRoundedText(v, 3); }
 QString d3(float v) { return rt::str(rt::toSingle(rt::round(v, 3))); }
 
 // Single-precision arithmetic with the overflow a single raises: computed in double, which

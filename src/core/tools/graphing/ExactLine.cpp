@@ -23,8 +23,8 @@ LineLabels lineLabels(const ExactLine& line)
 {
     LineLabels labels = lineLabels(Line{rt::shownDouble(line.m), rt::shownDouble(line.b)});
     if (sgn(line.m) != 0)
-        labels.xInt = QStringLiteral("x-int = ") + rt::str(rt::shownRounded(mpq_class(-line.b / line.m), 3));
-    labels.yInt = rt::str(rt::shownRounded(line.b, 3)) + QStringLiteral(" = y-int");
+        labels.xInt = QStringLiteral("x-int = ") + rt::shownRoundedText(mpq_class(-line.b / line.m), 3);
+    labels.yInt = rt::shownRoundedText(line.b, 3) + QStringLiteral(" = y-int");
     return labels;
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr double kGraphPi = 3.141592653589;
 
 // As the decimal the double reads as: the points are the doubles nearest exact ones.
-QString round3(double v) { return rt::str(rt::shownRounded(v, 3)); }
+QString round3(double v) { return rt::shownRoundedText(v, 3); }
 
 } // namespace
 

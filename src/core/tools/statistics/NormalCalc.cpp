@@ -41,8 +41,8 @@ NormalResult normalBetween(double v1, double v2, double mean, double sd)
     const double percent = r.p * 100;
     r.text = QStringList{
         QString(),
-        QStringLiteral("     z(1) =  ") + rt::str(rt::shownRounded(z1, 3)),
-        QStringLiteral("     z(2) =  ") + rt::str(rt::shownRounded(z2, 3)),
+        QStringLiteral("     z(1) =  ") + rt::shownRoundedText(z1, 3),
+        QStringLiteral("     z(2) =  ") + rt::shownRoundedText(z2, 3),
         QStringLiteral("     P(x) =  ") + rt::str(rt::round(r.p, 8)),
         QStringLiteral("     P(x) =  ") + rt::str(rt::round(percent, 5)) + QStringLiteral(" %"),
         QStringLiteral("     NOT P(x) =  ") + rt::str(rt::round(100 - percent, 5)) + QStringLiteral(" %"),

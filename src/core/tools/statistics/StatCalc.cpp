@@ -122,7 +122,7 @@ OneVariable oneVariable(const QVector<double>& a)
         for (double v : a) sum = rt::add(sum, v);
         const double mean = rt::div(sum, n);
         const mpq_class exactMean = rt::exactQuotient(exactSum, n);
-        r.mean = QStringLiteral("Mean (average) = ") + rt::str(rt::shownRounded(exactMean, 5));
+        r.mean = QStringLiteral("Mean (average) = ") + rt::shownRoundedText(exactMean, 5);
         r.geometricMean = QStringLiteral("Geometric Mean = ") + geometricMeanText(a);
         double median = a[n / 2];
         if (n % 2 == 0) {

@@ -47,7 +47,7 @@ int countGiven(const QStringList& texts, int first, int count)
 }
 
 // The side as the decimal it reads as, so that a typed or exact 0.0015 is a half, rounded to even.
-QString sideText(double value, int places) { return rt::str(rt::shownRounded(value, places)); }
+QString sideText(double value, int places) { return rt::shownRoundedText(value, places); }
 
 QString angleText(float value) { return rt::str(rt::toSingle(rt::round(double(value), 2))); }
 

@@ -24,8 +24,8 @@ mpq_class exact(double x) { return rt::shortestDecimal(x); }
 // Magnitudes, components and products to 4 places, angles to 3, each as the decimal it reads as
 // (results below are the doubles nearest their exact values), so a half such as 0.00015 goes to
 // the even neighbour.
-QString len(double x) { return rt::str(rt::shownRounded(x, 4)); }
-QString ang(double x) { return rt::str(rt::shownRounded(x, 3)); }
+QString len(double x) { return rt::shownRoundedText(x, 4); }
+QString ang(double x) { return rt::shownRoundedText(x, 3); }
 
 QString xyLine(const QString& name, double x, double y)
 {

@@ -14,7 +14,7 @@ namespace {
 QString ratioTerm(double x) { return rt::str(x); }
 // Rounded to 6 places, halves to the even neighbour; an exact value as the value it is.
 QString d6(double x) { return rt::str(rt::round(x, 6)); }
-QString d6(const mpq_class& x) { return rt::str(rt::shownRounded(x, 6)); }
+QString d6(const mpq_class& x) { return rt::shownRoundedText(x, 6); }
 
 // "R1X + R2X" style joins: each term, its suffix, and the separator between them.
 QString joined(const std::vector<double>& terms, const QString& suffix, const QString& separator)
