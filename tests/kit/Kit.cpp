@@ -1,4 +1,5 @@
 #include "kit/Kit.h"
+#include "kit/Keyboard.h"
 #include "kit/ShownMessages.h"
 
 #include "platform/Colour.h"
@@ -154,58 +155,6 @@ QWidget* find(QWidget* window, const QString& name)
 
 namespace {
 
-struct KeyToken {
-    Qt::Key key;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-
-std::vector<KeyToken> tokens(const QString& keys)
-{
-    static const QList<QPair<QString, KeyToken>> named = {
-        {QStringLiteral("{TAB}"), {Qt::Key_Tab, QStringLiteral("\t")}},
-        {QStringLiteral("{ENTER}"), {Qt::Key_Return, QStringLiteral("\r")}},
-        {QStringLiteral("{BS}"), {Qt::Key_Backspace, QStringLiteral("\b")}},
-        {QStringLiteral("{END}"), {Qt::Key_End, {}}},
-        {QStringLiteral("{HOME}"), {Qt::Key_Home, {}}},
-        {QStringLiteral("{DEL}"), {Qt::Key_Delete, {}}},
-        {QStringLiteral("{KEYPAD.}"), {Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier}},
-        {QStringLiteral("{KEYPAD,}"), {Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier}},
-    };
-    std::vector<KeyToken> out;
-    for (qsizetype i = 0; i < keys.size();) {
-        bool matched = false;
-        for (const auto& [name, token] : named) {
-            if (keys.mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
-                out.push_back(token);
-                i += name.size();
-                matched = true;
-                break;
-            }
-        }
-        if (matched) continue;
-        const QChar c = keys.at(i++);
-        Qt::Key key = Qt::Key(c.toUpper().unicode());
-        if (c.isLetter()) key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
-        out.push_back({key, QString(c)});
-    }
-    return out;
-}
-
-void sendKey(const KeyToken& token)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target) {
-        ADD_FAILURE() << "no control has the focus";
-        return;
-    }
-    QKeyEvent press(QEvent::KeyPress, token.key, token.modifiers, token.text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, token.key, token.modifiers, token.text);
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
-    settle();
-}
-
 void focus(QWidget* control)
 {
     if (QWidget* top = control->window()) {
@@ -224,7 +173,7 @@ void type(QWidget* window, const QString& box, const QString& keys)
     QWidget* control = find(window, box);
     if (!control) return;
     focus(control);
-    for (const KeyToken& token : tokens(keys)) sendKey(token);
+    pressKeys(keys);
 }
 
 void paste(QWidget* window, const QString& box, const QString& text)
@@ -234,11 +183,7 @@ void paste(QWidget* window, const QString& box, const QString& text)
     if (!control) return;
     focus(control);
     QApplication::clipboard()->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QApplication::sendEvent(control, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    QApplication::sendEvent(control, &release);
-    settle();
+    pressKeys(QStringLiteral("{CTRL+V}"));
 }
 
 void retype(QWidget* window, const QString& box, const QString& keys)
@@ -249,10 +194,10 @@ void retype(QWidget* window, const QString& box, const QString& keys)
     focus(control);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();
-        sendKey({Qt::Key_Delete, {}});
+        pressKeys(QStringLiteral("{DEL}"));
         edit->end(false);
     }
-    for (const KeyToken& token : tokens(keys)) sendKey(token);
+    pressKeys(keys);
 }
 
 void click(QWidget* window, const QString& name)

@@ -178,9 +178,8 @@ T* find(QWidget* window, const QString& name)
 }
 
 // Focuses the box as a click would (when it did not have the focus, select-all runs and the
-// typed text replaces the old), then types each character as a real key press.
-// Tokens: "{TAB}", "{ENTER}", "{BS}", "{END}", "{HOME}", "{DEL}", and the keypad's decimal key as
-// a US keyboard types it "{KEYPAD.}" and as a German one does "{KEYPAD,}".
+// typed text replaces the old), then types the keys as a keyboard sends them, on the layout set
+// (kit/Keyboard.h: "{TAB}", "{CTRL+V}", "{SHIFT}" and the like).
 void type(QWidget* window, const QString& box, const QString& keys);
 // Focuses the box as a click would, puts the text on the clipboard and presses Ctrl+V: the
 // user's own paste, through the box's key pipeline where it has one.

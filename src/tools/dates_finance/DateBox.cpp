@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <functional>
@@ -24,11 +25,17 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
     // back) a half-typed date.
     lineEdit()->setValidator(nullptr);
     lineEdit()->installEventFilter(this);
-    // A date set from outside (the calendar, the arrows, the window) ends the typing.
+    // No text dropped on the box reaches it unread.
+    setAcceptDrops(false);
+    lineEdit()->setAcceptDrops(false);
+    // A date set from outside (the calendar, the arrows, the window) ends the typing; the box's
+    // own edits before it are no longer undone.
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (m_showingDate) return;
         m_typing = false;
         m_movedOn = false;
+        m_undo.clear();
+        m_redo.clear();
     });
 }
 
@@ -81,11 +88,44 @@ void DateBox::showDate(const QDate& shown)
     display(DateEntry(text, int(text.size()), int(text.size())));
 }
 
-void DateBox::beginTyping()
+void DateBox::rememberForUndo()
 {
-    if (m_typing) return;
+    m_undo.push_back(entry());
+    m_redo.clear();
     m_typing = true;
-    m_before = date();
+}
+
+void DateBox::showEdited(const DateEntry& edited)
+{
+    m_typing = true;
+    display(edited);
+    // A whole date given back is read as the year's last digit reads it; the text stays as it was.
+    const QString year = edited.text().section(u'/', 2);
+    if (year.size() != 4) return;
+    if (const std::optional<QDate> read = readDate(edited.text())) {
+        m_showingDate = true;
+        setDate(*read);
+        m_showingDate = false;
+        display(edited);
+    }
+}
+
+void DateBox::undo()
+{
+    if (m_undo.empty()) return;
+    m_redo.push_back(entry());
+    const DateEntry back = m_undo.back();
+    m_undo.pop_back();
+    showEdited(back);
+}
+
+void DateBox::redo()
+{
+    if (m_redo.empty()) return;
+    m_undo.push_back(entry());
+    const DateEntry again = m_redo.back();
+    m_redo.pop_back();
+    showEdited(again);
 }
 
 bool DateBox::finishTyping()
@@ -111,9 +151,10 @@ bool DateBox::finishForPicker()
 
 void DateBox::typeCharacter(QChar c)
 {
-    beginTyping();
     DateEntry edited = entry();
     const DateEntry::Typed typed = edited.type(c);
+    if (typed == DateEntry::Typed::Refused || edited.text() != lineEdit()->text()) rememberForUndo();
+    m_typing = true;
     if (typed == DateEntry::Typed::Refused) {
         refuse();
         return;
@@ -127,9 +168,13 @@ void DateBox::typeCharacter(QChar c)
 
 void DateBox::erase(bool backward)
 {
-    beginTyping();
     DateEntry edited = entry();
     edited.erase(backward);
+    if (edited.text() == lineEdit()->text()) {
+        display(edited);
+        return;
+    }
+    rememberForUndo();
     display(edited);
 }
 
@@ -146,6 +191,7 @@ void DateBox::paste(const QString& text)
     if (text.isEmpty()) return;
     const QString pasted = entry().pasted(text);
     if (const std::optional<QDate> read = readDate(pasted)) {
+        rememberForUndo();
         m_typing = false;
         showDate(*read);
     } else {
@@ -155,8 +201,10 @@ void DateBox::paste(const QString& text)
 
 void DateBox::refuse()
 {
+    // The last date the box showed (and the window uses) comes back; the text refused can be
+    // brought back by undo.
     m_typing = false;
-    showDate(m_before);
+    showDate(date());
     display(DateEntry(date()));
     emit refused();
     tellRefused();
@@ -171,59 +219,70 @@ void DateBox::tellRefused()
         Qt::QueuedConnection);
 }
 
-void DateBox::keyPressEvent(QKeyEvent* event)
+bool DateBox::editByKey(QKeyEvent* event)
 {
-    // The text's own edits, each through the box.
     const std::pair<QKeySequence::StandardKey, std::function<void()>> edits[] = {
         {QKeySequence::Paste, [this] { paste(QGuiApplication::clipboard()->text()); }},
         {QKeySequence::Cut, [this] { cut(); }},
         {QKeySequence::Copy, [this] { lineEdit()->copy(); }},
         {QKeySequence::SelectAll, [this] { selectWholeText(); }},
+        {QKeySequence::Undo, [this] { undo(); }},
+        {QKeySequence::Redo, [this] { redo(); }},
     };
     for (const auto& [key, edit] : edits) {
         if (!event->matches(key)) continue;
-        event->accept();
         edit();
-        return;
+        return true;
     }
+    return false;
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (editByKey(event)) return;
+    // A character is the one the layout makes, with Shift or AltGr (sent as Ctrl+Alt by some
+    // systems) as it needed; Ctrl, Alt or Meta alone make a command, not a character.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool altGr = modifiers.testFlags(Qt::ControlModifier | Qt::AltModifier);
+    const bool command = (modifiers & Qt::MetaModifier) || (!altGr && (modifiers & (Qt::ControlModifier | Qt::AltModifier)));
     const QString text = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (text.size() == 1 && text.at(0).isPrint() && !command) {
-        event->accept();
         typeCharacter(rt::asciiNumberChar(text.at(0)));
         return;
     }
-    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    const bool plain = !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (!plain) break;
-        event->accept();
-        erase(event->key() == Qt::Key_Backspace);
+        if (plain) erase(event->key() == Qt::Key_Backspace);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (!plain) break;
-        // The cursor moves over the text; the typing goes on.
-        moveOnText(event);
-        event->accept();
+        // The cursor moves over the text (Shift selecting); the typing goes on.
+        if (plain) moveOnText(event);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         finishTyping();
         QDateEdit::keyPressEvent(event);
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_F4:
+        // The keys that step a part or open the calendar go to the picker, from the date shown.
+        if (finishForPicker()) QDateEdit::keyPressEvent(event);
+        return;
     default:
-        break;
-    }
-    // The arrows that step a part, the calendar's keys and the like go to the picker.
-    if (!finishForPicker()) {
-        event->accept();
+        // A modifier pressed alone and every key the box has no use for change nothing here;
+        // the window may still take them (Escape, a menu's Alt).
+        event->ignore();
         return;
     }
-    QDateEdit::keyPressEvent(event);
 }
 
 void DateBox::inputMethodEvent(QInputMethodEvent* event)
@@ -233,8 +292,25 @@ void DateBox::inputMethodEvent(QInputMethodEvent* event)
     for (const QChar c : event->commitString()) typeCharacter(rt::asciiNumberChar(c));
 }
 
+namespace {
+
+// The focus went to the box's own menu or another program for a while and comes back to go on
+// with the same typing and selection.
+bool focusAwayForAWhile(const QFocusEvent* event)
+{
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
 void DateBox::focusInEvent(QFocusEvent* event)
 {
+    if (focusAwayForAWhile(event)) {
+        const DateEntry kept = entry();
+        QDateEdit::focusInEvent(event);
+        display(kept);
+        return;
+    }
     QDateEdit::focusInEvent(event);
     // The whole date is selected: a digit typed now starts a new date at the month, and a click
     // selects the part clicked instead.
@@ -243,6 +319,12 @@ void DateBox::focusInEvent(QFocusEvent* event)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
+    if (focusAwayForAWhile(event)) {
+        const DateEntry kept = entry();
+        QDateEdit::focusOutEvent(event);
+        display(kept);
+        return;
+    }
     finishTyping();
     QDateEdit::focusOutEvent(event);
 }
@@ -274,8 +356,7 @@ void DateBox::wheelEvent(QWheelEvent* event)
 
 void DateBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The text's own edits, each through the box as its keys go; there is no undo of a date the
-    // box has read.
+    // The text's own edits, each through the box as its keys go, on the part selected.
     event->accept();
     const bool selected = lineEdit()->hasSelectedText();
     QPointer<QMenu> menu = new QMenu(this);
@@ -284,6 +365,9 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event)
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, edit);
     };
+    add(QStringLiteral("&Undo"), QKeySequence::Undo, !m_undo.empty(), [this] { undo(); });
+    add(QStringLiteral("&Redo"), QKeySequence::Redo, !m_redo.empty(), [this] { redo(); });
+    menu->addSeparator();
     add(QStringLiteral("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
     add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [this] { lineEdit()->copy(); });
     add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
@@ -323,8 +407,27 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::MiddleButton) {
+            // The middle button pastes the text selected elsewhere, read as every paste is.
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (event->type() == QEvent::MouseButtonRelease && clipboard->supportsSelection())
+                paste(clipboard->text(QClipboard::Selection));
+            return true;
+        }
+        // The right button opens the box's menu on the selection as it is.
+        if (button == Qt::RightButton) return true;
         mouseOnText(event);
+        return true;
+    }
+    case QEvent::InputMethod:
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    case QEvent::Drop:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        event->ignore();
         return true;
     case QEvent::KeyPress:
         // A key sent to the text itself is typed as one sent to the box.

@@ -1,17 +1,22 @@
 #pragma once
 // A date picker whose text is month/day/year, edited as the student types it: a digit replaces
 // the selected part (the month when the whole date is selected, as when the box is entered) or
-// goes in at the cursor, the box moves on to the next part once one is full or "/" is typed, a
-// click selects the part clicked, Backspace and Delete take digits away and leave the "/", and
-// a paste is read whole, as every date typed into the dates tools is read. What the box reads is
-// always the text it shows: when the year's fourth digit is typed and when the typing ends (Tab,
-// Enter, leaving the box, a button). A key that can make no date, or a text that is no date in
-// the box's range, is refused with the form and range the box takes; a refused key puts back the
-// date the typing began from, a refused paste leaves the box as it was.
+// goes in at the cursor (starting its part anew where the part has no room), the box moves on to
+// the next part once one is full or "/" is typed, a click selects the part clicked, Backspace and
+// Delete take digits away and leave the "/", and a paste is read whole, as every date typed into
+// the dates tools is read. Every key reaches the text through the box: the standard edit keys
+// (cut, copy, paste, select all, undo, redo) work on the selection, a character is the one the
+// keyboard layout makes whatever modifiers it took, and a key the box has no use for (a modifier
+// alone among them) changes nothing. What the box reads is always the text it shows: when the
+// year's fourth digit is typed and when the typing ends (Tab, Enter, leaving the box, a button).
+// A key that can make no date, or a text that is no date in the box's range, is refused with the
+// form and range the box takes; a refused key puts back the last date the box showed, a refused
+// paste leaves the box as it was.
 #include "tools/dates_finance/DateEntry.h"
 
 #include <QDateEdit>
 #include <optional>
+#include <vector>
 
 class DateBox : public QDateEdit {
     Q_OBJECT
@@ -47,6 +52,12 @@ private:
     void erase(bool backward);
     void cut();
     void paste(const QString& text);
+    // Steps back (or forward again) through the texts the box's own edits made.
+    void undo();
+    void redo();
+    // The standard edit a key sequence is on this platform (Ctrl+V, Shift+Insert, ...); false
+    // when it is none.
+    bool editByKey(QKeyEvent* event);
     // A key or mouse event the text handles itself (moving the cursor, selecting with the mouse),
     // its text unchanged: the typing goes on from the new cursor.
     void moveOnText(QEvent* event);
@@ -54,7 +65,10 @@ private:
     // The date a text holds within the box's range, read as every date box reads it.
     std::optional<QDate> readDate(const QString& text) const;
     void showDate(const QDate& date);
-    void beginTyping();
+    // Remembers the text before an edit changes it, for undo.
+    void rememberForUndo();
+    // Shows a text an undo or redo gives back, reading it when it is a whole date.
+    void showEdited(const dates::DateEntry& edited);
     void refuse();
     void tellRefused();
     // Ends the typing and puts the picker's own current part where the cursor is, for the keys and
@@ -66,5 +80,7 @@ private:
     bool m_showingDate = false;
     // The last digit filled its part and the box moved on by itself.
     bool m_movedOn = false;
-    QDate m_before;
+    // The texts before each of the box's own edits, and those undone since.
+    std::vector<dates::DateEntry> m_undo;
+    std::vector<dates::DateEntry> m_redo;
 };

@@ -2,12 +2,15 @@
 // report, the error message, what clears the list, and the stored choices.
 #include "kit/BoxEntry.h"
 #include "kit/Checks.h"
+#include "kit/Keyboard.h"
 #include "kit/Kit.h"
 #include "ToolFixture.h"
 
 #include "platform/Settings.h"
 #include "tools/dates_finance/DateText.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -204,7 +207,7 @@ TEST_F(CycleWindow, ChoicesAreStored)
 }
 
 // The date box's own menu edits through the box as its keys do: Paste reads the clipboard's text
-// whole or says why not, and there is no undo of a date the box has read.
+// whole or says why not.
 TEST_F(CycleWindow, TheDateBoxMenuPastesAsTheKeysDo)
 {
     const auto chooseFromMenu = [&](const QString& item) {
@@ -228,7 +231,8 @@ TEST_F(CycleWindow, TheDateBoxMenuPastesAsTheKeysDo)
         dialogs().clear();
         kit::type(w, "DTPStart", "");
         QApplication::clipboard()->setText(QString::fromLatin1(clip));
-        EXPECT_EQ(chooseFromMenu("&Paste"), QStringList({"Cu&t", "&Copy", "&Paste", "Delete", "", "Select All"}));
+        EXPECT_EQ(chooseFromMenu("&Paste"),
+                  QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "Delete", "", "Select All"}));
         if (read.isValid()) {
             EXPECT_TRUE(dialogs().messages.empty());
             EXPECT_EQ(dateBox()->date(), read);
@@ -306,13 +310,18 @@ TEST_P(CycleTypedDates, ADateTypedInTheBoxsOrderIsThatDate)
 }
 
 // A text that is no month/day/year date is refused, at the key that makes it none, with the form
-// and range the box takes (the user stops typing there); the date goes back to what it was and no
-// list stays as if it belonged to the typed date.
+// and range the box takes (the user stops typing there); the box goes back to the last date it
+// showed (the one it read when a whole year was typed) and no list stays as if it belonged to the
+// typed date.
 TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
 {
-    const char* const rows[] = {"13/01/2025", "2025-03-05", "2025/12/24", "24.12.2025", "00/12/2025", "02/30/2025",
-                                "12/24/2025/1", "12/24/1899", "12/24/25x", "1//2025"};
-    for (const char* keys : rows) {
+    const std::pair<const char*, QDate> rows[] = {
+        {"13/01/2025", {2024, 3, 15}}, {"2025-03-05", {2024, 3, 15}}, {"2025/12/24", {2024, 3, 15}},
+        {"24.12.2025", {2024, 3, 15}}, {"00/12/2025", {2024, 3, 15}}, {"02/30/2025", {2024, 3, 15}},
+        {"12/24/2025/1", {2025, 12, 24}}, {"12/24/1899", {2024, 3, 15}}, {"12/24/25x", {2024, 3, 15}},
+        {"1//2025", {2024, 3, 15}},
+    };
+    for (const auto& [keys, kept] : rows) {
         SCOPED_TRACE(keys);
         setDate({2024, 3, 15});
         kit::click(w, "cmdCalc");
@@ -323,10 +332,10 @@ TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
             if (!dialogs().messages.empty()) break;
         }
         kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
-        EXPECT_EQ(dateBox()->date(), QDate(2024, 3, 15));
+        EXPECT_EQ(dateBox()->date(), kept);
         EXPECT_EQ(kit::text(w, "txtOut"), "");
         kit::click(w, "cmdCalc");
-        EXPECT_EQ(firstLine(), "01)    03/15/2024  -  03/15/2024");
+        EXPECT_EQ(firstLine(), "01)    " + dates::shortText(kept) + "  -  " + dates::shortText(kept));
         EXPECT_EQ(dialogs().messages.size(), 1u);
     }
     // Counting back, the message names the box as it is captioned then.
@@ -338,13 +347,14 @@ TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
 
 // Backspace takes the digit before the cursor (passing over a "/", which stays) and the typing
 // goes on from the date shown: what the box shows when the typing ends is what it reads, or it
-// says why not and puts back the date the typing began from. Tab leaves the box.
+// says why not and puts back the last date it showed. Tab leaves the box.
 TEST_P(CycleTypedDates, BackspaceEditsTheDateShown)
 {
     struct Row {
         const char* keys;
         const char* shown;
         QDate read;  // none: refused
+        QDate kept = {2024, 3, 15};  // when refused
     };
     const Row rows[] = {
         {"12/24/2025{BS}{BS}31", "12/24/2031", {2031, 12, 24}},
@@ -356,9 +366,10 @@ TEST_P(CycleTypedDates, BackspaceEditsTheDateShown)
         {"12/24/2025{BS}{BS}{BS}{BS}29", "12/24/29", {2029, 12, 24}},
         // Three digits are the year 231, before the first date the box takes.
         {"12/24/20{BS}31", "12/24/231", {}},
-        {"12/24/2025{BS}{BS}{BS}{BS}{BS}{BS}", "12//", {}},
+        // The whole date typed was read and shown: a refusal puts it back.
+        {"12/24/2025{BS}{BS}{BS}{BS}{BS}{BS}", "12//", {}, {2025, 12, 24}},
     };
-    for (const auto& [keys, shown, read] : rows) {
+    for (const auto& [keys, shown, read, kept] : rows) {
         SCOPED_TRACE(keys);
         startFrom({2024, 3, 15});
         kit::type(w, "DTPStart", QString::fromLatin1(keys));
@@ -366,7 +377,7 @@ TEST_P(CycleTypedDates, BackspaceEditsTheDateShown)
         EXPECT_TRUE(dialogs().messages.empty());
         kit::type(w, "DTPStart", "{TAB}");
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtDays");
-        expectRead(read, {2024, 3, 15});
+        expectRead(read, kept);
     }
 }
 
@@ -390,6 +401,8 @@ TEST_P(CycleTypedDates, DigitsTypedIntoAClickedPartReplaceIt)
         {"", 1, "02/3", "02/3/2026", {2026, 2, 3}},
         {"12/24/20", 3, "31", "12/31/20", {2020, 12, 31}},
         {"02/14/2026", 3, "30", "02/30/2026", {}},
+        // A digit where the part has no room starts it anew.
+        {"", 9, "{LEFT}{LEFT}{LEFT}{LEFT}1999", "12/14/1999", {1999, 12, 14}},
     };
     for (const auto& [before, clicked, keys, shown, read] : rows) {
         SCOPED_TRACE(std::string(before) + " click " + std::to_string(clicked) + " " + keys);
@@ -400,7 +413,8 @@ TEST_P(CycleTypedDates, DigitsTypedIntoAClickedPartReplaceIt)
         EXPECT_EQ(dateBox()->text(), shown);
         EXPECT_TRUE(dialogs().messages.empty());
         kit::type(w, "DTPStart", "{TAB}");
-        expectRead(read, {2026, 12, 14});
+        // 02/14/2026 typed whole was read and shown before the click.
+        expectRead(read, *before ? QDate(2026, 2, 14) : QDate(2026, 12, 14));
     }
 }
 
@@ -476,6 +490,160 @@ TEST_P(CycleTypedDates, APasteReadsAsTheDateDifferenceToolReads)
             kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
             EXPECT_EQ(dateBox()->date(), QDate(2024, 3, 15));
         }
+    }
+}
+
+// Keys as a keyboard sends them: a modifier's own press and release around the key it modifies, and
+// "/" (or a digit) with the Shift the student's layout needs. A modifier alone changes nothing,
+// the standard edit keys work on the part selected, a digit where its part has no room starts it
+// anew, and what the box shows when the typing ends (Tab here) is what it reads.
+TEST_P(CycleTypedDates, TheBoxTakesKeysAsAKeyboardSendsThem)
+{
+    struct Row {
+        kit::Layout layout;
+        int clicked;  // the character clicked first (-1: none; the whole date is selected)
+        const char* keys;
+        const char* shown;  // before Tab
+        QDate read;         // none: refused at Tab
+        const char* clipboard = "clip";  // afterwards ("clip" is what it held before)
+    };
+    using L = kit::Layout;
+    const Row rows[] = {
+        // The standard edit keys, Ctrl or Shift pressed first.
+        {L::US, 3, "{CTRL+A}{CTRL+V}", "05/06/2026", {2026, 5, 6}},
+        {L::US, 3, "{CTRL+A}{SHIFT+INS}", "05/06/2026", {2026, 5, 6}},
+        {L::US, 3, "{CTRL+X}", "12//2026", {}, "14"},
+        {L::US, 3, "{SHIFT+DEL}", "12//2026", {}, "14"},
+        {L::US, 3, "{CTRL+C}", "12/14/2026", {2026, 12, 14}, "14"},
+        {L::US, 8, "{CTRL+INS}", "12/14/2026", {2026, 12, 14}, "2026"},
+        {L::US, 3, "{CTRL+X}25", "12/25/2026", {2026, 12, 25}, "14"},
+        // Undo and redo step through the box's own edits; a whole date given back is read.
+        {L::US, 3, "25{CTRL+Z}", "12/2/2026", {2026, 12, 2}},
+        {L::US, 3, "25{CTRL+Z}{CTRL+Z}", "12/14/2026", {2026, 12, 14}},
+        {L::US, 3, "25{CTRL+Z}{CTRL+Z}{CTRL+SHIFT+Z}", "12/2/2026", {2026, 12, 2}},
+        {L::US, 3, "{BS}{BS}{CTRL+Z}", "12//2026", {}},
+        {L::US, -1, "{CTRL+V}{CTRL+Z}", "12/14/2026", {2026, 12, 14}},
+        // A modifier alone keeps the selection and the text typed so far.
+        {L::US, 3, "{SHIFT}{CTRL}{ALTGR}{CAPSLOCK}{CAPSLOCK}25", "12/25/2026", {2026, 12, 25}},
+        {L::US, 3, "{BS}{BS}{SHIFT}", "1//2026", {}},
+        {L::US, 3, "{BS}{BS}{SHIFT}2/24", "12/24/2026", {2026, 12, 24}},
+        {L::US, -1, "{HOME}{RIGHT}{RIGHT}{RIGHT}{SHIFT+RIGHT}{SHIFT+RIGHT}{DEL}", "12//2026", {}},
+        {L::US, -1, "{HOME}{RIGHT}{RIGHT}{RIGHT}{SHIFT+RIGHT}{SHIFT+RIGHT}{DEL}5", "12/5/2026", {2026, 12, 5}},
+        // A digit where its part has no room starts it anew.
+        {L::US, -1, "{HOME}03", "03/14/2026", {2026, 3, 14}},
+        {L::US, -1, "{END}{LEFT}{LEFT}{LEFT}{LEFT}{LEFT}9", "12/9/2026", {2026, 12, 9}},
+        {L::US, 8, "20301999", "12/14/1999", {1999, 12, 14}},
+        // Keys the box has no use for change nothing.
+        {L::US, 8, "{CTRL+K}", "12/14/2026", {2026, 12, 14}},
+        {L::US, 0, "{CTRL+U}", "12/14/2026", {2026, 12, 14}},
+        {L::US, 3, "{CTRL+K}{CTRL+Z}", "12/14/2026", {2026, 12, 14}},
+        // "/" with Shift (German, French), the digits with Shift (French).
+        {L::German, 0, "12/24/2031", "12/24/2031", {2031, 12, 24}},
+        {L::German, 0, "7/4/2030", "07/04/2030", {2030, 7, 4}},
+        {L::French, 0, "12/24/2031", "12/24/2031", {2031, 12, 24}},
+        {L::French, 3, "5/1999", "12/05/1999", {1999, 12, 5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.keys) + " layout " + std::to_string(int(row.layout)) + " click " +
+                     std::to_string(row.clicked));
+        const kit::KeyboardLayout layout(row.layout);
+        startFrom({2026, 12, 14});
+        kit::type(w, "DTPStart", "");
+        if (row.clicked >= 0) kit::clickText(w, "DTPStart", row.clicked);
+        QApplication::clipboard()->setText(QStringLiteral("05/06/2026"));
+        const QString before = QApplication::clipboard()->text();
+        kit::type(w, "DTPStart", QString::fromLatin1(row.keys));
+        EXPECT_EQ(dateBox()->text().toStdString(), row.shown);
+        EXPECT_TRUE(dialogs().messages.empty());
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  std::string(row.clipboard) == "clip" ? before : QString::fromLatin1(row.clipboard));
+        kit::type(w, "DTPStart", "{TAB}");
+        expectRead(row.read, {2026, 12, 14});
+    }
+}
+
+// A refused key puts back the last date the box showed and the window uses it; a button pressed
+// with the focus still in the box (by a screen reader, or its Alt key) uses the date shown.
+TEST_P(CycleTypedDates, ARefusedKeyKeepsTheLastDateShown)
+{
+    const auto pressScreen = [&] {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(kit::find(w, "cmdCalc"));
+        ASSERT_TRUE(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The button shows itself pressed for a moment, then clicks.
+        auto* pressed = kit::find<QAbstractButton>(w, "cmdCalc");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed->isDown(); }, 2000));
+        kit::settle();
+    };
+    startFrom({2026, 12, 14});
+    kit::type(w, "DTPStart", "");
+    kit::clickText(w, "DTPStart", 8);
+    kit::type(w, "DTPStart", "2030");
+    EXPECT_EQ(dateBox()->date(), QDate(2030, 12, 14));
+    EXPECT_EQ(kit::text(w, "txtOut"), "");
+    kit::type(w, "DTPStart", "/");
+    kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
+    EXPECT_EQ(dateBox()->text(), "12/14/2030");
+    pressScreen();
+    EXPECT_EQ(firstLine(), "01)    12/14/2030  -  12/14/2030");
+    EXPECT_EQ(QApplication::focusWidget(), dateBox());
+
+    // Typing on with the focus in the box: the button reads the text shown.
+    dialogs().clear();
+    kit::clickText(w, "DTPStart", 3);
+    kit::type(w, "DTPStart", "25{CTRL+K}");
+    pressScreen();
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(dateBox()->text(), "12/25/2030");
+    EXPECT_EQ(firstLine(), "01)    12/25/2030  -  12/25/2030");
+}
+
+// The box's menu acts on the part selected, as its keys do, and opening it leaves the typing as
+// it was.
+TEST_P(CycleTypedDates, TheMenuActsOnThePartSelected)
+{
+    // Chooses a menu item as a click on it does: the menu closes, then the item acts.
+    const auto chooseFromMenu = [&](const QString& item) {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions()) {
+                if (!action->text().startsWith(item)) continue;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                return;
+            }
+            ADD_FAILURE() << "no menu item " << item.toStdString();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), dateBox()->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(dateBox()->findChild<QLineEdit*>(), &event);
+        kit::settle();
+    };
+    struct Row {
+        const char* keys;  // typed after the day is clicked
+        const char* item;
+        const char* shown;
+        const char* clipboard;
+    };
+    const Row rows[] = {
+        {"", "&Copy", "12/14/2026", "14"},
+        {"", "Cu&t", "12//2026", "14"},
+        {"", "Delete", "12//2026", "clip"},
+        {"", "&Paste", "12/25/2026", "25"},
+        {"3", "&Undo", "12/14/2026", "clip"},
+        {"{SHIFT+LEFT}", "&Copy", "12/14/2026", "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.item) + " after " + row.keys);
+        startFrom({2026, 12, 14});
+        kit::type(w, "DTPStart", "");
+        kit::clickText(w, "DTPStart", 3);
+        kit::type(w, "DTPStart", QString::fromLatin1(row.keys));
+        QApplication::clipboard()->setText(std::string(row.item) == "&Paste" ? QStringLiteral("25") : QStringLiteral("clip"));
+        chooseFromMenu(QString::fromLatin1(row.item));
+        EXPECT_EQ(dateBox()->text().toStdString(), row.shown);
+        EXPECT_EQ(QApplication::clipboard()->text(), row.clipboard);
+        EXPECT_TRUE(dialogs().messages.empty());
     }
 }
 

@@ -32,10 +32,12 @@ int DateEntry::partEnd(int part) const { return part == 2 ? int(m_text.size()) :
 
 QString DateEntry::part(int part) const { return m_text.mid(partStart(part), partEnd(part) - partStart(part)); }
 
+int DateEntry::maxDigits(int part) { return part == 2 ? 4 : 2; }
+
 bool DateEntry::partFull(int part) const
 {
     const QString digits = this->part(part);
-    if (part == 2) return digits.size() == 4;
+    if (part == 2) return digits.size() == maxDigits(2);
     // A month of 2 to 9 and a day of 4 to 9 take no second digit.
     const QChar highestFirst = part == 0 ? u'1' : u'3';
     return digits.size() == 2 || (digits.size() == 1 && digits[0] > highestFirst);
@@ -84,6 +86,12 @@ DateEntry::Typed DateEntry::type(QChar c)
     if (digit) {
         next.m_text.insert(next.m_cursor, c);
         next.m_anchor = ++next.m_cursor;
+        if (next.part(part).size() > maxDigits(part)) {
+            // No room for the digit (the cursor at a full part's start, say): it starts the part anew.
+            const int start = next.partStart(part);
+            next.m_text.replace(start, next.partEnd(part) - start, c);
+            next.m_anchor = next.m_cursor = start + 1;
+        }
     }
     if (!typedPartCanGoOn(part, next.part(part), !digit)) return Typed::Refused;
 

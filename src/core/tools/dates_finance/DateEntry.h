@@ -42,10 +42,11 @@ public:
         YearFull,  // the digit completed a four-digit year: the date can be read
     };
     // A character typed: a digit 0-9 replaces the selection (the month when the whole text is
-    // selected) or goes in at the cursor, and once its part can take no more digits the next part
-    // is selected; "/" ends the part and selects the next (right after the box moved on by itself
-    // it is that move). Anything that leaves a part that no date can have (a month of 13, a day of
-    // 00, a fifth digit of the year, a "/" after the year or after an empty part) is refused.
+    // selected) or goes in at the cursor, where its part has no room for another digit it starts
+    // the part anew, and once its part can take no more digits the next part is selected; "/"
+    // ends the part and selects the next (right after the box moved on by itself it is that move).
+    // Anything that leaves a part that no date can have (a month of 13, a day of 00, a "/" after
+    // the year or after an empty part) is refused.
     Typed type(QChar c);
     // Backspace (backward) or Delete: the selected digits go, or the digit before (after) the
     // cursor, passing over a "/"; the "/" themselves stay.
@@ -58,6 +59,8 @@ private:
     int partStart(int part) const;
     int partEnd(int part) const;
     QString part(int part) const;
+    // The most digits a part holds: 2 for the month and day, 4 for the year.
+    static int maxDigits(int part);
     // Whether the part's digits leave room for no further digit (a month of 2 to 9 cannot become
     // 20 to 99, a day of 4 to 9 cannot become 40 to 99).
     bool partFull(int part) const;
