@@ -127,7 +127,7 @@ QStringList writtenTexts(const QWidget& window)
         else if (const auto* list = qobject_cast<const QListWidget*>(widget))
             for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     }
-    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression accessKey(QStringLiteral("&(\\S)"));
     static const QRegularExpression letterALine(QStringLiteral("^(\\w\\s+)+\\w$"));
     QStringList written;
     for (QString text : std::as_const(texts)) {

@@ -205,7 +205,7 @@ void ToolTexts::addFile(const QString& path)
     m_files << path;
     static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
     for (const QString& literal : stringLiterals(contentOf(path))) {
-        static const QRegularExpression accessKey(QStringLiteral("&(?=\\w)"));
+        static const QRegularExpression accessKey(QStringLiteral("&(?=\\S)"));
         m_literals << QString(literal).replace(placeholder, QStringLiteral("...")).remove(accessKey).simplified();
         for (const QString& part : literal.split(placeholder)) {
             const QString fragment = part.simplified();
