@@ -64,6 +64,19 @@ QStringList quotedMessages(const QByteArray& html)
     return quotes;
 }
 
+QStringList quotedWindowTexts(const QByteArray& html)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    QString page = QString::fromLatin1(html);
+    static const QRegularExpression messages(QStringLiteral("<h2>Messages</h2>.*?(?=<h2>|$)"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    page.remove(messages);
+    QStringList quotes;
+    const QString text = QTextDocumentFragment::fromHtml(page).toPlainText();
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(text)) quotes << m.captured(1);
+    return quotes;
+}
+
 std::vector<QuotedMessage> quotedMessageItems(const QByteArray& html)
 {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));

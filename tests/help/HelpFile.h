@@ -35,6 +35,10 @@ QString section(const QByteArray& html, const QString& heading);
 
 // The texts in double quotes of a page's "Messages" sections.
 QStringList quotedMessages(const QByteArray& html);
+// The texts in double quotes of a page outside its "Messages" sections: what the page quotes a
+// window as writing (a caption, a line of the answer, a title). A phrase that is no window's text
+// is not set in double quotes.
+QStringList quotedWindowTexts(const QByteArray& html);
 
 // A text in double quotes of a "Messages" section, with the list item that holds it. A guard is an
 // item marked class="guard": a message the program keeps as a safeguard though no ordinary input

@@ -51,6 +51,19 @@ TEST(ToolTexts, ComposesAMessageFromTheToolsTextsAndNumbersOnly)
     EXPECT_FALSE(dates.files().isEmpty());
 }
 
+TEST(ToolTexts, WritesOnlyTheTextsOfItsOwnWindows)
+{
+    const ToolTexts trig = ToolTexts::ofModule(*findModule(2));
+    EXPECT_TRUE(trig.writes(QStringLiteral("Enter 1 Leg & 1 Angle")));
+    EXPECT_FALSE(trig.writes(QStringLiteral("Enter 1 Leg 1 Angle")));
+    const ToolTexts guess = ToolTexts::ofModule(*findModule(38));
+    for (const char* text : {"L", "***", "Try # 2", "Correct !"}) EXPECT_TRUE(guess.writes(QLatin1String(text))) << text;
+    EXPECT_FALSE(guess.writes(QStringLiteral("Too low")));
+    EXPECT_TRUE(ToolTexts::ofModule(*findModule(8)).writes(QStringLiteral("Factors to: ...")));
+    EXPECT_EQ(quotedWindowTexts("<p>It reads \"Given\".</p><h2>Messages</h2><ul><li>\"Overflow\"</li></ul><h2>Formulas</h2><p>\"x\"</p>"),
+              (QStringList{"Given", "x"}));
+}
+
 class HelpMessages : public HelpFile {};
 
 TEST_F(HelpMessages, EveryQuotedMessageIsOneItsToolCanShow)
@@ -61,6 +74,23 @@ TEST_F(HelpMessages, EveryQuotedMessageIsOneItsToolCanShow)
         ASSERT_FALSE(texts.files().isEmpty());
         for (const QString& message : quotedMessages(chm.read(pageOf(row.number)).value_or(QByteArray())))
             EXPECT_TRUE(texts.canShow(message)) << "module " << row.number << " cannot show \"" << message.toStdString() << '"';
+    }
+}
+
+// What a page quotes a window as writing outside its messages (a caption, a line of the answer, a
+// title) is a text of that tool's windows, word for word: "Enter 1 Leg & 1 Angle", not "Enter 1 Leg
+// 1 Angle". Quotes without a letter ("." or ",") name no text.
+TEST_F(HelpMessages, EveryQuotedWindowTextIsOneItsToolWrites)
+{
+    for (const ModuleRow& row : ModuleTable()) {
+        SCOPED_TRACE(row.number);
+        const ToolTexts texts = ToolTexts::ofModule(row);
+        // The page's table of facts quotes the tip of the tool's toolbar button, from the catalogue.
+        const QString buttonTip = shownTooltip(row.tooltip).simplified();
+        for (const QString& quote : quotedWindowTexts(chm.read(pageOf(row.number)).value_or(QByteArray()))) {
+            if (std::none_of(quote.cbegin(), quote.cend(), [](QChar c) { return c.isLetter(); }) || quote == buttonTip) continue;
+            EXPECT_TRUE(texts.writes(quote)) << "module " << row.number << "'s windows write no \"" << quote.toStdString() << '"';
+        }
     }
 }
 
@@ -97,7 +127,7 @@ QStringList writtenTexts(const QWidget& window)
         else if (const auto* list = qobject_cast<const QListWidget*>(widget))
             for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     }
-    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression accessKey(QStringLiteral("&(\\S)"));
     static const QRegularExpression letterALine(QStringLiteral("^(\\w\\s+)+\\w$"));
     QStringList written;
     for (QString text : std::as_const(texts)) {

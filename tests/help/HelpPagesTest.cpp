@@ -174,7 +174,7 @@ QString readable(QString text)
 {
     static const QRegularExpression reference(QStringLiteral("&#?\\w+;"));
     if (Qt::mightBeRichText(text) || text.contains(reference)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    static const QRegularExpression accessKey(QStringLiteral("&(\\S)"));
     static const QRegularExpression endSign(QStringLiteral("\\s*[:=+]$"));
     text = text.replace(accessKey, QStringLiteral("\\1")).simplified();
     for (qsizetype size = -1; size != text.size();) {

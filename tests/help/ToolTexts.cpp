@@ -204,11 +204,14 @@ void ToolTexts::addFile(const QString& path)
     if (m_files.contains(path)) return;
     m_files << path;
     static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
-    for (const QString& literal : stringLiterals(contentOf(path)))
+    for (const QString& literal : stringLiterals(contentOf(path))) {
+        static const QRegularExpression accessKey(QStringLiteral("&(?=\\S)"));
+        m_literals << QString(literal).replace(placeholder, QStringLiteral("...")).remove(accessKey).simplified();
         for (const QString& part : literal.split(placeholder)) {
             const QString fragment = part.simplified();
             if (!fragment.isEmpty()) m_fragments << fragment;
         }
+    }
 }
 
 ToolTexts ToolTexts::ofModule(const ModuleRow& row)
@@ -219,11 +222,12 @@ ToolTexts ToolTexts::ofModule(const ModuleRow& row)
     const QStringList own = closureOf(seeds);
     for (const QString& path : own) texts.addFile(path);
     for (const char* shared : {"shell/ModuleWindow.h", "shell/ModuleWindow.cpp", "shell/Module1.cpp", "shell/NumericBox.cpp",
-                               "shell/KeyFilteredBox.cpp", "shell/HandOff.cpp", "shell/BoxReading.cpp",
+                               "shell/KeyFilteredBox.cpp", "shell/HandOff.cpp", "shell/BoxReading.cpp", "shell/frmMoreInfo.cpp",
                                "core/platform/NumberText.cpp", "core/platform/NumberRoutines.cpp"})
         texts.addFile(kSource + '/' + QLatin1String(shared));
     if (reportsRuntimeErrors(own)) texts.addFile(kSource + QStringLiteral("/core/platform/RuntimeError.cpp"));
     texts.m_fragments.removeDuplicates();
+    texts.m_literals.removeDuplicates();
     return texts;
 }
 
@@ -260,6 +264,35 @@ bool ToolTexts::canShow(const QString& quoted) const
             if (hasLetters && fragment.size() < 3) continue;
             if (message.mid(i, fragment.size()) == fragment) reached[size_t(i + fragment.size())] = true;
             if (head.size() >= 3 && fragment.startsWith(head)) reached[size_t(cut)] = true;
+        }
+    }
+    return reached.back();
+}
+
+bool ToolTexts::writes(const QString& quote) const
+{
+    const QString text = quote.simplified();
+    if (text.isEmpty()) return false;
+    // Found whole in one literal; "..." on the page stands for any text the tool fills in.
+    QStringList pieces;
+    for (const QString& piece : text.split(QStringLiteral("..."))) pieces << QRegularExpression::escape(piece.trimmed());
+    const QRegularExpression whole(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(pieces.join(QStringLiteral("\\s*.*?\\s*"))));
+    if (std::any_of(m_literals.cbegin(), m_literals.cend(), [&](const QString& literal) { return literal.contains(whole); }))
+        return true;
+    // Else made of whole texts of the tool, each standing as words of its own, with the numbers,
+    // blanks and punctuation the tool writes between them ("Try # " and a count: "Try # 2").
+    std::vector<bool> reached(size_t(text.size()) + 1, false);
+    reached[0] = true;
+    const auto wordAt = [&](qsizetype pos) { return pos < text.size() && text[pos].isLetterOrNumber(); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!reached[size_t(i)]) continue;
+        if (const qsizetype filler = fillerAt(text, i)) reached[size_t(i + filler)] = true;
+        if (i > 0 && text[i - 1].isLetterOrNumber() && text[i].isLetterOrNumber()) continue;
+        for (const QString& fragment : m_fragments) {
+            const qsizetype end = i + fragment.size();
+            if (text.mid(i, fragment.size()) != fragment) continue;
+            if (fragment.back().isLetterOrNumber() && wordAt(end)) continue;
+            reached[size_t(end)] = true;
         }
     }
     return reached.back();

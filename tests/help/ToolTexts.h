@@ -20,12 +20,16 @@ public:
     // between them ("99  Is not an existing module number..."); "..." on the page stands for any
     // text the tool fills in.
     bool canShow(const QString& message) const;
+    // True when a text a page quotes the window as writing is one of the tool's texts: found whole
+    // in one of its literals (a caption, a title, "  L" for "L"), or made of them as canShow allows.
+    bool writes(const QString& quote) const;
     const QStringList& files() const { return m_files; }
 
 private:
     void addFile(const QString& path);
     QStringList m_files;
     QStringList m_fragments;
+    QStringList m_literals; // each literal simplified, its %1 placeholders as "..."
 };
 
 // The string literals of C++ source text, adjacent literals joined, escapes decoded.

@@ -202,6 +202,26 @@ TEST_F(FractWindow, ABoxThatIsNotANumberIsRefusedByName)
     }
 }
 
+// Manual with only one of C and D divides neither pair; Calculate cannot lower a fraction with 1
+// on top. Both say so in the window's words.
+TEST_F(FractWindow, RefusesAHalfFilledUnknownAndLoweringAOneOnTop)
+{
+    kit::type(w, "txtN_0", "6/8");
+    kit::type(w, "txtN_2", "3");
+    manual(QString("2"));
+    kit::expectOnlyMessage(dialogs(), "Num and Denom must be blank", "Error");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "3");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "");
+    kit::retype(w, "txtN_0", "1");
+    kit::retype(w, "txtN_1", "4");
+    kit::retype(w, "txtN_3", "2");
+    kit::retype(w, "txtN_2", "");
+    dialogs().clear();
+    kit::click(w, "cmdCalc");
+    kit::expectOnlyMessage(dialogs(), "No equivalent fraction possible with 1 in the numerator", "Error");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "");
+}
+
 TEST_F(FractWindow, ManualWarnsAboutABadFactor)
 {
     kit::type(w, "txtN_0", "6/8");
