@@ -154,6 +154,8 @@ std::vector<Stroke> strokes(const QString& keys)
 void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QWidget* target = QApplication::focusWidget();
+    // A key released after its press closed the window with the focus goes nowhere.
+    if (!target && type == QEvent::KeyRelease) return;
     if (!target) {
         ADD_FAILURE() << "no control has the focus";
         return;
