@@ -83,7 +83,10 @@ QString shownText(const mpq_class& x)
     if (nearest == 0) return str(nearest);
     // Rounded to 15 significant digits, the decimal is one the nearest double writes back as itself.
     const mpq_class scale = powerOfTen(decimalExponent(x, nearest) - 14);
-    return str(shownDouble(roundToPlaces(x / scale, 0, Halves::ToEven) * scale));
+    const double rounded = nearestDouble(roundToPlaces(x / scale, 0, Halves::ToEven) * scale);
+    // At the top of the range the fifteen digits may lie beyond the largest double, which writes
+    // them all the same.
+    return str(std::isfinite(rounded) ? rounded : nearest);
 }
 
 double shownRoundedSqrt(const mpq_class& x, int places)

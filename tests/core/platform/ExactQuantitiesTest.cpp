@@ -3,6 +3,7 @@
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/NumberRoutines.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -153,6 +154,9 @@ TEST(ExactQuantities, ShownTextWritesFifteenDigitsOfTheExactValue)
     mpz_class huge;
     mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
     EXPECT_THROW(rt::shownText(mpq_class(huge)), rt::RuntimeError);
+    // The largest double's fifteen digits lie above it: it is written, not refused.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(rt::shownText(mpq_class(largest)), rt::str(largest));
 }
 
 TEST(ExactQuantities, ShownCurrencyRoundsCentsAwayFromZeroOnTheExactValue)

@@ -61,6 +61,8 @@ TEST(ExactHalves, NamedCasesRoundTheExactValue)
         // The speed of light is the whole number 299792458: over 37 m/s it is 8102498.864864864...,
         // whose double writes ...487 to fifteen digits.
         {lightTool(), "B", "Vs=37", "8.1025E+6 | 8102498.86486486"},
+        // The largest double: its fifteen digits lie above it and are written all the same.
+        {ohmsTool(), "B", "I=1.7976931348623157E308 R=1", "1.79769E+308 | 1.79769313486232E+308"},
         // A root is no half: the double is kept.
         {ohmsTool(), "D", "P=2 R=1", "1.41421 | 1.4142135623731"},
     };
