@@ -58,6 +58,37 @@ QString shownRoundedText(const mpq_class& x, int places, Halves halves) { return
 
 QString shownRoundedText(double x, int places) { return str(shownRounded(x, places)); }
 
+QString shownCurrency(const mpq_class& x)
+{
+    return format(shownRounded(x, 2, Halves::AwayFromZero), QStringLiteral("Currency"));
+}
+
+namespace {
+
+// The exponent e with 10^e <= |x| < 10^(e + 1), for x != 0 whose nearest double is not 0.
+long decimalExponent(const mpq_class& x, double nearest)
+{
+    const mpq_class size = abs(x);
+    long exponent = long(std::floor(std::log10(std::fabs(nearest))));
+    while (powerOfTen(exponent) > size) --exponent;
+    while (powerOfTen(exponent + 1) <= size) ++exponent;
+    return exponent;
+}
+
+} // namespace
+
+QString shownText(const mpq_class& x)
+{
+    const double nearest = shownDouble(x);
+    if (nearest == 0) return str(nearest);
+    // Rounded to 15 significant digits, the decimal is one the nearest double writes back as itself.
+    const mpq_class scale = powerOfTen(decimalExponent(x, nearest) - 14);
+    const double rounded = nearestDouble(roundToPlaces(x / scale, 0, Halves::ToEven) * scale);
+    // At the top of the range the fifteen digits may lie beyond the largest double, which writes
+    // them all the same.
+    return str(std::isfinite(rounded) ? rounded : nearest);
+}
+
 double shownRoundedSqrt(const mpq_class& x, int places)
 {
     if (sgn(x) < 0) raise(ErrInvalidCall);
@@ -82,9 +113,7 @@ QString shownFormatNum(const mpq_class& x, int16_t n)
     if (nearest == 0) return FormatNum(nearest, n);
     // The pattern writes one digit before the point and max(1, n) after it, halves away from 0:
     // x is rounded so first, as the decimal it is, and the pattern then has no half left to meet.
-    long exponent = long(std::floor(std::log10(std::fabs(nearest))));
-    while (powerOfTen(exponent) > size) --exponent;
-    while (powerOfTen(exponent + 1) <= size) ++exponent;
+    const long exponent = decimalExponent(x, nearest);
     const int decimals = std::max<int>(1, n);
     const mpq_class scale = powerOfTen(exponent);
     const double rounded = shownDouble(roundToPlaces(x / scale, decimals, Halves::AwayFromZero) * scale);

@@ -26,6 +26,14 @@ double shownRounded(double x, int places);
 QString shownRoundedText(const mpq_class& x, int places, Halves halves = Halves::ToEven);
 QString shownRoundedText(double x, int places);
 
+// x as an amount of money (the "Currency" format): cents rounded on x itself, halves away from 0.
+QString shownCurrency(const mpq_class& x);
+
+// x written as a window writes a number (rt::str, 15 significant digits), the digits decided on x
+// itself, halves to the even neighbour: 0.00040122793246371449... is 0.000401227932463714, where its
+// double writes ...715. Overflow beyond a double's range.
+QString shownText(const mpq_class& x);
+
 // √x rounded the same way, decided on x itself (√2.25E-10 to 5 places is 0.00002, a half that goes
 // to the even neighbour). x < 0 raises Invalid procedure call.
 double shownRoundedSqrt(const mpq_class& x, int places);

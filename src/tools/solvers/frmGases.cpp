@@ -122,13 +122,14 @@ std::optional<solver::Answer> frmGases::solve(QChar letter, int unknown, const s
     if (unknown != 0)
         throw solver::Refusal{QStringLiteral("Only used to calculate Pressure"), QStringLiteral("P Only"), unknown, 0};
     const std::optional<solver::Answer> pressure = gases::solve(letter, unknown, v, R, vdw);
-    m_ideal = gases::idealPressure(v, R);
+    // Written here, where an overflow is trapped as the answer's own.
+    m_ideal = gases::idealText(gases::idealPressure(v, R), Rtype);
     return pressure;
 }
 
 void frmGases::answered(QChar letter, int, const solver::Values&)
 {
-    if (letter == QLatin1Char('F')) lblIdeal->setText(gases::idealText(m_ideal, Rtype));
+    if (letter == QLatin1Char('F')) lblIdeal->setText(m_ideal);
 }
 
 void frmGases::saveSettings()

@@ -29,7 +29,7 @@ private:
 
     gases::Unit Rtype = gases::Unit::Atm;
     float R = gases::gasConstant(gases::Unit::Atm);
-    double m_ideal = 0; // the ideal pressure of the real-gas answer being written
+    QString m_ideal; // the ideal pressure of the real-gas answer being written, as shown
     std::vector<QRadioButton*> optR;
     QComboBox* cmbGas = nullptr;
     QLabel* lblIdeal = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/ControlColours.h"
 #include "platform/Dialogs.h"
+#include "platform/ExactShown.h"
 #include "platform/KeyFilters.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -210,8 +211,8 @@ void frmVector::cmdMore_Click()
     m_boxes[A2]->clear();
     const double first = m_isPolar ? m_state.R3 : m_state.X3;
     const double second = m_isPolar ? m_state.A3 : m_state.Y3;
-    m_boxes[R1]->setText(rt::str(rt::round(first, 4)));
-    m_boxes[A1]->setText(rt::str(rt::round(second, 4)));
+    m_boxes[R1]->setText(rt::shownRoundedText(first, 4));
+    m_boxes[A1]->setText(rt::shownRoundedText(second, 4));
 }
 
 void frmVector::cmdType_Click()

@@ -3,6 +3,7 @@
 #include "platform/ExactQuantities.h"
 #include "platform/ExactShown.h"
 #include "platform/NumberRoutines.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -129,6 +130,42 @@ TEST(ExactQuantities, ShownFormatNumDecidesOnTheExactValue)
     for (const double x : {4.9406564584124654E-324, 2.5E-310, -123.456789123, 1E300, 0.1, 1.0 / 3})
         EXPECT_EQ(rt::shownFormatNum(x, 6), FormatNum(x, 6)) << x;
     EXPECT_EQ(rt::shownFormatNum(-0.0, 6), "0");
+}
+
+TEST(ExactQuantities, ShownTextWritesFifteenDigitsOfTheExactValue)
+{
+    struct Case { const char* x; const char* text; };
+    for (const Case c : {Case{"0", "0"}, {"1/3", "0.333333333333333"}, {"-2/3", "-0.666666666666667"},
+                         {"1000055/1000000", "1.000055"}, {"7/200000", "3.5E-05"},
+                         {"100000000000000000000/3", "3.33333333333333E+19"},
+                         // Its double writes 0.000401227932463715.
+                         {"40125/100005500", "0.000401227932463714"},
+                         // Halves of the fifteenth digit go to the even neighbour, even where the
+                         // fifteenth digit carries into a new power of ten.
+                         {"2469135780246850/20000000000000000", "0.123456789012342"},
+                         {"2469135780246870/20000000000000000", "0.123456789012344"},
+                         {"-2469135780246870/20000000000000000", "-0.123456789012344"},
+                         {"1999999999999999/2", "1E+15"}}) {
+        SCOPED_TRACE(c.x);
+        mpq_class x = q(c.x);
+        x.canonicalize();
+        EXPECT_EQ(rt::shownText(x), QString::fromLatin1(c.text));
+    }
+    mpz_class huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 400);
+    EXPECT_THROW(rt::shownText(mpq_class(huge)), rt::RuntimeError);
+    // The largest double's fifteen digits lie above it: it is written, not refused.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(rt::shownText(mpq_class(largest)), rt::str(largest));
+}
+
+TEST(ExactQuantities, ShownCurrencyRoundsCentsAwayFromZeroOnTheExactValue)
+{
+    // 1.005 and 2.675 lie below their halves as doubles; -0.125 is a half too.
+    EXPECT_EQ(rt::shownCurrency(q("201/200")), "$1.01");
+    EXPECT_EQ(rt::shownCurrency(q("107/40")), "$2.68");
+    EXPECT_EQ(rt::shownCurrency(q("-1/8")), "($0.13)");
+    EXPECT_EQ(rt::shownCurrency(q("1899/100")), "$18.99");
 }
 
 TEST(ExactQuantities, ShownRoundedSqrtDecidesHalvesOnTheSquare)

@@ -94,6 +94,9 @@ TEST(ComplexCalc, TypedPartsRoundAsTheyAre)
         {CxAdd, "0.44185", "-0.7414", "9.4297", "0.43415", u("( 9.8716 – 0.3072 i )")},
         {CxSubtract, "1572.7", "0", "0.88665", "0", "( 1571.8134 + 0 i )"},
         {CxMultiply, "35.646", "0", "-20.575", "0", "( -733.4164 + 0 i )"},
+        // The modulus as the root of the exact sum of squares: |1.000055| is a half, read 1.00006.
+        {CxAbsolute, "1.000055", "0", "0", "0", "1.00006"},
+        {CxAbsolute, "-0.6", "0.8", "0", "0", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());

@@ -25,6 +25,8 @@ TEST(LogCalc, FormulaTexts)
         // x above 100000 or below 0.001 is written in scientific form.
         {LnType, 1234567, 2, "", "Ln(1.235E+6)", "=  14.02623086", "", "", ""},
         {LnType, 0.0001, 2, "", "Ln(1.0E-4)", "=  -9.21034037", "", "", ""},
+        // x to 3 places as the decimal typed: 2.0005 is a half, read 2 (its double lies above).
+        {LnType, 2.0005, 2, "", "Ln(2)", "=  0.69339715", "", "", ""},
         {ExpType, 1, 2, "", "", "", "(e)", "1", "=  2.71828183"},
         {ExpType, -2, 2, "", "", "", "(e)", "-2", "=  0.13533528"},
         {Pow10Type, -1, 2, "", "", "", "(10)", "-1", "=  0.1"},

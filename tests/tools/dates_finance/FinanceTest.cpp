@@ -128,6 +128,39 @@ TEST(FinanceCalculation, LinesOfEachCalculation)
     }
 }
 
+TEST(FinanceCalculation, CountsWithoutInterestAreRoundedFromTheirExactValue)
+{
+    // 18.99 / 2 is 9.495, a half of the second place that goes to the even 9.5; 1.015 goes to
+    // 1.02. Their doubles lie below the halves.
+    struct Case {
+        QStringList boxes;
+        int np;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"0", "2", "18.99", "", ""}, 12,
+         "There will be 9.5 monthly payments (0.79 years)\r\nTotal amount paid will be $18.99"},
+        {{"0", "2", "18.99", "", ""}, 1,
+         "There will be 9.5 monthly payments (9.5 years)\r\nTotal amount paid will be $18.99"},
+        {{"0", "1", "1", "0.015", ""}, 12,
+         "There will be 1.02 monthly payments (0.08 years)\r\nTotal amount paid will be $1.02"},
+        {{"0", "-2", "-18.99", "", ""}, 12,
+         "There will be 9.5 monthly payments (0.79 years)\r\nTotal amount paid will be ($18.99)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(calculate(Calc::NPER, c.boxes, int16_t(c.np)).text.toStdString(), c.text);
+    }
+    // Without interest the payment, future and present values are exact too: 1.005 a year paid
+    // in one payment is $1.01 (half a cent away from 0), and nothing is interest.
+    EXPECT_EQ(calculate(Calc::PMT, {"0", "1", "1.005", "", ""}, 1).text.toStdString(),
+              "The monthly payments will be $1.01\r\nTotal amount paid will be $1.01");
+    EXPECT_EQ(calculate(Calc::FV, {"0", "1", "0.1", "0.2", ""}, 3).text.toStdString(),
+              "The Future Value will be $0.50\r\nTotal interest will be $0.00");
+    EXPECT_EQ(calculate(Calc::PV, {"0", "3", "0.1", "0.3", ""}, 1).text.toStdString(),
+              "The Present Value will be $0.00\r\nTotal total amount paid will be $0.30");
+}
+
 TEST(FinanceCalculation, OneSignForTheFutureValue)
 {
     // A loan of 10000 at 6 % over 5 years, monthly, with 2000 outstanding at the end: the

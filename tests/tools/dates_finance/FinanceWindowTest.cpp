@@ -90,6 +90,16 @@ TEST_F(FinanceWindow, LoanPaymentCountAndRateAgree)
     EXPECT_EQ(kit::text(w, "lblOut"), "The monthly payments will be $611.57\r\nTotal amount paid will be $12,231.34");
 }
 
+TEST_F(FinanceWindow, APaymentCountWithoutInterestIsRoundedFromItsValue)
+{
+    // 18.99 / 2 is exactly 9.495: the half goes to the even 9.5.
+    kit::click(w, "optVal_2");
+    fill({"0", "2", "18.99"});
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblOut").toStdString(),
+              "There will be 9.5 monthly payments (0.79 years)\r\nTotal amount paid will be $18.99");
+}
+
 TEST_F(FinanceWindow, RequiredBoxesAndTheTypeBox)
 {
     kit::retype(w, "txtVal_0", "6");

@@ -1,6 +1,7 @@
 // The quadratic roots and the integer factor text: every case of the factoring, the perfect-
 // square test and where the integer arithmetic overflows.
 #include "kit/Checks.h"
+#include "platform/ExactNumber.h"
 #include "platform/RuntimeError.h"
 #include "tools/equations/RootsCalc.h"
 
@@ -100,6 +101,14 @@ TEST(RootsCalc, Roots)
     EXPECT_EQ(complex.x1, 1);
     EXPECT_EQ(complex.im, 2);
     EXPECT_EQ(kit::errorOf([] { equations::quadraticRoots(1, 1E200, 1); }), rt::ErrOverflow);
+}
+
+TEST(RootsCalc, TheDiscriminantIsRoundedFromItsExactValue)
+{
+    // 0^2 + 4 * 0.25375 is 1.015, whose double lies below the half: D reads 1.02.
+    const equations::QuadraticRoots r =
+        equations::quadraticRoots(mpq_class(1), mpq_class(0), rt::exactNumber(QStringLiteral("-0.25375")));
+    EXPECT_EQ(equations::discriminantText(r).toStdString(), "1.02");
 }
 
 } // namespace

@@ -59,12 +59,22 @@ TEST(GasLaws, KiloPascalsScaleConstantAAndTheGasConstant)
     EXPECT_EQ(FormatNum(*gases::solve('E', 0, {0, 22.4, 273.15, 1, 0, 0, 0}, r, {}), 5), "101.38831");
 }
 
+TEST(GasLaws, TheIdealPressureIsRoundedFromItsExactValue)
+{
+    // R in atm is the float 5506783 / 2^26: with T = 2^26 K the pressure is exactly 1.000055, a
+    // half of the fifth place that goes to the even 1.00006 (its double lies below).
+    const std::vector<double> x{0, 1101356600000, 67108864, 200011, 0, 0, 0};
+    EXPECT_EQ(gases::idealText(gases::idealPressure(x, gases::gasConstant(gases::Unit::Atm)), gases::Unit::Atm)
+                  .toStdString(),
+              "If ideal = 1.00006 Atm");
+}
+
 TEST(GasLaws, ConstantsOfZeroGiveTheIdealPressure)
 {
     for (gases::Unit unit : {gases::Unit::Atm, gases::Unit::KPa}) {
         const std::vector<double> x{0, 3, 310, 2, 0, 0, 0};
         const float r = gases::gasConstant(unit);
-        EXPECT_EQ(double(*gases::solve('F', 0, x, r, gases::VdW{})), gases::idealPressure(x, r));
+        EXPECT_EQ(*gases::solve('F', 0, x, r, gases::VdW{})->exact, gases::idealPressure(x, r));
     }
 }
 

@@ -42,6 +42,10 @@ TEST(DiceCalc, PredictionsAndPercentages)
     EXPECT_EQ(stats::actualPercentText(1, 3), "33.33 %");
     EXPECT_EQ(stats::actualPercentText(0, 5), "0 %");
     EXPECT_EQ(kit::errorOf([] { stats::actualPercentText(0, 0); }), rt::ErrOverflow);
+    // Halves decided on the fractions themselves: 7 of 20000 is 0.035 %, 5000 rolls of 0.1667 are
+    // 833.5 sevens.
+    EXPECT_EQ(stats::actualPercentText(7, 20000), "0.04 %");
+    EXPECT_EQ(stats::predictedText(5000, 7), "834");
     QStringList shown;
     for (int s = 2; s <= 12; ++s) shown << stats::predictedPercentText(s);
     EXPECT_EQ(shown, (QStringList{"2.78 %", "5.56 %", "8.33 %", "11.11 %", "13.89 %", "16.67 %", "13.89 %", "11.11 %",

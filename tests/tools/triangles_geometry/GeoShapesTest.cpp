@@ -97,11 +97,14 @@ TEST(GeoShapes, HalvesOfTypedDimensions)
         {Shape::SquarePyramid, {38.5, 54.93}, "Volume = 27139.998 cubic units"},
         {Shape::Cone, {0.0009, 0.0012}, "Side = 0.002 units"},
         {Shape::Circle, {0.00025}, "Diameter = 0 units"},
+        // 360 / 24000 is 0.015 and 360 / 14400 is 0.025: halves read 0.02.
+        {Shape::RegularPolygon, {24000, 1}, "Central angle = 0.02\u00B0"},
+        {Shape::RegularPolygon, {14400, 1}, "Central angle = 0.02\u00B0"},
     };
     for (const Case& c : cases) {
         const ShapeResult r = computeShape(c.shape, c.dims);
         const QStringList lines = QStringList{r.firstLine, r.secondLine} + r.moreInfo;
-        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << c.line << "\n" << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << c.line << "\n" << lines.join(u'|').toStdString();
     }
 }
 

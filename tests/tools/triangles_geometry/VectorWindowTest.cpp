@@ -325,6 +325,19 @@ TEST_F(VectorWindow, AdditionalPutsTheLastResultIntoV1)
     EXPECT_EQ(kit::text(w, "txtA1"), "71.5651");
 }
 
+TEST_F(VectorWindow, AdditionalRoundsTheResultAsTheDecimalItIs)
+{
+    // 0.0001 + 0.00005 is 0.00015, a half of the fourth place whose double lies below: the even
+    // 0.0002.
+    frmVector* w = open();
+    toComponentMode(w);
+    enter(w, {"0.0001", "1.5", "0.00005", "0.25"});
+    kit::click(w, "cmdAdd");
+    kit::click(w, "cmdMore");
+    EXPECT_EQ(kit::text(w, "txtR1").toStdString(), "0.0002");
+    EXPECT_EQ(kit::text(w, "txtA1").toStdString(), "1.75");
+}
+
 // A dot or cross product is a number, not a vector: Additional puts the resultant of the vectors
 // as entered into V1, whichever operation ran last.
 TEST_F(VectorWindow, AdditionalGivesTheResultantAfterEveryOperation)

@@ -97,7 +97,11 @@ ComplexResult complexOperate(int op, const mpq_class& a1, const mpq_class& b1, c
     } else {
         r = complexOperate(op, rt::shownDouble(a1), rt::shownDouble(b1), rt::shownDouble(a2), rt::shownDouble(b2));
     }
-    if (op == CxAbsolute) return r;
+    // The modulus rounded as the root of the exact sum of squares: |1.000055| reads 1.00006.
+    if (op == CxAbsolute) {
+        r.answer = rt::str(rt::shownRoundedSqrt(a1 * a1 + b1 * b1, 5));
+        return r;
+    }
     mpq_class re, im;
     switch (op) {
     case CxAdd: re = a1 + a2; im = b1 + b2; break;

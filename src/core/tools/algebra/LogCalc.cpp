@@ -1,6 +1,7 @@
 #include "tools/algebra/LogCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/NumberRoutines.h"
 
@@ -10,7 +11,7 @@ LogFormula logFormula(int type, double x, int16_t base)
 {
     LogFormula f;
     const QString n = QString::number(base);
-    const QString X = FormatNum(x, 3);
+    const QString X = rt::shownFormatNum(x, 3);
     double y = 0;
     switch (type) {
     case LnType:

@@ -60,7 +60,7 @@ PercentResult solvePercent(int kind, const QString& first, const QString& second
     if (kind == PercentOf || kind == PercentChange)
         r.answer = rt::shownRoundedText(x, 2) + QStringLiteral(" %");
     else if (currency)
-        r.answer = rt::format(rt::shownRounded(x, 2, rt::Halves::AwayFromZero), QStringLiteral("Currency"));
+        r.answer = rt::shownCurrency(x);
     else
         r.answer = rt::shownRoundedText(x, 3);
     return r;

@@ -3,6 +3,7 @@
 #include "platform/CheckedMath.h"
 #include "platform/ExactNumber.h"
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
@@ -158,9 +159,23 @@ bool calcOf(const QString& code, Calc& calc)
 
 namespace {
 
-QString money(double x) { return rt::format(rt::checked(x), QStringLiteral("Currency")); }
+// An amount of the calculation: a rational function of the values typed (no rate, or a payment
+// typed times the periods) is worked out exactly and rounded from that value; the others, found
+// through powers and logarithms, from their doubles.
+struct Amount {
+    double value = 0;
+    std::optional<mpq_class> exact;
+};
 
-QString plain2(double x) { return rt::str(rt::round(rt::checked(x), 2)); }
+QString money(const Amount& x)
+{
+    return x.exact ? rt::shownCurrency(*x.exact) : rt::format(rt::checked(x.value), QStringLiteral("Currency"));
+}
+
+QString plain2(const Amount& x)
+{
+    return x.exact ? rt::shownRoundedText(*x.exact, 2) : rt::str(rt::round(rt::checked(x.value), 2));
+}
 
 } // namespace
 
@@ -194,31 +209,54 @@ Outcome calculate(Calc calc, const QStringList& boxes, int16_t np)
     if (typeText.size() > 1) return {true, {}};
     const double T = typeText.isEmpty() ? 0.0 : rt::toDouble(typeText);
 
+    // The boxes as the exact values they spell (every box was read above): box 0 is the rate
+    // except for APR, box 1 the years for PMT, FV and PV.
+    auto exact = [&](int i) { return boxes.value(i).isEmpty() ? mpq_class(0) : rt::exactNumber(boxes.value(i)); };
+    const bool noRate = calc != Calc::APR && sgn(exact(0)) == 0;
+    const mpq_class years = exact(calc == Calc::APR ? 0 : 1);
+    const mpq_class exactN = years * np;
+
     const QString crlf = QStringLiteral("\r\n");
     const QString totalPaid = QStringLiteral("Total amount paid will be ");
     switch (calc) {
-    case Calc::PMT:
+    case Calc::PMT: {
         M = Pmt(r, n, -P, -F, T);
-        return {false, QStringLiteral("The monthly payments will be ") + money(M) + crlf + totalPaid + money(n * M)};
-    case Calc::FV:
+        // Without interest the payments share out the principal and the amount left.
+        const mpq_class owed = exact(2) + exact(3);
+        const Amount payment = noRate ? Amount{M, owed / exactN} : Amount{M, {}};
+        const Amount total = noRate ? Amount{n * M, owed} : Amount{n * M, {}};
+        return {false, QStringLiteral("The monthly payments will be ") + money(payment) + crlf + totalPaid + money(total)};
+    }
+    case Calc::FV: {
         F = FV(r, n, -M, -P, T);
-        return {false, QStringLiteral("The Future Value will be ") + money(F) + crlf + QStringLiteral("Total interest will be ")
-                           + money(F - n * M - P)};
+        const mpq_class paid = exactN * exact(2);
+        const Amount future = noRate ? Amount{F, paid + exact(3)} : Amount{F, {}};
+        const Amount interest = noRate ? Amount{F - n * M - P, mpq_class(0)} : Amount{F - n * M - P, {}};
+        return {false, QStringLiteral("The Future Value will be ") + money(future) + crlf
+                           + QStringLiteral("Total interest will be ") + money(interest)};
+    }
     case Calc::NPER: {
-        const mpq_class exactP = rt::exactNumber(boxes.value(2));
-        const mpq_class exactF = boxes.value(3).isEmpty() ? mpq_class(0) : rt::exactNumber(boxes.value(3));
-        n = typedNPer(rt::exactNumber(boxes.value(0)) / np100, rt::exactNumber(boxes.value(1)), -exactP, -exactF, T != 0);
-        return {false, QStringLiteral("There will be ") + plain2(n) + QStringLiteral(" monthly payments (")
-                           + plain2(rt::div(n, np)) + QStringLiteral(" years)") + crlf + totalPaid + money(n * M)};
+        const mpq_class exactP = exact(2), exactF = exact(3), exactM = exact(1);
+        n = typedNPer(exact(0) / np100, exactM, -exactP, -exactF, T != 0);
+        // Without interest the count is the amount owed over the payment: 18.99 / 2 is 9.495.
+        const std::optional<mpq_class> count = noRate ? std::optional<mpq_class>((exactP + exactF) / exactM) : std::nullopt;
+        const Amount payments{n, count};
+        const Amount yearsOf{rt::div(n, np), count ? std::optional<mpq_class>(*count / np) : std::nullopt};
+        const Amount total{n * M, count ? std::optional<mpq_class>(*count * exactM) : std::nullopt};
+        return {false, QStringLiteral("There will be ") + plain2(payments) + QStringLiteral(" monthly payments (")
+                           + plain2(yearsOf) + QStringLiteral(" years)") + crlf + totalPaid + money(total)};
     }
     case Calc::APR:
         r = Rate(n, -M, P, F, T);
-        return {false, QStringLiteral("The Annual Percentage rate is ") + plain2(r * np * 100) + QStringLiteral("%") + crlf
-                           + totalPaid + money(n * M)};
-    case Calc::PV:
+        return {false, QStringLiteral("The Annual Percentage rate is ") + plain2({r * np * 100, {}}) + QStringLiteral("%")
+                           + crlf + totalPaid + money({n * M, exactN * exact(1)})};
+    case Calc::PV: {
         P = PV(r, n, -M, F, T);
-        return {false, QStringLiteral("The Present Value will be ") + money(P) + crlf
-                           + QStringLiteral("Total total amount paid will be ") + money(n * M)};
+        const mpq_class paid = exactN * exact(2);
+        const Amount present = noRate ? Amount{P, paid - exact(3)} : Amount{P, {}};
+        return {false, QStringLiteral("The Present Value will be ") + money(present) + crlf
+                           + QStringLiteral("Total total amount paid will be ") + money({n * M, paid})};
+    }
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "tools/dates_finance/TimerCounts.h"
 
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 
 namespace timers {
@@ -59,7 +60,9 @@ double CountdownCount::fraction() const { return total > 0 ? double(left) / doub
 
 QString CountdownCount::percentText() const
 {
-    return rt::str(rt::round(fraction() * 100, 1)) + QStringLiteral("% Left");
+    // The share left as the fraction of seconds it is: 23 s of 80 is 28.75 %, a half that reads 28.8.
+    const mpq_class share = total > 0 ? mpq_class(mpq_class(left) / total) : mpq_class(1);
+    return rt::shownRoundedText(mpq_class(share * 100), 1) + QStringLiteral("% Left");
 }
 
 QString CountdownCount::text() const { return lengthText(hrs, min, sec); }

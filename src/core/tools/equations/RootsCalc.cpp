@@ -220,6 +220,7 @@ QuadraticRoots quadraticRoots(const mpq_class& a, const mpq_class& b, const mpq_
     const mpq_class d = b * b - fourAC;
     QuadraticRoots r;
     r.discriminant = rt::shownDouble(d);
+    r.exactDiscriminant = d;
     if (sgn(d) != 0) {
         // D as a mantissa and a power of two, which hold it also below the doubles' range.
         rt::MpfrNumber scaled(64);
@@ -254,7 +255,8 @@ QuadraticRoots quadraticRoots(double a, double b, double c)
 QString discriminantText(const QuadraticRoots& roots)
 {
     const double d = roots.discriminant;
-    if (d == 0 ? roots.scaledDiscriminant == 0 : std::fabs(d) >= DBL_MIN) return FormatNum(d, 2);
+    if (d == 0 ? roots.scaledDiscriminant == 0 : std::fabs(d) >= DBL_MIN)
+        return rt::shownFormatNum(roots.exactDiscriminant, 2);
     // Below the normal doubles: the value in extended precision, whose exponent reaches far
     // enough, written as FormatNum writes a small number.
     const long double value = std::ldexp(static_cast<long double>(roots.scaledDiscriminant), roots.discriminantExponent);

@@ -9,6 +9,7 @@ struct QuadraticRoots {
     // b^2 - 4ac. One below the doubles' range is 0 or loses digits here; it is also kept as
     // scaledDiscriminant times 2^discriminantExponent, which holds it whole.
     double discriminant = 0;
+    mpq_class exactDiscriminant = 0;
     double scaledDiscriminant = 0;
     int discriminantExponent = 0;
     bool real = true;
@@ -27,8 +28,9 @@ QuadraticRoots quadraticRoots(const mpq_class& a, const mpq_class& b, const mpq_
 // The same for the exact values of these doubles.
 QuadraticRoots quadraticRoots(double a, double b, double c);
 
-// "D = " shows this: the discriminant to 2 places as FormatNum writes it, also where it lies
-// below the doubles' range ("-3.0E-400"); "0" only when it is 0.
+// "D = " shows this: the discriminant to 2 places as FormatNum writes it, rounded from its exact
+// value (1.015 reads 1.02), also where it lies below the doubles' range ("-3.0E-400"); "0" only
+// when it is 0.
 QString discriminantText(const QuadraticRoots& roots);
 
 // Whether p is the square of a whole number (0 included). The scan behind it counts in 16 bits,

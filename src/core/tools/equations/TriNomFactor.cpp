@@ -1,6 +1,8 @@
 #include "tools/equations/TriNomFactor.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
@@ -39,10 +41,16 @@ int16_t takeOutCommonFactor(std::initializer_list<double*> coefficients)
     return gcf;
 }
 
-QString magnitude5(double x) { return rt::str(rt::round(std::fabs(x), 5)); }
+// |typed| / gcf to 5 places, rounded from that value as the decimal typed divided by the factor:
+// 2.00011 over 2 is 1.000055, a half that reads 1.00006.
+QString magnitude5(double typed, int16_t gcf)
+{
+    return rt::shownRoundedText(mpq_class(abs(rt::shortestDecimal(typed)) / gcf), 5);
+}
 
 FactorText commonFactorBinomial(double a, double b)
 {
+    const double typedA = a, typedB = b;
     const int16_t gcf = takeOutCommonFactor({&a, &b});
     QString text = kBreak + kBreak + kBreak + QStringLiteral("Factoring out GCMF") + kBreak + kBreak;
     if (a >= 0) {
@@ -50,8 +58,8 @@ FactorText commonFactorBinomial(double a, double b)
     } else {
         text += gcf == 1 ? QStringLiteral("-") : QStringLiteral("-") + rt::str(int(gcf));
     }
-    const QString absA = magnitude5(a);
-    const QString absB = magnitude5(b);
+    const QString absA = magnitude5(typedA, gcf);
+    const QString absB = magnitude5(typedB, gcf);
     bool plus;
     QString inner;
     if (a == 1 || a == -1) {

@@ -2,6 +2,7 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "tools/solvers/ChemLooks.h"
 #include "tools/solvers/SolverMath.h"
@@ -74,7 +75,10 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
     return std::nullopt;
 }
 
-QString resultText(double x) { return rt::str(rt::round(x, 5)); }
+QString resultText(const solver::Answer& x)
+{
+    return x.exact ? rt::shownRoundedText(*x.exact, 5) : rt::str(rt::round(x.value, 5));
+}
 
 } // namespace colligative
 

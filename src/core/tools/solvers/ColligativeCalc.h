@@ -20,8 +20,9 @@ inline constexpr int kRows = 9;
 // error.
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x);
 
-// A result as the window shows it: rounded to five places, all whole digits kept.
-QString resultText(double x);
+// A result as the window shows it: rounded to five places, all whole digits kept; an exact result
+// from its exact value (3.5E-5 is a half and shows 4E-05).
+QString resultText(const solver::Answer& x);
 
 const solver::Tool& colligativeTool();
 // The equations that take a molality or molarity (they show the C button).

@@ -123,14 +123,14 @@ std::optional<solver::Answer> solve(QChar equation, int row, const solver::Value
     return std::nullopt;
 }
 
-double idealPressure(const solver::Values& x, float r)
+mpq_class idealPressure(const solver::Values& x, float r)
 {
-    return rt::shownDouble(rt::exactQuotient(exactR(r) * x.exactOf(3) * x.exactOf(2), x.exactOf(1)));
+    return rt::exactQuotient(exactR(r) * x.exactOf(3) * x.exactOf(2), x.exactOf(1));
 }
 
-QString idealText(double pressure, Unit unit)
+QString idealText(const mpq_class& pressure, Unit unit)
 {
-    return QStringLiteral("If ideal = ") + FormatNum(pressure, 5)
+    return QStringLiteral("If ideal = ") + rt::shownFormatNum(pressure, 5)
            + (unit == Unit::Atm ? QStringLiteral(" Atm") : QStringLiteral(" kPa"));
 }
 

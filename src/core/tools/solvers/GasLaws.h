@@ -44,10 +44,10 @@ VdW listedConstants(int index, Unit unit);
 // errors (a zero divisor decided exactly, a root of a negative ratio, an overflow) are raised.
 std::optional<solver::Answer> solve(QChar equation, int row, const solver::Values& x, float r, const VdW& vdw);
 
-// The pressure an ideal gas of the same n, T and V would have.
-double idealPressure(const solver::Values& x, float r);
-// "If ideal = ..." with the unit.
-QString idealText(double pressure, Unit unit);
+// The pressure an ideal gas of the same n, T and V would have, exactly (R at its float's value).
+mpq_class idealPressure(const solver::Values& x, float r);
+// "If ideal = ..." with the unit, the pressure written to five places from its exact value.
+QString idealText(const mpq_class& pressure, Unit unit);
 
 // The tool's description; its formulas use R in atm and no gas (the window supplies both).
 const solver::Tool& gasesTool();

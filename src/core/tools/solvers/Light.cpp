@@ -16,7 +16,7 @@ namespace {
 enum Row { ni, Ai, nr, Ar, Vs, f, di, do_, hi, ho, m };
 
 // The speed of light in vacuum, m/s.
-constexpr double kC = 299792458;
+constexpr long kC = 299792458;
 
 solver::Tool makeLight()
 {
@@ -67,7 +67,7 @@ std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver
 {
     using namespace rt;
     using rt::exactQuotient;
-    // Mirrors and lenses on the values as typed: a rational answer shows as its nearest double.
+    // The speed of light, mirrors and lenses on the values as typed: a rational answer is exact.
     const auto e = [&v](int row) { return v.exactOf(row); };
     // The inverse sine in degrees; at exactly 1 it gives 90 (the critical angle of equal indices).
     switch (letter.unicode()) {
@@ -78,8 +78,8 @@ std::optional<solver::Answer> solveLight(QChar letter, int unknown, const solver
         if (unknown == Ar) return ArcSinD(rt::div(mul(sine(v[Ai]), v[ni]), v[nr]));
         break;
     case 'B':
-        if (unknown == nr) return rt::div(kC, v[Vs]);
-        if (unknown == Vs) return rt::div(kC, v[nr]);
+        if (unknown == nr) return exactQuotient(mpq_class(kC), e(Vs));
+        if (unknown == Vs) return exactQuotient(mpq_class(kC), e(nr));
         break;
     case 'C':
         if (unknown == nr) return rt::div(1, sine(v[Ar]));

@@ -2,6 +2,7 @@
 
 #include "platform/ExactNumber.h"
 #include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/NumberRoutines.h"
@@ -64,6 +65,10 @@ Tool named(const QString& windowClass, int module, const QString& tagTitle, cons
     return tool;
 }
 
+QString answerText(const Answer& x) { return x.exact ? rt::shownFormatNum(*x.exact, 5) : FormatNum(x.value, 5); }
+
+QString answerTooltip(const Answer& x) { return x.exact ? rt::shownText(*x.exact) : rt::str(x.value); }
+
 QString trappedMessage() { return QStringLiteral("Something wrong with data, can't be solved"); }
 
 int findUnknown(const QStringList& texts, const std::vector<bool>& visible, int sentinel)
@@ -104,8 +109,8 @@ Outcome calculate(const Tool& tool, const QString& type, const QStringList& text
     try {
         const std::optional<Answer> x = solve(type.at(0), out.unknown, out.values);
         if (!x) return out;
-        out.text = tool.format ? tool.format(x->value) : FormatNum(x->value, 5);
-        out.tooltip = rt::str(x->value);
+        out.text = tool.format ? tool.format(*x) : answerText(*x);
+        out.tooltip = answerTooltip(*x);
         out.values[size_t(out.unknown)] = x->value;
         out.values.exact[size_t(out.unknown)] = x->exact ? *x->exact : rt::shortestDecimal(x->value);
         out.kind = Outcome::Answer;

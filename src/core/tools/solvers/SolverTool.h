@@ -135,7 +135,7 @@ struct Tool {
     int sentinel = 99;
     Sweep sweep = Sweep::EmptyAnswer;
     QString countMessage = QStringLiteral("There must be only one unknown");
-    std::function<QString(double)> format;  // the answer's text; FormatNum(x, 5) when empty
+    std::function<QString(const Answer&)> format;  // the answer's text; answerText when empty
     Solve solve;
     Layout layout;
 
@@ -155,6 +155,12 @@ Tool named(const QString& windowClass, int module, const QString& tagTitle, cons
 inline constexpr uint32_t kBlack = 0;
 inline constexpr uint32_t kRed = 0xFF;
 inline constexpr uint32_t kYellow = 0xFFFF;
+
+// An answer's text in its box, FormatNum(x, 5), and its tooltip, the full value: an exact answer is
+// rounded from its exact value (V = 2.00011 * 0.5 is 1.000055 and shows 1.00006), any other from
+// its double.
+QString answerText(const Answer& x);
+QString answerTooltip(const Answer& x);
 
 // The message of every run-time error Calculate traps.
 QString trappedMessage();

@@ -1,6 +1,8 @@
 #include "tools/statistics/DiceCalc.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
@@ -69,10 +71,15 @@ int rollInterval(int32_t rolls, int current)
 
 QString actualPercentText(int32_t count, int32_t total)
 {
-    return rt::str(rt::round(rt::mul(rt::div(count, total), 100), 2)) + QStringLiteral(" %");
+    // As the fraction it is (7 of 20000 is 0.035 %, a half); no rolls divide as rt::div does.
+    return rt::shownRoundedText(rt::exactQuotient(count, total) * 100, 2) + QStringLiteral(" %");
 }
 
-QString predictedText(int32_t total, int sum) { return rt::str(rt::round(double(total) * sumProbability(sum))); }
+QString predictedText(int32_t total, int sum)
+{
+    // The rolls times the listed probability, a decimal: 5000 times 0.1667 is 833.5, which reads 834.
+    return rt::shownRoundedText(total * rt::shortestDecimal(sumProbability(sum)), 0);
+}
 
 QString predictedPercentText(int sum) { return rt::str(rt::round(sumPercent(sum), 2)) + QStringLiteral(" %"); }
 

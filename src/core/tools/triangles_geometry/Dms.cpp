@@ -1,6 +1,8 @@
 #include "tools/triangles_geometry/Dms.h"
 
 #include "platform/CheckedMath.h"
+#include "platform/ExactQuantities.h"
+#include "platform/ExactShown.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/WholeNumber.h"
@@ -23,11 +25,21 @@ QString mid(const QString& text, qsizetype start, qsizetype length)
 
 QString ToDMS(double degrees)
 {
-    double d = std::floor(rt::checked(degrees));
-    const double minutes = (degrees - d) * 60;
-    double m = std::floor(minutes);
-    double s = rt::round((minutes - m) * 60, 3);
-    // 30.2 is a hair below 30.2 in binary: its seconds round to 60 and belong to the minutes.
+    // The minutes and seconds of the decimal typed, rounded from their exact value: 10.0000625 is
+    // 10° 0' 0.225", and 10.00000125 is 0.0045", a half that reads 0.004.
+    const mpq_class exact = rt::shortestDecimal(rt::checked(degrees));
+    const auto floorOf = [](const mpq_class& x) {
+        mpz_class whole;
+        mpz_fdiv_q(whole.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+        return whole;
+    };
+    const mpz_class wholeDegrees = floorOf(exact);
+    const mpq_class minutes = (exact - wholeDegrees) * 60;
+    const mpz_class wholeMinutes = floorOf(minutes);
+    double d = rt::shownDouble(mpq_class(wholeDegrees));
+    double m = wholeMinutes.get_d();
+    double s = rt::shownRounded(mpq_class((minutes - wholeMinutes) * 60), 3);
+    // Seconds that round up to 60 belong to the minutes.
     if (s >= 60) {
         s -= 60;
         m += 1;
@@ -60,7 +72,11 @@ double ToDec(const QString& text)
     const double degrees = rt::wholeVal(text.left(pd - 1));
     const double minutes = rt::wholeVal(minutesText) / 60;
     const double seconds = rt::wholeVal(secondsText) / 3600;
-    return rt::round(rt::checked(degrees + minutes + seconds), 8);
+    rt::checked(degrees + minutes + seconds);
+    // Rounded from the exact sum of the parts typed: 0.000018" is 0.000000005°, a half that reads 0.
+    const mpq_class exact = rt::wholeExact(text.left(pd - 1)) + rt::wholeExact(minutesText) / 60
+                            + rt::wholeExact(secondsText) / 3600;
+    return rt::shownRounded(exact, 8);
 }
 
 } // namespace sct

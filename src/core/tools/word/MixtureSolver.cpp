@@ -13,10 +13,7 @@ namespace {
 // Every quantity is worked out on the prices and pounds typed as the decimals they are, and shown
 // as the double nearest it: 4.11 - 4.97 is -0.86, never -0.859999999999999.
 QString num(const mpq_class& x) { return rt::str(rt::shownDouble(x)); }
-QString cur(const mpq_class& x)
-{
-    return rt::format(rt::shownRounded(x, 2, rt::Halves::AwayFromZero), QStringLiteral("Currency"));
-}
+QString cur(const mpq_class& x) { return rt::shownCurrency(x); }
 
 } // namespace
 

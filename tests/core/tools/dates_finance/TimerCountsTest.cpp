@@ -59,6 +59,21 @@ TEST(CountdownCount, LongRunsFitTheCount)
     EXPECT_EQ(cd.text(), "09:59:59");
 }
 
+TEST(CountdownCount, TheShareLeftIsRoundedFromTheSecondsLeft)
+{
+    // 23 s of 80 is 28.75 %, 49 of 80 is 61.25 %, 46 of 160 is 28.75 %: halves to the even tenth.
+    struct Case {
+        int32_t left, total;
+        const char* percent;
+    };
+    for (const Case c : {Case{23, 80, "28.8% Left"}, {49, 80, "61.2% Left"}, {46, 160, "28.8% Left"}, {1, 3, "33.3% Left"}}) {
+        CountdownCount cd;
+        cd.total = c.total;
+        cd.left = c.left;
+        EXPECT_EQ(cd.percentText().toStdString(), c.percent) << c.left << " of " << c.total;
+    }
+}
+
 TEST(CountdownCount, StepsBorrowOneSecondAtATime)
 {
     struct Case {

@@ -35,6 +35,8 @@ TEST(TriNomFactor, Binomials)
         {5, -7, 0, kGcmf + "X  *  ( 5X - 7 )", kMagenta},
         {-5, 7, 0, kGcmf + "-X  *  ( 5X - 7 )", kMagenta},
         {2.5, 1, 0, kGcmf + "X  *  ( 2.5X + 1 )", kMagenta},
+        // 2.00011 over the factor 2 is 1.000055, a half of the fifth place: the even 1.00006.
+        {2.00011, 4, 0, kGcmf + "2X  *  ( 1.00006X + 2 )", kMagenta},
         {2, 0, -8, kSquares + "2  *  ( X + 2 )  *  ( X - 2 )", kMagenta},
         {4, 0, -9, kSquares + "( 2 X + 3 )  *  ( 2 X - 3 )", kMagenta},
         {-4, 0, 9, kSquares + " -1  *  ( 2 X + 3 )  *  ( 2 X - 3 )", kMagenta},

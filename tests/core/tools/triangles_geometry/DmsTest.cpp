@@ -35,6 +35,8 @@ TEST(Dms, DecimalToDegreesMinutesSeconds)
         {30.2, "30@ 12' 0\""},
         {59.9999999, "60@ 0' 0\""},
         {-0.00000001, "0@ 0' 0\""},
+        // The seconds of the decimal typed: 10.00000125 has 0.0045", a half that reads 0.004.
+        {10.00000125, "10@ 0' 0.004\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ToDMS(c.value), dms(c.text)) << c.value;
 }
@@ -51,6 +53,8 @@ TEST(Dms, TextToDecimalDegrees)
         {"@ ' 0\"", 0},
         {"30@ 0' \"", 30},
         {"45@ 7' 24.442\"", 45.12345611},
+        // 0.000054" is 0.000000015°, a half of the eighth place: the even 0.00000002.
+        {"0@ 0' 0.000054\"", 0.00000002},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ToDec(dms(c.text)), c.value) << c.text;
 }
