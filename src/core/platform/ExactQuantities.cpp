@@ -35,6 +35,13 @@ mpq_class shortestDecimal(double x)
     return exactDecimal(negative, digits, exponent);
 }
 
+mpz_class floorOf(const mpq_class& x)
+{
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    return whole;
+}
+
 mpq_class exactQuotient(const mpq_class& a, const mpq_class& b)
 {
     if (sgn(b) == 0) raise(sgn(a) == 0 ? ErrOverflow : ErrDivisionByZero);

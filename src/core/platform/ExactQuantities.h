@@ -17,6 +17,9 @@ mpq_class wholeExact(const QString& text);
 // was a short decimal; where the text is at hand, exactNumber reads it as typed.
 mpq_class shortestDecimal(double x);
 
+// The greatest whole number not above x (-1 for -0.5).
+mpz_class floorOf(const mpq_class& x);
+
 // a / b, refused as rt::div refuses it: Division by zero for b = 0, Overflow for 0 / 0.
 mpq_class exactQuotient(const mpq_class& a, const mpq_class& b);
 

@@ -39,8 +39,7 @@ mpq_class roundToPlaces(const mpq_class& x, int places, Halves halves)
 {
     const mpz_class scale = scaleOf(places);
     const mpq_class scaled = x * scale;
-    mpz_class whole;
-    mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    mpz_class whole = floorOf(scaled);
     const int half = cmp(mpq_class(scaled - whole), mpq_class(1, 2));
     // On a half, whole (the floor) is the neighbour towards -infinity.
     const bool up = halves == Halves::ToEven ? mpz_odd_p(whole.get_mpz_t()) != 0 : sgn(scaled) > 0;
@@ -96,8 +95,8 @@ double shownRoundedSqrt(const mpq_class& x, int places)
     // y = x 10^(2 places); the whole part of √y is the whole square root of the whole part of y,
     // and √y lies above, on or below that plus a half as y does against its square.
     const mpq_class y = x * scale * scale;
-    mpz_class floorY, whole;
-    mpz_fdiv_q(floorY.get_mpz_t(), y.get_num_mpz_t(), y.get_den_mpz_t());
+    const mpz_class floorY = floorOf(y);
+    mpz_class whole;
     mpz_sqrt(whole.get_mpz_t(), floorY.get_mpz_t());
     const int half = cmp(y, mpq_class(whole * whole + whole) + mpq_class(1, 4));
     if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;

@@ -79,11 +79,16 @@ std::optional<QDate> DateBox::readDate(const QString& text) const
     return std::nullopt;
 }
 
-void DateBox::showDate(const QDate& shown)
+void DateBox::takeDate(const QDate& read)
 {
     m_showingDate = true;
-    setDate(shown);
+    setDate(read);
     m_showingDate = false;
+}
+
+void DateBox::showDate(const QDate& shown)
+{
+    takeDate(shown);
     const QString text = dates::shortText(shown);
     display(DateEntry(text, int(text.size()), int(text.size())));
 }
@@ -103,9 +108,7 @@ void DateBox::showEdited(const DateEntry& edited)
     const QString year = edited.text().section(u'/', 2);
     if (year.size() != 4) return;
     if (const std::optional<QDate> read = readDate(edited.text())) {
-        m_showingDate = true;
-        setDate(*read);
-        m_showingDate = false;
+        takeDate(*read);
         display(edited);
     }
 }
@@ -170,11 +173,7 @@ void DateBox::erase(bool backward)
 {
     DateEntry edited = entry();
     edited.erase(backward);
-    if (edited.text() == lineEdit()->text()) {
-        display(edited);
-        return;
-    }
-    rememberForUndo();
+    if (edited.text() != lineEdit()->text()) rememberForUndo();
     display(edited);
 }
 

@@ -64,6 +64,8 @@ private:
     void mouseOnText(QEvent* event);
     // The date a text holds within the box's range, read as every date box reads it.
     std::optional<QDate> readDate(const QString& text) const;
+    // The picker takes a date the box read, the typing going on (not a date set from outside).
+    void takeDate(const QDate& read);
     void showDate(const QDate& date);
     // Remembers the text before an edit changes it, for undo.
     void rememberForUndo();

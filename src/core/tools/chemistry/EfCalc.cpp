@@ -38,10 +38,7 @@ mpq_class share(const mpq_class& mass, const char* part, const char* whole) { re
 // The whole number nearest q (halves upward; no tie is near enough to a whole number to matter).
 mpz_class nearestWhole(const mpq_class& q)
 {
-    const mpq_class up = q + mpq_class(1, 2);
-    mpz_class n;
-    mpz_fdiv_q(n.get_mpz_t(), up.get_num_mpz_t(), up.get_den_mpz_t());
-    return n;
+    return rt::floorOf(q + mpq_class(1, 2));
 }
 
 bool isWhole(const mpq_class& num, const mpq_class& prec) { return abs(mpq_class(num - nearestWhole(num))) <= prec; }

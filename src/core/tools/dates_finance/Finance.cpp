@@ -223,7 +223,7 @@ Outcome calculate(Calc calc, const QStringList& boxes, int16_t np)
         M = Pmt(r, n, -P, -F, T);
         // Without interest the payments share out the principal and the amount left.
         const mpq_class owed = exact(2) + exact(3);
-        const Amount payment = noRate ? Amount{M, owed / exactN} : Amount{M, {}};
+        const Amount payment = noRate ? Amount{M, rt::exactQuotient(owed, exactN)} : Amount{M, {}};
         const Amount total = noRate ? Amount{n * M, owed} : Amount{n * M, {}};
         return {false, QStringLiteral("The monthly payments will be ") + money(payment) + crlf + totalPaid + money(total)};
     }
@@ -239,7 +239,7 @@ Outcome calculate(Calc calc, const QStringList& boxes, int16_t np)
         const mpq_class exactP = exact(2), exactF = exact(3), exactM = exact(1);
         n = typedNPer(exact(0) / np100, exactM, -exactP, -exactF, T != 0);
         // Without interest the count is the amount owed over the payment: 18.99 / 2 is 9.495.
-        const std::optional<mpq_class> count = noRate ? std::optional<mpq_class>((exactP + exactF) / exactM) : std::nullopt;
+        const std::optional<mpq_class> count = noRate ? std::optional<mpq_class>(rt::exactQuotient(exactP + exactF, exactM)) : std::nullopt;
         const Amount payments{n, count};
         const Amount yearsOf{rt::div(n, np), count ? std::optional<mpq_class>(*count / np) : std::nullopt};
         const Amount total{n * M, count ? std::optional<mpq_class>(*count * exactM) : std::nullopt};

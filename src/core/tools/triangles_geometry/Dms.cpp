@@ -28,14 +28,9 @@ QString ToDMS(double degrees)
     // The minutes and seconds of the decimal typed, rounded from their exact value: 10.0000625 is
     // 10° 0' 0.225", and 10.00000125 is 0.0045", a half that reads 0.004.
     const mpq_class exact = rt::shortestDecimal(rt::checked(degrees));
-    const auto floorOf = [](const mpq_class& x) {
-        mpz_class whole;
-        mpz_fdiv_q(whole.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
-        return whole;
-    };
-    const mpz_class wholeDegrees = floorOf(exact);
+    const mpz_class wholeDegrees = rt::floorOf(exact);
     const mpq_class minutes = (exact - wholeDegrees) * 60;
-    const mpz_class wholeMinutes = floorOf(minutes);
+    const mpz_class wholeMinutes = rt::floorOf(minutes);
     double d = rt::shownDouble(mpq_class(wholeDegrees));
     double m = wholeMinutes.get_d();
     double s = rt::shownRounded(mpq_class((minutes - wholeMinutes) * 60), 3);

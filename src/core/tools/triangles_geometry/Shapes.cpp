@@ -109,16 +109,14 @@ ShapeResult polygon(double n, double s)
     const double surface = mul(mul(mul(n, 0.5), apothem), s);
     // The angles are fractions of the sides typed, rounded from their exact values: 24000 sides
     // have a central angle of 0.015 and 4800 an interior one of 179.925, halves that read 0.02 and
-    // 179.92. The divisions in doubles raise their errors first.
-    div(n - 2, n);
-    rt::toSingle(div(360, n));
+    // 179.92.
     const mpq_class sides = rt::shortestDecimal(n);
     const auto exactAngle = [](const QString& label, const mpq_class& x) {
         return label + rt::shownRoundedText(x, 2) + sct::kDegreeSign;
     };
     return plane(perimeter, surface,
-                 {exactAngle(QStringLiteral("Interior angle = "), (sides - 2) / sides * 180),
-                  exactAngle(QStringLiteral("Central angle = "), 360 / sides),
+                 {exactAngle(QStringLiteral("Interior angle = "), rt::exactQuotient((sides - 2) * 180, sides)),
+                  exactAngle(QStringLiteral("Central angle = "), rt::exactQuotient(360, sides)),
                   units(QStringLiteral("Apothem = "), apothem), units(QStringLiteral("Radius = "), radius),
                   QStringLiteral("Number of diagonals = ") + rt::str(div(mul(n - 3, n), 2))});
 }
