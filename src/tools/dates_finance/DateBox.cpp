@@ -188,8 +188,11 @@ void DateBox::paste(const QString& text)
 {
     // Nothing to paste changes nothing.
     if (text.isEmpty()) return;
-    const QString pasted = entry().pasted(text);
-    if (const std::optional<QDate> read = readDate(pasted)) {
+    // A whole date is that date, whatever the box shows and wherever its cursor stands; anything
+    // else goes in place of the selection, and the text that makes must be a date.
+    std::optional<QDate> read = readDate(text);
+    if (!read) read = readDate(entry().pasted(text));
+    if (read) {
         rememberForUndo();
         m_typing = false;
         showDate(*read);

@@ -2,16 +2,18 @@
 // A date picker whose text is month/day/year, edited as the student types it: a digit replaces
 // the selected part (the month when the whole date is selected, as when the box is entered) or
 // goes in at the cursor (starting its part anew where the part has no room), the box moves on to
-// the next part once one is full or "/" is typed, a click selects the part clicked, Backspace and
-// Delete take digits away and leave the "/", and a paste is read whole, as every date typed into
-// the dates tools is read. Every key reaches the text through the box: the standard edit keys
-// (cut, copy, paste, select all, undo, redo) work on the selection, a character is the one the
-// keyboard layout makes whatever modifiers it took, and a key the box has no use for (a modifier
-// alone among them) changes nothing. What the box reads is always the text it shows: when the
-// year's fourth digit is typed and when the typing ends (Tab, Enter, leaving the box, a button).
-// A key that can make no date, or a text that is no date in the box's range, is refused with the
-// form and range the box takes; a refused key puts back the last date the box showed, a refused
-// paste leaves the box as it was.
+// the next part once one is full or "/" is typed (a "/" in the year changes nothing), a click
+// selects the part clicked, Backspace and Delete take digits away and leave the "/". A pasted
+// text that is a whole date by itself is that date wherever the cursor stands; any other paste
+// goes in place of the selection (digits into a part) and the text it makes is read whole, as
+// every date typed into the dates tools is read. Every key reaches the text through the box: the
+// standard edit keys (cut, copy, paste, select all, undo, redo) work on the selection, a
+// character is the one the keyboard layout makes whatever modifiers it took, and a key the box
+// has no use for (a modifier alone among them) changes nothing. What the box reads is always the
+// text it shows: when the year's fourth digit is typed and when the typing ends (Tab, Enter,
+// leaving the box, a button). A key that can make no date, or a text that is no date in the
+// box's range, is refused with the form and range the box takes; a refused key puts back the
+// last date the box showed, a refused paste leaves the box as it was.
 #include "tools/dates_finance/DateEntry.h"
 
 #include <QDateEdit>

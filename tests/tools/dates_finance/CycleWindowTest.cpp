@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -288,6 +289,8 @@ TEST_P(CycleTypedDates, ADateTypedInTheBoxsOrderIsThatDate)
         {"12/24/2025", {2025, 12, 24}}, {"12242025", {2025, 12, 24}}, {"05/03/2025", {2025, 5, 3}},
         {"1/5/2025", {2025, 1, 5}},     {"7/04/1999", {1999, 7, 4}},   {"02/29/2024", {2024, 2, 29}},
         {"12/31/9999", {9999, 12, 31}}, {"01/01/1900", {1900, 1, 1}},
+        // "/" over a part the box shows ends it as it is.
+        {"1//2025", {2025, 1, 1}},      {"12/24/20/25", {2025, 12, 24}},
         // In the Arabic script's digits, Arabic-Indic and Persian.
         {"١٢/٢٤/٢٠٢٥", {2025, 12, 24}},
         {"۱۲/۲۴/۲۰۲۵", {2025, 12, 24}},
@@ -309,17 +312,16 @@ TEST_P(CycleTypedDates, ADateTypedInTheBoxsOrderIsThatDate)
     }
 }
 
-// A text that is no month/day/year date is refused, at the key that makes it none, with the form
-// and range the box takes (the user stops typing there); the box goes back to the last date it
+// A text that is no month/day/year date is refused, at the key that makes it none (the user stops
+// typing there) or when the typing ends, with the form and range the box takes; the box goes back to the last date it
 // showed (the one it read when a whole year was typed) and no list stays as if it belonged to the
 // typed date.
 TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
 {
     const std::pair<const char*, QDate> rows[] = {
-        {"13/01/2025", {2024, 3, 15}}, {"2025-03-05", {2024, 3, 15}}, {"2025/12/24", {2024, 3, 15}},
+        {"13/01/2025", {2024, 3, 15}}, {"2025-03-05", {2024, 3, 15}},
         {"24.12.2025", {2024, 3, 15}}, {"00/12/2025", {2024, 3, 15}}, {"02/30/2025", {2024, 3, 15}},
-        {"12/24/2025/1", {2025, 12, 24}}, {"12/24/1899", {2024, 3, 15}}, {"12/24/25x", {2024, 3, 15}},
-        {"1//2025", {2024, 3, 15}},
+        {"12/24/2025x", {2025, 12, 24}}, {"12/24/1899", {2024, 3, 15}}, {"12/24/25x", {2024, 3, 15}},
     };
     for (const auto& [keys, kept] : rows) {
         SCOPED_TRACE(keys);
@@ -331,6 +333,7 @@ TEST_P(CycleTypedDates, TextThatIsNoDateIsRefused)
             kit::type(w, "DTPStart", QString(key));
             if (!dialogs().messages.empty()) break;
         }
+        if (dialogs().messages.empty()) kit::type(w, "DTPStart", "{TAB}");
         kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
         EXPECT_EQ(dateBox()->date(), kept);
         EXPECT_EQ(kit::text(w, "txtOut"), "");
@@ -418,9 +421,10 @@ TEST_P(CycleTypedDates, DigitsTypedIntoAClickedPartReplaceIt)
     }
 }
 
-// A paste over the selection (the whole date when the box was just entered, a part clicked) is
-// read whole, as the other dates tool reads a typed date; one the box cannot take is refused with
-// the form and range it takes, and the box keeps its date.
+// A pasted text that is a whole date by itself is that date, wherever the cursor or the selection
+// is (the whole date when the box was just entered, a part clicked); digits pasted over a part
+// go into it and the text they make is read whole, as the other dates tool reads a typed date.
+// Anything else is refused with the form and range the box takes, and the box keeps its date.
 TEST_P(CycleTypedDates, APasteIsReadWholeOrRefusedSayingWhy)
 {
     struct Row {
@@ -441,6 +445,14 @@ TEST_P(CycleTypedDates, APasteIsReadWholeOrRefusedSayingWhy)
         {"en_US", "5.6.2026", {2026, 5, 6}},
         {nullptr, "2030", {2030, 12, 14}, 8},
         {nullptr, "05", {2026, 5, 14}, 0},
+        {nullptr, "05/06/2026", {2026, 5, 6}, 0},
+        {nullptr, "05/06/2026", {2026, 5, 6}, 3},
+        {nullptr, "05/06/2026", {2026, 5, 6}, 8},
+        {nullptr, "2026-05-06", {2026, 5, 6}, 4},
+        {nullptr, "05062026", {2026, 5, 6}, 9},
+        {"de_DE", "6.5.2026", {2026, 5, 6}, 0},
+        {nullptr, "05/06", {}, 0},
+        {nullptr, "2030x", {}, 8},
         {nullptr, "hello", {}},
         {nullptr, "12/31/1899", {}},
         {nullptr, "13/06/2026", {}},
@@ -517,6 +529,24 @@ TEST_P(CycleTypedDates, TheBoxTakesKeysAsAKeyboardSendsThem)
         {L::US, 3, "{CTRL+C}", "12/14/2026", {2026, 12, 14}, "14"},
         {L::US, 8, "{CTRL+INS}", "12/14/2026", {2026, 12, 14}, "2026"},
         {L::US, 3, "{CTRL+X}25", "12/25/2026", {2026, 12, 25}, "14"},
+        // A whole date pasted is that date wherever the cursor is, also in a box emptied first.
+        {L::US, 0, "{CTRL+V}", "05/06/2026", {2026, 5, 6}},
+        {L::US, 3, "{SHIFT+INS}", "05/06/2026", {2026, 5, 6}},
+        {L::US, 8, "{CTRL+V}", "05/06/2026", {2026, 5, 6}},
+        {L::US, -1, "{END}{LEFT}{LEFT}{CTRL+V}", "05/06/2026", {2026, 5, 6}},
+        {L::US, -1, "{CTRL+A}{CTRL+X}{CTRL+V}", "12/14/2026", {2026, 12, 14}, "12/14/2026"},
+        {L::US, -1, "{CTRL+A}{BS}{CTRL+V}", "05/06/2026", {2026, 5, 6}},
+        // "/" ends the part selected or the one the cursor is at the end of, and selects the next;
+        // in the year it changes nothing.
+        {L::US, 0, "/25", "12/25/2026", {2026, 12, 25}},
+        {L::US, 3, "/1999", "12/14/1999", {1999, 12, 14}},
+        {L::US, -1, "/", "12/14/2026", {2026, 12, 14}},
+        {L::US, -1, "{HOME}{RIGHT}{RIGHT}/5", "12/5/2026", {2026, 12, 5}},
+        {L::US, 8, "/", "12/14/2026", {2026, 12, 14}},
+        {L::US, 0, "12/24/20/", "12/24/20", {2020, 12, 24}},
+        {L::US, 0, "12/24/20//31", "12/24/2031", {2031, 12, 24}},
+        {L::German, 0, "/25", "12/25/2026", {2026, 12, 25}},
+        {L::French, 3, "/1999", "12/14/1999", {1999, 12, 14}},
         // Undo and redo step through the box's own edits; a whole date given back is read.
         {L::US, 3, "25{CTRL+Z}", "12/2/2026", {2026, 12, 2}},
         {L::US, 3, "25{CTRL+Z}{CTRL+Z}", "12/14/2026", {2026, 12, 14}},
@@ -581,7 +611,7 @@ TEST_P(CycleTypedDates, ARefusedKeyKeepsTheLastDateShown)
     kit::type(w, "DTPStart", "2030");
     EXPECT_EQ(dateBox()->date(), QDate(2030, 12, 14));
     EXPECT_EQ(kit::text(w, "txtOut"), "");
-    kit::type(w, "DTPStart", "/");
+    kit::type(w, "DTPStart", "{HOME}13");
     kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
     EXPECT_EQ(dateBox()->text(), "12/14/2030");
     pressScreen();
@@ -630,6 +660,7 @@ TEST_P(CycleTypedDates, TheMenuActsOnThePartSelected)
         {"", "Cu&t", "12//2026", "14"},
         {"", "Delete", "12//2026", "clip"},
         {"", "&Paste", "12/25/2026", "25"},
+        {"", "&Paste", "05/06/2026", "05/06/2026"},
         {"3", "&Undo", "12/14/2026", "clip"},
         {"{SHIFT+LEFT}", "&Copy", "12/14/2026", "1"},
     };
@@ -639,7 +670,8 @@ TEST_P(CycleTypedDates, TheMenuActsOnThePartSelected)
         kit::type(w, "DTPStart", "");
         kit::clickText(w, "DTPStart", 3);
         kit::type(w, "DTPStart", QString::fromLatin1(row.keys));
-        QApplication::clipboard()->setText(std::string(row.item) == "&Paste" ? QStringLiteral("25") : QStringLiteral("clip"));
+        QApplication::clipboard()->setText(std::string(row.item) == "&Paste" ? QString::fromLatin1(row.clipboard)
+                                                                             : QStringLiteral("clip"));
         chooseFromMenu(QString::fromLatin1(row.item));
         EXPECT_EQ(dateBox()->text().toStdString(), row.shown);
         EXPECT_EQ(QApplication::clipboard()->text(), row.clipboard);

@@ -72,33 +72,25 @@ void DateEntry::removeSelectedDigits()
 
 DateEntry::Typed DateEntry::type(QChar c)
 {
-    const bool digit = c >= u'0' && c <= u'9';
-    if (!digit && c != u'/') return Typed::Refused;
-    if (c == u'/' && m_movedOn) {
-        m_movedOn = false;
-        return Typed::Kept;
-    }
+    if (c == u'/') return moveOn();
+    if (c < u'0' || c > u'9') return Typed::Refused;
     DateEntry next = *this;
     next.m_movedOn = false;
     if (next.wholeSelected()) next.selectPart(0);
     next.removeSelectedDigits();
     const int part = next.partAt(next.m_cursor);
-    if (digit) {
-        next.m_text.insert(next.m_cursor, c);
-        next.m_anchor = ++next.m_cursor;
-        if (next.part(part).size() > maxDigits(part)) {
-            // No room for the digit (the cursor at a full part's start, say): it starts the part anew.
-            const int start = next.partStart(part);
-            next.m_text.replace(start, next.partEnd(part) - start, c);
-            next.m_anchor = next.m_cursor = start + 1;
-        }
+    next.m_text.insert(next.m_cursor, c);
+    next.m_anchor = ++next.m_cursor;
+    if (next.part(part).size() > maxDigits(part)) {
+        // No room for the digit (the cursor at a full part's start, say): it starts the part anew.
+        const int start = next.partStart(part);
+        next.m_text.replace(start, next.partEnd(part) - start, c);
+        next.m_anchor = next.m_cursor = start + 1;
     }
-    if (!typedPartCanGoOn(part, next.part(part), !digit)) return Typed::Refused;
+    if (!typedPartCanGoOn(part, next.part(part), false)) return Typed::Refused;
 
     Typed typed = Typed::Kept;
-    if (!digit) {
-        next.selectPart(part + 1);
-    } else if (part == 2) {
+    if (part == 2) {
         if (next.partFull(2)) typed = Typed::YearFull;
     } else if (next.m_cursor == next.partEnd(part) && next.partFull(part)) {
         next.selectPart(part + 1);
@@ -106,6 +98,22 @@ DateEntry::Typed DateEntry::type(QChar c)
     }
     *this = next;
     return typed;
+}
+
+DateEntry::Typed DateEntry::moveOn()
+{
+    // Right after the box moved on by itself, the "/" is that move.
+    if (m_movedOn) {
+        m_movedOn = false;
+        return Typed::Kept;
+    }
+    // The part the selection starts in (the month when the whole text is selected) or the cursor
+    // is in ends with its digits as they are; the year has no part after it.
+    const int part = partAt(selectionStart());
+    if (part == 2) return Typed::Kept;
+    if (!typedPartCanGoOn(part, this->part(part), true)) return Typed::Refused;
+    selectPart(part + 1);
+    return Typed::Kept;
 }
 
 void DateEntry::erase(bool backward)

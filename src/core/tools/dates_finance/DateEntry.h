@@ -38,15 +38,16 @@ public:
 
     enum class Typed {
         Refused,   // the text could then be no date: nothing changed
-        Kept,      // the text changed (or the box moved on to the next part)
+        Kept,      // the text or the selection changed, or nothing did (a "/" in the year)
         YearFull,  // the digit completed a four-digit year: the date can be read
     };
     // A character typed: a digit 0-9 replaces the selection (the month when the whole text is
     // selected) or goes in at the cursor, where its part has no room for another digit it starts
     // the part anew, and once its part can take no more digits the next part is selected; "/"
-    // ends the part and selects the next (right after the box moved on by itself it is that move).
+    // ends the part the selection starts in (or the cursor is in) as it is and selects the next
+    // (right after the box moved on by itself it is that move), and in the year changes nothing.
     // Anything that leaves a part that no date can have (a month of 13, a day of 00, a "/" after
-    // the year or after an empty part) is refused.
+    // an empty part) is refused.
     Typed type(QChar c);
     // Backspace (backward) or Delete: the selected digits go, or the digit before (after) the
     // cursor, passing over a "/"; the "/" themselves stay.
@@ -56,6 +57,8 @@ public:
     QString pasted(const QString& clip) const;
 
 private:
+    // "/" typed.
+    Typed moveOn();
     int partStart(int part) const;
     int partEnd(int part) const;
     QString part(int part) const;
