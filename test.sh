@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 # No optimisation and line tables only: the quickest build whose sanitizer reports name lines.
-# Warnings in our code fail the build; every header is also compiled on its own (HeaderCheck.cmake).
+# Warnings in our code fail the build; every header is also compiled on its own (HeaderCheck.cmake),
+# and so are the sources recent commits changed (scripts/compile-alone.py, a test of its own).
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O0 -g1" -DTQ_SANITIZE=ON -DTQ_WERROR=ON > /dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen

@@ -7,6 +7,8 @@
 #include "tools/solvers/HeatCalc.h"
 #include "tools/solvers/Ohms.h"
 
+#include <QMdiSubWindow>
+
 using namespace soltest;
 
 namespace {
