@@ -112,9 +112,36 @@ TEST_F(DecWindow, TheHiddenBoxIsNotRequired)
     EXPECT_EQ(kit::text(w, "lblDec"), "0.166...  = ");
     EXPECT_EQ(kit::text(w, "lblFract"), "1/6");
     kit::click(w, "cmdReset");
+    EXPECT_EQ(kit::text(w, "txtInt"), "0");
     EXPECT_EQ(kit::text(w, "txtNR"), "0");
     EXPECT_EQ(kit::text(w, "txtDec"), "");
+    EXPECT_TRUE(kit::find(w, "txtDec")->hasFocus());
     EXPECT_EQ(kit::text(w, "lblFract"), "A b/c");
+}
+
+// The whole-number part is read as a 32-bit integer: 2147483647 is the largest it takes.
+TEST_F(DecWindow, LargestWholeNumberPart)
+{
+    struct Case {
+        const char *integer, *decimal, *fraction, *message;
+    };
+    const Case cases[] = {
+        {"2147483647", "2147483647.5  = ", "2147483647  1/2", ""},
+        {"2147483648", "", "A b/c", "Too many digits"},
+    };
+    kit::type(w, "txtDec", "5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.integer);
+        kit::retype(w, "txtInt", c.integer);
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(kit::text(w, "lblDec"), c.decimal);
+        EXPECT_EQ(kit::text(w, "lblFract"), c.fraction);
+        if (*c.message)
+            kit::expectOnlyMessage(dialogs(), c.message);
+        else
+            EXPECT_TRUE(dialogs().messages.empty());
+    }
 }
 
 TEST_F(DecWindow, RemembersTheKind)

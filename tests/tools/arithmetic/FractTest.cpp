@@ -140,6 +140,14 @@ TEST_F(FractWindow, AutoShowsLowestTermsAndTheMixedNumber)
     EXPECT_EQ(kit::text(w, "txtN_2"), "3");
     EXPECT_EQ(kit::text(w, "txtN_3"), "1");
     EXPECT_FALSE(kit::visible(w, "lblMixed"));
+    // A fraction already in lowest terms is divided by 1 and written again.
+    kit::retype(w, "txtN_0", "3");
+    kit::retype(w, "txtN_1", "4");
+    kit::click(w, "cmdAuto");
+    EXPECT_EQ(kit::text(w, "lblFacN"), kDiv + " 1  -->");
+    EXPECT_EQ(kit::text(w, "lblFacD"), kDiv + " 1  -->");
+    EXPECT_EQ(kit::text(w, "txtN_2"), "3");
+    EXPECT_EQ(kit::text(w, "txtN_3"), "4");
 }
 
 TEST_F(FractWindow, CalculateRaisesToTheGivenDenominator)
@@ -154,6 +162,31 @@ TEST_F(FractWindow, CalculateRaisesToTheGivenDenominator)
     kit::type(w, "txtN_3", "8");
     kit::click(w, "cmdCalc");
     kit::expectMessage(dialogs(), rt::RuntimeError::describe(rt::ErrOverflow), 0);
+}
+
+// D must be a multiple of the denominator of A/B in lowest terms; D equal to B gives A again.
+TEST_F(FractWindow, CalculateFindsCOrSaysNoFractionFits)
+{
+    struct Case {
+        const char *a, *b, *d, *c, *message;
+    };
+    const Case cases[] = {
+        {"3", "4", "4", "3", ""},
+        {"6", "8", "6", "", "No equivalent fraction possible"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "/" + c.b + " to " + c.d);
+        kit::retype(w, "txtN_0", c.a);
+        kit::retype(w, "txtN_1", c.b);
+        kit::retype(w, "txtN_3", c.d);
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        EXPECT_EQ(kit::text(w, "txtN_2"), c.c);
+        if (*c.message)
+            kit::expectOnlyMessage(dialogs(), c.message);
+        else
+            EXPECT_TRUE(dialogs().messages.empty());
+    }
 }
 
 TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)

@@ -135,6 +135,37 @@ TEST_F(RegMthWindow, RemainderDivisionAndItsMessages)
     EXPECT_TRUE(kit::find(w, "txtN_0")->hasFocus());
 }
 
+// For a remainder, a decimal is rounded to a whole number of 16 bits: up to 32767.5 and from
+// -32768.5, exclusive, the division goes on with the rounded numbers; beyond, it is too large.
+TEST_F(RegMthWindow, RemainderDivisionRoundsWithinSixteenBits)
+{
+    struct Case {
+        const char* a;
+        QString expression;
+        const char* answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"32767.3", "Rounded!   (32767)  " + kDiv + "  (3)  =", "10922  R 1", ""},
+        {"32767.5", "", "", "Numbers are too large"},
+        {"-32768.6", "", "", "Numbers are too large"},
+    };
+    kit::click(w, "optDiv_1");
+    kit::type(w, "txtN_1", "3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        kit::retype(w, "txtN_0", c.a);
+        dialogs().clear();
+        kit::click(w, "cmdOper_3");
+        EXPECT_EQ(kit::text(w, "lblExp"), c.expression);
+        EXPECT_EQ(kit::text(w, "lblAns"), c.answer);
+        if (*c.message)
+            kit::expectOnlyMessage(dialogs(), c.message, "Error");
+        else
+            EXPECT_TRUE(dialogs().messages.empty());
+    }
+}
+
 TEST_F(RegMthWindow, RemembersTheDivisionMode)
 {
     kit::click(w, "optDiv_1");

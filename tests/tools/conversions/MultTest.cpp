@@ -156,8 +156,9 @@ TEST_F(MultWindow, RightAndWrongAnswers)
     EXPECT_FALSE(kit::enabled(w, "cmdNext"));
     EXPECT_TRUE(kit::enabled(w, "cmdGo"));
     EXPECT_EQ(QApplication::focusWidget(), kit::find(w, "txtIn"));
-    EXPECT_TRUE(kit::text(w, "lblEqn").contains(QChar(0x2022)));
     const auto [a, b] = problem();
+    // Times is written as a bullet, with two spaces either side.
+    EXPECT_EQ(kit::text(w, "lblEqn"), QString("%1  %2  %3").arg(a).arg(QChar(0x2022)).arg(b));
     const int answer = a * b;
     // Wrong first: the problem stays, the answer box empties, both numbers count one wrong.
     kit::type(w, "txtIn", QString::number(answer + 1) + "{ENTER}");

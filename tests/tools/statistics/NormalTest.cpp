@@ -281,6 +281,28 @@ TEST_F(NormWindow, RunTimeErrorsLeaveAnEmptyOutput)
     }
 }
 
+// With Std Dev 0, Value 1 is divided first: 0 over 0 is an overflow, anything else over 0 a
+// division by zero, whatever Value 2 is.
+TEST_F(NormWindow, ZeroDeviationErrorsFollowValueOne)
+{
+    struct Case {
+        const char *v1, *v2, *message;
+    };
+    const Case cases[] = {{"0", "0.1", "Overflow"}, {"1", "0", "Division by zero"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        kit::click(w, "cmdClear");
+        kit::retype(w, "txtV1", c.v1);
+        kit::retype(w, "txtV2", c.v2);
+        kit::retype(w, "txtSD", "0");
+        ASSERT_EQ(kit::text(w, "txtMean"), "0");
+        dialogs().clear();
+        kit::click(w, "cmdCalc");
+        kit::expectOnlyMessage(dialogs(), c.message);
+        EXPECT_EQ(kit::text(w, "txtOut"), "");
+    }
+}
+
 TEST_F(NormWindow, KeysClearAndFormula)
 {
     kit::retype(w, "txtV1", "1..5e+");
