@@ -88,6 +88,8 @@ ChartControl::ChartControl(QWidget* parent, Kind kind) : QWidget(parent), m_kind
     }
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
+    // A chart only shows: the keyboard has nothing to do there.
+    m_view->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

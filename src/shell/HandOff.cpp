@@ -5,6 +5,7 @@
 #include "shell/ModuleWindow.h"
 #include "shell/Shell.h"
 #include "shell/ShellHost.h"
+#include "shell/WindowKeys.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -53,6 +54,8 @@ ModuleWindow* ToolHandOff(ModuleWindow* opener, const HandOff& handOff)
     for (const BoxValue& value : handOff.values) writeBox(target, value);
     if (handOff.placement == HandOffPlacement::AfterWrites) PlaceBeside(opener, target, kHandOffOffsetTwips);
     if (ShellHost* host = shellHost()) host->arrange(2);
+    // The layout the values asked for may have moved the first control.
+    windowkeys::focusFirstControl(target);
     return target;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/LabelClick.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,12 +9,17 @@
 
 namespace {
 
+const QString kFilterName = QStringLiteral("labelClick");
+
 class LabelClickFilter : public QObject {
 public:
     LabelClickFilter(QLabel* label, std::function<void()> handler)
         : QObject(label), m_label(label), m_handler(std::move(handler))
     {
+        setObjectName(kFilterName);
     }
+
+    void click() const { m_handler(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -36,14 +43,55 @@ private:
     std::function<void()> m_handler;
 };
 
+const LabelClickFilter* clickOf(const QObject* label)
+{
+    return static_cast<const LabelClickFilter*>(label->findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly));
+}
+
+// What a screen reader sees of the label: a button named by its text, with the Press action,
+// whether or not Tab stops at it.
+class ClickableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickableLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !own.isEmpty()) return own;
+        return static_cast<const QLabel*>(widget())->text().trimmed();
+    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (const LabelClickFilter* click = clickOf(object()); click && widget()->isEnabled()) click->click();
+    }
+};
+
+QAccessibleInterface* clickableLabels(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QLabel") || !object || !clickOf(object)) return nullptr;
+    return new ClickableLabelAccessible(static_cast<QLabel*>(object));
+}
+
 } // namespace
 
-void onLabelClick(QLabel* label, std::function<void()> handler)
+void onLabelClick(QLabel* label, std::function<void()> handler, LabelTabStop tabStop)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickableLabels);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     if (!label->testAttribute(Qt::WA_SetCursor)) label->setCursor(Qt::PointingHandCursor);
-    label->setFocusPolicy(Qt::TabFocus);
-    // A label draws no focus of its own.
-    label->setStyleSheet(label->styleSheet() + QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+    if (tabStop == LabelTabStop::Yes) {
+        label->setFocusPolicy(Qt::TabFocus);
+        // A label draws no focus of its own.
+        label->setStyleSheet(label->styleSheet() + QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+    }
     if (label->accessibleName().isEmpty()) label->setAccessibleName(label->text().trimmed());
     label->installEventFilter(new LabelClickFilter(label, std::move(handler)));
 }

@@ -1,10 +1,19 @@
 #pragma once
-// A label that works as a button: a left click on it, or Space or Enter while it has the
-// keyboard focus. The label joins the tab order (a window puts such labels last), shows a
-// dotted frame while it has the focus, is named by its text for screen readers, and shows the
-// pointing hand unless it already has a pointer of its own.
+// A label that works as a button: a left click on it, a screen reader's Press action on it, and
+// Space or Enter while it has the keyboard focus. It is named by its text for screen readers
+// and shows the pointing hand unless it already has a pointer of its own.
+//
+// Tab stops at such a label only where it does what nothing else in its window does from the
+// keyboard (a window puts such labels last in its Tab order); there it shows a dotted frame
+// while it has the focus. A label that stands for a control the keyboard already reaches (the
+// caption of an option, a shortcut to a value that can be typed) is no Tab stop.
+//
+//   onLabelClick(lblMore, [this] { lblMore_Click(); }, LabelTabStop::Yes);
+//   onLabelClick(lblType[i], [this, i] { lblType_Click(i); });
 #include <functional>
 
 class QLabel;
 
-void onLabelClick(QLabel* label, std::function<void()> handler);
+enum class LabelTabStop { No, Yes };
+
+void onLabelClick(QLabel* label, std::function<void()> handler, LabelTabStop tabStop = LabelTabStop::No);

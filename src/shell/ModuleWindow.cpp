@@ -149,6 +149,16 @@ void ModuleWindow::nameBy(QWidget* box, const QString& caption)
     box->setAccessibleName(name.trimmed());
 }
 
+void ModuleWindow::noteTabChainStart(QWidget* first)
+{
+    for (QWidget* parent = first ? first->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+        if (auto* window = qobject_cast<ModuleWindow*>(parent)) {
+            window->m_tabChainStart = first;
+            return;
+        }
+    }
+}
+
 void ModuleWindow::setDefaultButton(QPushButton* button)
 {
     m_defaultButton = button;

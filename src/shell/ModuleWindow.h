@@ -97,13 +97,21 @@ protected:
     // Screen readers name the box by its caption.
     static void nameBy(QWidget* box, QLabel* caption);
     static void nameBy(QWidget* box, const QString& caption);
-    // Tab moves through the controls in the order given.
+    // Tab moves through the controls in the order given; the window opens on the first of them
+    // that is shown and enabled (shell/WindowKeys.h).
     static void setTabChain(std::initializer_list<QWidget*> chain) { chainTabs(chain); }
     template <typename Range>
     static void setTabChain(const Range& chain) { chainTabs(chain); }
-    // Enter in any number box presses this button.
+    // Enter presses this button wherever the focus is in the window, unless the control there
+    // takes Enter itself (shell/WindowKeys.h).
     void setDefaultButton(QPushButton* button);
+
+public:
     QPushButton* defaultButton() const { return m_defaultButton; }
+    // The first control of the Tab order the window declared last (null when it declared none).
+    QWidget* tabChainStart() const { return m_tabChainStart; }
+
+protected:
 
     // Unload: write the tool's settings. Called before the version line is restored.
     virtual void saveSettings() {}
@@ -120,13 +128,16 @@ private:
         QWidget* previous = nullptr;
         for (QWidget* next : chain) {
             if (previous) setTabOrder(previous, next);
+            else noteTabChainStart(next);
             previous = next;
         }
     }
+    static void noteTabChainStart(QWidget* first);
 
     int m_module;
     QString m_tag;
     QPointer<QPushButton> m_defaultButton;
+    QPointer<QWidget> m_tabChainStart;
     bool m_inResizeRule = false;
     int m_centringDivisor = 3;
     bool m_frameWatched = false;

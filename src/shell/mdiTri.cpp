@@ -13,6 +13,7 @@
 #include "shell/ProgramIcon.h"
 #include "shell/Shell.h"
 #include "shell/StatusPanels.h"
+#include "shell/WindowKeys.h"
 #include "shell/frmSplash.h"
 
 #include <QAction>
@@ -197,6 +198,7 @@ ModuleWindow* mdiTri::openWindow(const QString& windowClass)
         QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
         window->setWindowTitle(title);
         sub->setWindowTitle(title);
+        windowkeys::windowOpened(window);
         return window;
     } catch (const rt::RuntimeError& error) {
         if (sub) sub->deleteLater();

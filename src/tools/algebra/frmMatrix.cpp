@@ -203,7 +203,7 @@ void frmMatrix::buildEquations()
     place(Image1, 9840, top, 480, 480);
     // The left click (or Enter or Space) fills at random; the right click is seen on its press.
     Image1->installEventFilter(this);
-    onLabelClick(Image1, [this] { Image1_MouseDown(Qt::LeftButton); });
+    onLabelClick(Image1, [this] { Image1_MouseDown(Qt::LeftButton); }, LabelTabStop::Yes);
     QLabel* heading = addLabel(QStringLiteral("lblSEqn"), QStringLiteral("Simultaneous Equations"));
     heading->setToolTip(QStringLiteral(" Setup Matrix For Simultaneous Equations "));
     heading->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));

@@ -133,8 +133,6 @@ void frmPercent::buildButtons()
                        static_cast<QWidget*>(cmdRstAll), static_cast<QWidget*>(cmdPrint)})
         order.push_back(w);
     for (QRadioButton* o : optSF) order.push_back(o);
-    for (const auto& words : sentence)
-        for (QLabel* l : words) order.push_back(l);
     setTabChain(order);
 }
 

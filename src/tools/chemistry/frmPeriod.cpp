@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <vector>
 
 using namespace chem;
 
@@ -123,6 +124,12 @@ frmPeriod::frmPeriod() : ModuleWindow(58, QStringLiteral("Periodic Table of the 
         l->setCursor(Qt::ArrowCursor);
         onLabelClick(l, [this] { ResetLabels(); });
     }
+
+    // The elements in the order of their atomic numbers, then the labels that open full texts.
+    std::vector<QWidget*> order(cmdE.begin() + 1, cmdE.end());
+    order.push_back(lblSymbol);
+    for (const PropertyList& list : propertyLists()) order.push_back(label(list.label));
+    setTabChain(order);
 }
 
 void frmPeriod::buildGrid()
@@ -283,9 +290,9 @@ void frmPeriod::buildPanel()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    onLabelClick(lblSymbol, [this] { lblSymbol_Click(); });
+    onLabelClick(lblSymbol, [this] { lblSymbol_Click(); }, LabelTabStop::Yes);
     for (const PropertyList& list : propertyLists())
-        onLabelClick(label(list.label), [this, &list] { showList(list); });
+        onLabelClick(label(list.label), [this, &list] { showList(list); }, LabelTabStop::Yes);
 }
 
 QLabel* frmPeriod::label(const QString& name) const { return findChild<QLabel*>(name); }

@@ -257,7 +257,7 @@ void frmMult::answerKey(int key)
 {
     // Enter and "+" answer the problem on show; with no problem open Enter asks for the next.
     if (cmdGo->isEnabled()) cmdGo_Click();
-    else if (key == 13 && cmdNext->isEnabled()) cmdNext_Click();
+    else if (key == 13 && cmdNext->isEnabled()) cmdNext->click();
 }
 
 void frmMult::keyPressEvent(QKeyEvent* event)

@@ -96,7 +96,7 @@ void frmWaves::buildRows()
         rt::setForeColor(caption, 0x8000);
         caption->setCursor(Qt::WhatsThisCursor);
         place(caption, 120, top, 1860, 360);
-        onLabelClick(caption, [this, i] { lblIn_Click(i); });
+        onLabelClick(caption, [this, i] { lblIn_Click(i); }, LabelTabStop::Yes);
         lblIn[size_t(i)] = caption;
 
         QLabel* symbol = addLabel(QString::fromLatin1(symbolNames[i]), symbols[i]);

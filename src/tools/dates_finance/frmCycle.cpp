@@ -121,7 +121,7 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
     rt::setBackColor(txtOut, kPaleYellow);
     place(txtOut, 120, 2100, 4635, 4000);
 
-    setTabChain({optDir[0], optDir[1], DTPStart, txtDays, txtNCycles, cmdCalc, cmdPrint, txtOut});
+    setTabChain({DTPStart, txtDays, txtNCycles, cmdCalc, cmdPrint, txtOut, optDir[0], optDir[1]});
 
     DTPStart->setDate(dates::now().date());
     txtDays->setText(storedCount(QStringLiteral("numdays"), QStringLiteral("1")));

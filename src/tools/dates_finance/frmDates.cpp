@@ -48,8 +48,8 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     calDate2 = addCalendar(QStringLiteral("calDate2"), 3660);
     nameBy(calDate1, lblD1->text());
     nameBy(calDate2, lblD2->text());
-    onLabelClick(lblD1, [this] { lblD_Click(1); });
-    onLabelClick(lblD2, [this] { lblD_Click(2); });
+    onLabelClick(lblD1, [this] { lblD_Click(1); }, LabelTabStop::Yes);
+    onLabelClick(lblD2, [this] { lblD_Click(2); }, LabelTabStop::Yes);
 
     lblOut = addLabel(QStringLiteral("lblOut"), QString());
     lblOut->setFont(sansSerif(13.5));

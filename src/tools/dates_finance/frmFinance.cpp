@@ -116,7 +116,7 @@ frmFinance::frmFinance() : ModuleWindow(33, QStringLiteral("Various Financial Ca
     connect(cmdClear, &QPushButton::clicked, this, &frmFinance::cmdClear_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
 
-    setTabChain({optVal[0], cmbNP, txtVal[0], txtVal[1], txtVal[2], txtVal[3], txtVal[4], cmdCalc, cmdClear, cmdPrint});
+    setTabChain({txtVal[0], txtVal[1], txtVal[2], txtVal[3], txtVal[4], cmbNP, cmdCalc, cmdClear, cmdPrint, optVal[0]});
 
     // A stored value the window never writes reads as the default.
     Calc calc = Calc::PMT;

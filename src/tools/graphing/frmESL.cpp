@@ -42,7 +42,7 @@ frmESL::frmESL() : ModuleWindow(29, QStringLiteral("Determine the Equation of a 
     lblMore->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     lblMore->setAlignment(Qt::AlignCenter);
     // Reachable from the keyboard too: Tab to it, then Enter or Space.
-    onLabelClick(lblMore, [this] { lblMore_Click(); });
+    onLabelClick(lblMore, [this] { lblMore_Click(); }, LabelTabStop::Yes);
     place(lblMore, 120, 2520, 4800, 420);
     lblMore->hide();
 

@@ -46,7 +46,7 @@ frmGraph::frmGraph()
     lblYInt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblYInt, 5340, 7080, 1860, 300);
 
-    setTabChain({cmdType, txtMN, txtBN, txtA, txtB, txtC, cmdGraph, cmdReset, cmdPrint, cmdInEq});
+    setTabChain({txtMN, txtBN, txtA, txtB, txtC, cmdGraph, cmdType, cmdReset, cmdPrint, cmdInEq});
     applyColours();
 
     loadLayout(QStringLiteral("SI"));

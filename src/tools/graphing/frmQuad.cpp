@@ -22,7 +22,7 @@ frmQuad::frmQuad()
     setDesignSize(kWidth, 7500);
 
     lblYeq = addLabel(QStringLiteral("lblYeq"), QStringLiteral("Y = "));
-    onLabelClick(lblYeq, [this] { showOwnMoreInfo(); });
+    onLabelClick(lblYeq, [this] { showOwnMoreInfo(); }, LabelTabStop::Yes);
     place(lblYeq, 120, kLabelTop, 480, 300);
     addCoefficientBoxes({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}, {600, 2160, 3720});
     struct Fixed {

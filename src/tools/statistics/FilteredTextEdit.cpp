@@ -35,7 +35,9 @@ void FilteredTextEdit::keyPressEvent(QKeyEvent* event)
     const int original = typed.at(0).unicode();
     const int key = typedKey(original, toPlainText());
     if (key == 0) {
-        event->accept();
+        // A line break the box refuses is the window's Enter (its default button).
+        if (original == '\r' || original == '\n') event->ignore();
+        else event->accept();
         return;
     }
     if (key == original) {

@@ -81,7 +81,7 @@ QLabel* TriangleWindow::addHelpInstruction(const QString& text, const QString& t
     m_help->setToolTip(tooltip);
     m_help->adjustSize();
     // Reachable from the keyboard too: last in tab order (finishLayout), Space or Enter shows the help.
-    onLabelClick(m_help, [this] { showHelp(); });
+    onLabelClick(m_help, [this] { showHelp(); }, LabelTabStop::Yes);
     return m_help;
 }
 

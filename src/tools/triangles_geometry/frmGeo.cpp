@@ -69,7 +69,7 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     place(lblOutput, 240, 4080, 5400, 780);
     lblMore = addLabel(QStringLiteral("lblMore"), QStringLiteral("Click for more results"));
     lblMore->setToolTip(QStringLiteral(" Click for additional calculated values  "));
-    onLabelClick(lblMore, [this] { lblMore_Click(); });
+    onLabelClick(lblMore, [this] { lblMore_Click(); }, LabelTabStop::Yes);
     QFont link = lblMore->font();
     link.setUnderline(true);
     lblMore->setFont(link);

@@ -48,6 +48,7 @@ QPointF toPixels(double x, double y)
 frmParallel::frmParallel()
     : ModuleWindow(35, QStringLiteral("Parallel Lines Cut By A Transversal"))
 {
+    setObjectName(QStringLiteral("frmParallel"));
     setWindowTitle(QStringLiteral("   Parallel Lines / Transversal"));
     setDesignSize(kWidth, kHeight);
 
@@ -78,7 +79,7 @@ frmParallel::frmParallel()
         rt::setForeColor(label, kLetterColour);
         label->setToolTip(QStringLiteral(" Click for information "));
         label->setCursor(Qt::WhatsThisCursor);
-        onLabelClick(label, [this, i] { lblAng_Click(i); });
+        onLabelClick(label, [this, i] { lblAng_Click(i); }, LabelTabStop::Yes);
         m_lblAng[i] = label;
 
         NumericBox* box = addNumericBox(QStringLiteral("txtAng_%1").arg(i), {NumericBox::OneDecPoint, NumericBox::Digits});

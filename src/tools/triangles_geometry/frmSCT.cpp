@@ -64,7 +64,7 @@ frmSCT::frmSCT() : ModuleWindow(5, QStringLiteral("Trigonometric Functions"))
     QFont link = lblMore->font();
     link.setUnderline(true);
     lblMore->setFont(link);
-    onLabelClick(lblMore, [this] { lblMore_Click(); });
+    onLabelClick(lblMore, [this] { lblMore_Click(); }, LabelTabStop::Yes);
     lblMore->hide();
     place(lblMore, 240, 2400, 7080, 315);
 

@@ -35,6 +35,7 @@ void NumOnly(int& keyAscii) { KeepOnly(keyAscii, keys::kSignedExponent); }
 
 frmVector::frmVector() : ModuleWindow(36, QStringLiteral("Calculations with Vectors"))
 {
+    setObjectName(QStringLiteral("frmVector"));
     setWindowTitle(QStringLiteral("   Vector Math"));
     setDesignSize(9840, 5100);
 

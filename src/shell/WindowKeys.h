@@ -1,0 +1,26 @@
+#pragma once
+// How a tool window meets the keyboard when it opens: the control that has the focus, Enter
+// pressing the default button wherever the focus is, and Tab leaving every multi-line box.
+//
+//   windowkeys::windowOpened(window);       // the main window, once the new window is active
+//   windowkeys::focusFirstControl(target);  // a hand-off, once its values are written
+class ModuleWindow;
+class QWidget;
+
+namespace windowkeys {
+
+// Readies a window that has just opened and become the active child: Enter presses its default
+// button unless the control with the focus takes Enter itself (a push button presses itself, a
+// clickable label acts, a multi-line box starts a new line; a number box runs the window's own
+// Enter); Tab moves on from every multi-line box; and the first control gets the focus.
+void windowOpened(ModuleWindow* window);
+
+// The control a window opens on: the first shown, enabled Tab stop of the Tab order it declared
+// (of an option group, its chosen option); with no declared order, the first box to type into,
+// else the first Tab stop. Null when nothing in the window takes the focus.
+QWidget* firstControl(const ModuleWindow* window);
+
+// Gives firstControl the focus, as Tab would.
+void focusFirstControl(ModuleWindow* window);
+
+} // namespace windowkeys
