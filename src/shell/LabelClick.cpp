@@ -94,4 +94,9 @@ void onLabelClick(QLabel* label, std::function<void()> handler, LabelTabStop tab
     }
     if (label->accessibleName().isEmpty()) label->setAccessibleName(label->text().trimmed());
     label->installEventFilter(new LabelClickFilter(label, std::move(handler)));
+    // Setting the label's text already made it the interface of a plain label; the next query
+    // makes the clickable one.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ClickableLabelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -332,7 +332,9 @@ constexpr int kLeastStrokes = 20;
 // one grey, or that reacts to the mouse while disabled. Leaves every control as it was.
 void expectDisabledLook(QWidget* window, const QString& context)
 {
+    // A disabled control never keeps the focus, nor the selection the focus showed in it.
     QPointer<QWidget> focus = QApplication::focusWidget();
+    if (focus) focus->clearFocus();
     for (QWidget* control : window->findChildren<QWidget*>()) {
         auto* button = qobject_cast<QAbstractButton*>(control);
         const bool pictureButton = button && !showsText(control) && !button->objectName().startsWith(QLatin1String("qt_"));

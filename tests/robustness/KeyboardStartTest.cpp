@@ -349,6 +349,7 @@ TEST(KeyboardStartWays, PercentWordsAreNoTabStopsButStillChoose)
     QAccessibleInterface* words = QAccessible::queryAccessibleInterface(kit::find(w, "lblPer_0"));
     ASSERT_TRUE(words && words->actionInterface());
     EXPECT_EQ(words->text(QAccessible::Name), "is what percent of");
+    EXPECT_EQ(words->role(), QAccessible::Button);
     words->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(kit::find<QRadioButton>(w, "optSF_2")->isChecked());
 }
