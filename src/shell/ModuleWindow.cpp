@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
+#include "shell/OptionGroups.h"
 #include "shell/ShellHost.h"
 #include "shell/TextFit.h"
 #include "shell/frmMoreInfo.h"
@@ -182,6 +183,7 @@ void ModuleWindow::closeEvent(QCloseEvent* event)
 void ModuleWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    optiongroups::keep(this);
     // Every box and label the window made, whichever way it made them, keeps its text readable.
     textfit::watchAll(this);
     // Controls with a style sheet show the window's colours too.
