@@ -9,6 +9,7 @@
 #include "shell/Catalogue.h"
 #include "shell/CloseHold.h"
 #include "shell/CommandLine.h"
+#include "shell/Mnemonics.h"
 #include "shell/Module1.h"
 #include "shell/ModuleWindow.h"
 #include "shell/ProgramIcon.h"
@@ -75,6 +76,7 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
         if (auto* window = qobject_cast<ModuleWindow*>(sub->widget())) window->activated();
     });
     m_area->viewport()->installEventFilter(this);
+    routeMnemonics(m_area);
     // A box copies and cuts its own Ctrl+C / Ctrl+X; Paste then has text to paste all the same.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (!QApplication::clipboard()->text().isEmpty()) setPasteEnabled(true);
