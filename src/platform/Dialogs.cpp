@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/DialogWaits.h"
 #include "platform/QtDialogs.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,74 @@ DialogService*& current()
     return service;
 }
 
+DialogService& installed() { return current() ? *current() : qtDialogs(); }
+
+int g_waiting = 0;
+DialogWatcher* g_watcher = nullptr;
+
+// Counts a dialog as waiting for as long as it is open, however it returns.
+class Waiting {
+public:
+    Waiting() { ++g_waiting; }
+    ~Waiting()
+    {
+        if (--g_waiting == 0 && g_watcher) g_watcher->lastDialogReturned();
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
+// What every caller reaches: the installed service, with each dialog counted while it waits.
+class DialogFront : public DialogService {
+public:
+    int msgBox(const QString& text, int flags, const QString& title) override
+    {
+        const Waiting waiting;
+        return installed().msgBox(text, flags, title);
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        const Waiting waiting;
+        return installed().inputBox(prompt, title, defaultText);
+    }
+    void showModal(QWidget* window) override
+    {
+        const Waiting waiting;
+        installed().showModal(window);
+    }
+    bool printWindow(QWidget* widget) override
+    {
+        const Waiting waiting;
+        return installed().printWindow(widget);
+    }
+    bool printReport(const Report& report) override
+    {
+        const Waiting waiting;
+        return installed().printReport(report);
+    }
+    std::optional<QColor> chooseColour(const QColor& initial) override
+    {
+        const Waiting waiting;
+        return installed().chooseColour(initial);
+    }
+    // Starting a program waits for nothing.
+    bool startProgram(const QString& program, const QStringList& arguments) override
+    {
+        return installed().startProgram(program, arguments);
+    }
+};
+
 } // namespace
 
-DialogService& dialogs() { return current() ? *current() : qtDialogs(); }
+DialogService& dialogs()
+{
+    static DialogFront front;
+    return front;
+}
+
+int dialogsWaiting() { return g_waiting; }
+DialogWatcher* dialogWatcher() { return g_watcher; }
+void setDialogWatcher(DialogWatcher* watcher) { g_watcher = watcher; }
 
 DialogService* setDialogs(DialogService* service)
 {

@@ -33,6 +33,12 @@ void expectNumbers(std::initializer_list<const QLineEdit*> boxes)
     for (const QLineEdit* box : boxes) number(box);
 }
 
+void expectWholeNumbers(std::initializer_list<const QLineEdit*> boxes)
+{
+    for (const QLineEdit* box : boxes)
+        if (exact(box).get_den() != 1) refuse(box);
+}
+
 namespace {
 const char* const kPastesLeaveNumbers = "pastesLeaveNumbers";
 }

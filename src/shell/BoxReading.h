@@ -43,6 +43,9 @@ mpq_class exact(const QLineEdit* box);
 mpq_class exactFraction(const QLineEdit* box);
 // Refuses by name the first of the boxes whose text is not blank and not a number.
 void expectNumbers(std::initializer_list<const QLineEdit*> boxes);
+// The same for boxes that take whole numbers: a number with a fraction ("2.5", which only a screen
+// reader or code puts in a box that types digits alone) is refused by name, never rounded.
+void expectWholeNumbers(std::initializer_list<const QLineEdit*> boxes);
 
 // A box whose pastes must leave it holding a number (or nothing): a paste that would leave text
 // that is no number ("-" alone, "1E", "1E400") is refused whole with the paste message. Typing

@@ -5,58 +5,22 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "shell/Module1.h"
+#include "shell/OptionGroups.h"
 #include "shell/ShellHost.h"
 #include "shell/TextFit.h"
 #include "shell/frmMoreInfo.h"
 
-#include <QAbstractItemView>
-#include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <algorithm>
 
 ModuleWindow::ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent, int blanksAfterNumber)
     : QWidget(parent), m_module(moduleNumber), m_tag(makeTag(moduleNumber, tagTitle, blanksAfterNumber))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
-}
-
-namespace {
-
-// While a date is typed into a calendar (its digits, before Enter, Escape or a pause of a second
-// and a half take them), the calendar shows them in a plain frame of its own over its days.
-bool showsTypedDate(const QCalendarWidget* calendar)
-{
-    const QList<QFrame*> frames = calendar->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(frames.begin(), frames.end(), [](const QFrame* frame) {
-        return frame->metaObject() == &QFrame::staticMetaObject && !frame->isHidden();
-    });
-}
-
-} // namespace
-
-ModuleWindow::~ModuleWindow()
-{
-    // Qt's calendar frees what it keeps for a date being typed into it (the note over its days)
-    // when the typing ends, on Enter, Escape or a pause of a second and a half, and not when the
-    // calendar itself is destroyed. A window closed within the pause (File > Close or Exit from a
-    // screen reader, which leave the calendar open) ends the typing with Escape first, so that
-    // nothing is left behind.
-    for (QCalendarWidget* calendar : findChildren<QCalendarWidget*>()) {
-        if (!showsTypedDate(calendar)) continue;
-        // The typing is read from the keys its table of days receives.
-        auto* days = calendar->findChild<QAbstractItemView*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!days) continue;
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(days, &escape);
-    }
 }
 
 QString ModuleWindow::makeTag(int moduleNumber, const QString& title, int blanksAfterNumber)
@@ -229,6 +193,7 @@ void ModuleWindow::closeEvent(QCloseEvent* event)
 void ModuleWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    optiongroups::keep(this);
     // Every box and label the window made, whichever way it made them, keeps its text readable.
     textfit::watchAll(this);
     // Controls with a style sheet show the window's colours too.

@@ -27,7 +27,6 @@ public:
     // title: the tag title; the tag reads "Mod N   (bbbb bbbb)   title" (one window has a single
     // blank after the number).
     ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent = nullptr, int blanksAfterNumber = 3);
-    ~ModuleWindow() override;
 
     int moduleNumber() const { return m_module; }
     const QString& tag() const { return m_tag; }

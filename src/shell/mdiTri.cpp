@@ -7,7 +7,9 @@
 #include "platform/Settings.h"
 #include "shell/Arrange.h"
 #include "shell/Catalogue.h"
+#include "shell/CloseHold.h"
 #include "shell/CommandLine.h"
+#include "shell/Mnemonics.h"
 #include "shell/Module1.h"
 #include "shell/ModuleWindow.h"
 #include "shell/ProgramIcon.h"
@@ -51,7 +53,7 @@ uint32_t storedBackColour()
 } // namespace
 
 mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
-    : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this))
+    : QMainWindow(parent), m_commandLine(commandLine), m_area(new QMdiArea(this)), m_closeHold(new CloseHold(this))
 {
     useProgramIcon();
     setObjectName(QStringLiteral("mdiTri"));
@@ -75,6 +77,7 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
         if (auto* window = qobject_cast<ModuleWindow*>(sub->widget())) window->activated();
     });
     m_area->viewport()->installEventFilter(this);
+    routeMnemonics(m_area);
     // A box copies and cuts its own Ctrl+C / Ctrl+X; Paste then has text to paste all the same.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (!QApplication::clipboard()->text().isEmpty()) setPasteEnabled(true);
@@ -144,6 +147,8 @@ QMdiSubWindow* mdiTri::addChild(QWidget* content, bool splash)
                                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = m_area->addSubWindow(content, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window's handler may be waiting for a dialog: its close, whoever asks, waits too.
+    if (!splash) m_closeHold->watch(sub);
     sub->setWindowTitle(content->windowTitle());
     // Ctrl+W tiles the windows side by side; the child's own menu must not claim it for Close.
     if (QMenu* menu = sub->systemMenu()) {
@@ -340,6 +345,11 @@ bool mdiTri::eventFilter(QObject* watched, QEvent* event)
 
 void mdiTri::closeEvent(QCloseEvent* event)
 {
+    // Exit while a dialog waits: the program ends once the dialog has been answered.
+    if (m_closeHold->holdMainClose()) {
+        event->ignore();
+        return;
+    }
     shutdown();
     QMainWindow::closeEvent(event);
 }

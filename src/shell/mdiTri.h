@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class CloseHold;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -118,6 +119,8 @@ private:
     QString m_commandLine;
     QMdiArea* m_area;
     StatusPanels* m_panels;
+    // Closes asked for while a dialog waits wait for it (tool windows and the main window).
+    CloseHold* m_closeHold;
     QToolBar* m_toolbar1 = nullptr;
     QToolBar* m_toolbar2 = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -3,7 +3,8 @@
 #include "kit/Kit.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -151,31 +152,41 @@ std::vector<Stroke> strokes(const QString& keys)
     return out;
 }
 
+// The window a keyboard's keys reach: an open menu's while one is open, else the focus widget's.
+QWindow* keyWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->window()->windowHandle();
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->window()->windowHandle() : nullptr;
+}
+
+// A key as the window system delivers it: a press is first offered to the shortcuts (the focus
+// widget may claim it as an override), then reaches the focus widget or the open menu.
 void send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWindow* window = keyWindow();
     // A key released after its press closed the window with the focus goes nowhere.
-    if (!target && type == QEvent::KeyRelease) return;
-    if (!target) {
+    if (!window && type == QEvent::KeyRelease) return;
+    if (!window) {
         ADD_FAILURE() << "no control has the focus";
         return;
     }
-    QKeyEvent event(type, key, modifiers, text);
-    QApplication::sendEvent(target, &event);
+    qt_handleKeyEvent(window, type, key, modifiers, text);
 }
 
 void press(const Stroke& stroke)
 {
+    // Each key reports the modifiers held before it, as X11 sends it: Qt then reports a
+    // modifier key's press with its own modifier held and its release without it.
     Qt::KeyboardModifiers modifiers;
-    // Each modifier key's own press reports it held, as X11 sends it.
     for (const Qt::Key held : stroke.held) {
-        modifiers |= modifierOf(held);
         send(QEvent::KeyPress, held, modifiers, {});
+        modifiers |= modifierOf(held);
         settle();
     }
     // A modifier alone: its own press and release.
     const Qt::KeyboardModifier own = modifierOf(stroke.key);
-    send(QEvent::KeyPress, stroke.key, modifiers | own | stroke.extra, stroke.text);
+    send(QEvent::KeyPress, stroke.key, modifiers | stroke.extra, stroke.text);
     send(QEvent::KeyRelease, stroke.key, modifiers | own | stroke.extra, stroke.text);
     settle();
     for (auto held = stroke.held.rbegin(); held != stroke.held.rend(); ++held) {

@@ -31,9 +31,11 @@ private:
     Layout m_previous;
 };
 
-// Sends the keys to the control with the focus, one after another, letting the program take
-// each event (posted work included) before the next; fails the test when no control has the
-// focus or a name in braces is unknown.
+// Sends the keys one after another as the window system delivers them, letting the program take
+// each event (posted work included) before the next: a press is first offered to the shortcuts
+// (the menu bar's letters, underlined letters, Ctrl+ keys), then reaches the control with the
+// focus, or the menu while one is open. Fails the test when no control has the focus or a name
+// in braces is unknown.
 void pressKeys(const QString& keys);
 
 } // namespace kit

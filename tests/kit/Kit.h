@@ -15,6 +15,13 @@
 // answer from printerAnswers (else OK) and record what was printed (also laid out into pdfFile,
 // when set, as the chosen printer would receive it), colour dialogs answer from
 // colourAnswers (else Cancel), started programs are recorded.
+//
+// What the user does while a dialog waits: each message box, input box, modal window, printer
+// dialog or colour dialog takes the next whileWaiting action, if any, and runs it inside an event
+// loop of its own, as a real modal dialog waits in one, before it answers. What the action posts
+// is carried out there as it would be then (a window's deleteLater frees it before the dialog
+// returns), and the dialog counts as waiting (rt::dialogsWaiting()) while it runs:
+//   app.dialogs().whileWaiting.push_back([&] { app.main().action("mnuFileClose")->trigger(); });
 #include "platform/Dialogs.h"
 #include "shell/ModuleWindow.h"
 #include "shell/mdiTri.h"
@@ -92,6 +99,8 @@ public:
     std::deque<std::function<void(QWidget*)>> modalScripts;
     std::deque<bool> printerAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
+    // Run, one a dialog, while the dialogs wait (see above).
+    std::deque<std::function<void()>> whileWaiting;
     bool programsStart = true;
     // When set, each accepted print is also written to this PDF file, as onto paper of the size
     // and orientation the printer dialog chose.
@@ -112,6 +121,10 @@ public:
     bool printReport(const rt::Report& report) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
+
+private:
+    // Runs the next whileWaiting action in an event loop of the dialog's own.
+    void wait();
 };
 
 // Checks of the last message shown: its text, and where given its title (as shown: an empty

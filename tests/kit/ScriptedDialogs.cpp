@@ -3,10 +3,12 @@
 #include "platform/Printing.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ void ScriptedDialogs::clear()
     modalScripts.clear();
     printerAnswers.clear();
     colourAnswers.clear();
+    whileWaiting.clear();
     programsStart = true;
     pdfFile.clear();
     pdfPaper = QPageSize(QPageSize::A4);
@@ -112,10 +115,26 @@ QStringList ScriptedDialogs::messageTexts() const
     return texts;
 }
 
+void ScriptedDialogs::wait()
+{
+    if (whileWaiting.empty()) return;
+    const std::function<void()> action = std::move(whileWaiting.front());
+    whileWaiting.pop_front();
+    // The action runs as an event of the loop, as a click or a screen reader's request reaches a
+    // program whose dialog waits; the loop ends once what it posted has been carried out.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop, &action] {
+        action();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+}
+
 int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title)
 {
     messages.push_back({text, flags, title.isEmpty() ? rt::appTitle() : title});
     recordShownMessage(messages.back().title, text);
+    wait();
     if (!msgAnswers.empty()) {
         const int answer = msgAnswers.front();
         msgAnswers.pop_front();
@@ -133,6 +152,7 @@ int ScriptedDialogs::msgBox(const QString& text, int flags, const QString& title
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&)
 {
     inputPrompts.push_back(prompt);
+    wait();
     if (inputAnswers.empty() || !inputAnswers.front()) {
         if (!inputAnswers.empty()) inputAnswers.pop_front();
         return std::nullopt;
@@ -154,6 +174,7 @@ void ScriptedDialogs::showModal(QWidget* window)
         else if (auto* text = qobject_cast<QTextEdit*>(control)) texts << text->toPlainText();
     }
     modalTexts.push_back(texts);
+    wait();
     if (!modalScripts.empty()) {
         auto script = modalScripts.front();
         modalScripts.pop_front();
@@ -167,6 +188,7 @@ void ScriptedDialogs::showModal(QWidget* window)
 bool ScriptedDialogs::printWindow(QWidget* widget)
 {
     ++printerDialogs;
+    wait();
     const bool ok = printerAnswers.empty() ? true : printerAnswers.front();
     if (!printerAnswers.empty()) printerAnswers.pop_front();
     if (!ok) return false;
@@ -184,6 +206,7 @@ bool ScriptedDialogs::printWindow(QWidget* widget)
 bool ScriptedDialogs::printReport(const rt::Report& report)
 {
     ++printerDialogs;
+    wait();
     const bool ok = printerAnswers.empty() ? true : printerAnswers.front();
     if (!printerAnswers.empty()) printerAnswers.pop_front();
     if (!ok) return false;
@@ -201,6 +224,7 @@ bool ScriptedDialogs::printReport(const rt::Report& report)
 std::optional<QColor> ScriptedDialogs::chooseColour(const QColor& initial)
 {
     colourDialogStarts.push_back(initial);
+    wait();
     if (colourAnswers.empty()) return std::nullopt;
     auto answer = colourAnswers.front();
     colourAnswers.pop_front();

@@ -159,16 +159,16 @@ void frmFract::writeResult(const arith::EquivalentResult& r)
     lblD->show();
 }
 
-void frmFract::expectNumbers() const
+void frmFract::expectWholeNumbers() const
 {
-    // A box that holds more than a number is refused by its name before anything is read.
-    boxes::expectNumbers({txtN[0], txtN[1], txtN[2], txtN[3]});
+    // A box that holds more than a whole number is refused by its name before anything is read.
+    boxes::expectWholeNumbers({txtN[0], txtN[1], txtN[2], txtN[3]});
 }
 
 void frmFract::cmdAuto_Click()
 {
     try {
-        expectNumbers();
+        expectWholeNumbers();
         const arith::EquivalentResult r = arith::lowestTerms(boxesOf(txtN));
         if (!r.message.isEmpty()) {
             errorBox(r.message);
@@ -188,7 +188,7 @@ void frmFract::cmdAuto_Click()
 void frmFract::cmdCalc_Click()
 {
     try {
-        expectNumbers();
+        expectWholeNumbers();
         const arith::EquivalentResult r = arith::toDenominator(boxesOf(txtN));
         if (!r.message.isEmpty()) {
             errorBox(r.message);
@@ -207,7 +207,7 @@ void frmFract::cmdCalc_Click()
 void frmFract::cmdManual_Click()
 {
     try {
-        expectNumbers();
+        expectWholeNumbers();
         const QString refusal = arith::manualRefusal(boxesOf(txtN));
         if (!refusal.isEmpty()) {
             errorBox(refusal);

@@ -27,8 +27,8 @@ private:
     void buildControls();
     void txtN_Change(int index);
     void hideResults();
-    // Refuses by name a box that holds more than a number (raises Type mismatch).
-    void expectNumbers() const;
+    // Refuses by name a box that holds more than a whole number (raises Type mismatch).
+    void expectWholeNumbers() const;
     // Writes D, then C (writing D empties C), then the decimal.
     void writeResult(const arith::EquivalentResult& r);
 

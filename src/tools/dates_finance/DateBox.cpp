@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/BoxReading.h"
 #include "tools/dates_finance/DateText.h"
+#include "tools/dates_finance/MonthCalendar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,6 +22,10 @@ using dates::DateEntry;
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
+    setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    // Its arrow drops down a month calendar that takes no typed date: a date is typed here.
+    setCalendarPopup(true);
+    setCalendarWidget(newMonthCalendar());
     // The text is edited here; the picker's own section editing never sees (nor pads or puts
     // back) a half-typed date.
     lineEdit()->setValidator(nullptr);
@@ -55,11 +60,15 @@ DateEntry DateBox::entry() const
 void DateBox::display(const DateEntry& shown)
 {
     QLineEdit* edit = lineEdit();
-    const QSignalBlocker blocker(edit);
-    if (edit->text() != shown.text()) edit->setText(shown.text());
-    if (shown.anchor() == shown.cursor()) edit->setCursorPosition(shown.cursor());
-    else edit->setSelection(shown.anchor(), shown.cursor() - shown.anchor());
+    const bool changed = edit->text() != shown.text();
+    {
+        const QSignalBlocker blocker(edit);
+        if (changed) edit->setText(shown.text());
+        if (shown.anchor() == shown.cursor()) edit->setCursorPosition(shown.cursor());
+        else edit->setSelection(shown.anchor(), shown.cursor() - shown.anchor());
+    }
     m_movedOn = shown.movedOn();
+    if (changed) emit textEdited();
 }
 
 void DateBox::selectWholeText()

@@ -32,6 +32,8 @@ public:
 signals:
     // A typed text was refused (its message shown) and the date put back.
     void refused();
+    // The text shown changed by a key, a paste, a cut or an undo, before any date is read from it.
+    void textEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

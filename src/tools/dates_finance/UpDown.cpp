@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "shell/BoxReading.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,10 +27,25 @@ UpDown::UpDown(const QString& name, QLineEdit* buddy, int minimum, int maximum, 
         button->setToolTip(tooltip);
         button->setAccessibleName(tooltip.trimmed() + QLatin1Char(' ') + QString::fromLatin1(suffix).toLower());
         button->setAutoRepeat(true);
+        // A click steps the box without taking the focus from it, and Tab passes the arrows by.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, step = step] { stepBy(step); });
     }
+    buddy->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_buddy || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    // Up and Down in the box step it as the arrows do (Page Up and Page Down do not step); with
+    // Ctrl, Alt or Meta they are left to the box and the window.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)) return QWidget::eventFilter(watched, event);
+    stepBy(key->key() == Qt::Key_Up ? 1 : -1);
+    return true;
 }
 
 void UpDown::stepBy(int step)

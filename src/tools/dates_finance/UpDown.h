@@ -1,6 +1,7 @@
 #pragma once
-// An up-down control beside a box: its arrows step the whole number in the box by one within a
-// range and write it back, which runs the box's change handler as typing does.
+// An up-down control beside a box: its arrows, and Up and Down in the box, step the whole number
+// in the box by one within a range and write it back, which runs the box's change handler as
+// typing does. The arrows are no Tab stops: the box is the control the keyboard reaches.
 #include <QWidget>
 
 class QLineEdit;
@@ -13,6 +14,9 @@ public:
     UpDown(const QString& name, QLineEdit* buddy, int minimum, int maximum, const QString& tooltip, QWidget* parent);
 
     void stepBy(int step);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* m_buddy;

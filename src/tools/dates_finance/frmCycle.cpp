@@ -91,8 +91,6 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
     DTPStart = new DateBox(this);
     DTPStart->setObjectName(QStringLiteral("DTPStart"));
     DTPStart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    DTPStart->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    DTPStart->setCalendarPopup(true);
     DTPStart->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     place(DTPStart, 1560, 540, 1755, 375);
     nameBy(DTPStart, lblSD);
@@ -133,6 +131,8 @@ frmCycle::frmCycle() : ModuleWindow(17, QStringLiteral("Calculates Cycle Dates")
 
     connect(DTPStart, &QDateEdit::dateChanged, txtOut, &QPlainTextEdit::clear);
     connect(DTPStart, &DateBox::refused, txtOut, &QPlainTextEdit::clear);
+    // A list goes as soon as the date's text changes, not only once the typing is read.
+    connect(DTPStart, &DateBox::textEdited, txtOut, &QPlainTextEdit::clear);
     connect(txtDays, &QLineEdit::textChanged, txtOut, &QPlainTextEdit::clear);
     connect(txtNCycles, &QLineEdit::textChanged, txtOut, &QPlainTextEdit::clear);
 }

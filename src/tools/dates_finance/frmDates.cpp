@@ -9,6 +9,7 @@
 #include "shell/LabelClick.h"
 #include "tools/dates_finance/DateDiff.h"
 #include "tools/dates_finance/DateText.h"
+#include "tools/dates_finance/MonthCalendar.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -95,12 +96,11 @@ QLabel* frmDates::addHeading(const QString& name, const QString& text, int left)
 
 QCalendarWidget* frmDates::addCalendar(const QString& name, int left)
 {
-    auto* calendar = new QCalendarWidget(this);
+    QCalendarWidget* calendar = newMonthCalendar(this);
     calendar->setObjectName(name);
     // Day and month names in English, as every date text of the tool.
     calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     calendar->setFirstDayOfWeek(Qt::Sunday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setDateRange(dates::firstDate(), dates::lastDate());
     rt::setBackColor(calendar, QColor(Qt::white));
     place(calendar, left, 600, 3420, 2580);

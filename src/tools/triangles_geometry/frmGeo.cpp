@@ -30,7 +30,9 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
     lstShape = new QListWidget(this);
     lstShape->setObjectName(QStringLiteral("lstShape"));
     for (const ShapeRow& row : shapeTable()) lstShape->addItem(row.listText);
-    lstShape->setCurrentRow(-1);
+    // No shape is chosen, and none is when the list takes the focus: the view's own "no current
+    // item" keeps it from making the first item current on focus-in (then Down chooses the first).
+    lstShape->setCurrentIndex(QModelIndex());
     nameBy(lstShape, Label1);
     place(Label1, 240, 180, 2760, 285);
     place(lstShape, 240, 480, 2760, 3480);
@@ -84,8 +86,10 @@ frmGeo::frmGeo() : ModuleWindow(34, QStringLiteral("Calculate Geometric Function
         QTimer::singleShot(0, this, [this] { m_shapeJustChanged = false; });
     });
     // A press on the shape already chosen starts it over too; a press that chose it ran above.
+    // A click leaves the list for the first box, the arrow keys stay in it.
     connect(lstShape, &QListWidget::itemPressed, this, [this] {
         if (!m_shapeJustChanged) lstShape_Click();
+        txtIn[0]->setFocus();
     });
     connect(cmdCalc, &QPushButton::clicked, this, &frmGeo::cmdCalc_Click);
     connect(cmdShoFml, &QPushButton::clicked, this, &frmGeo::cmdShoFml_Click);
@@ -116,7 +120,8 @@ void frmGeo::lstShape_Click()
         lblIn[i]->setToolTip(box.tooltip);
         nameBy(txtIn[i], box.caption);
     }
-    txtIn[0]->setFocus();
+    // Chosen by the keys in the list, the focus stays there to go on through it.
+    if (!lstShape->hasFocus()) txtIn[0]->setFocus();
     lblData->show();
     lblOutput->setToolTip(QString());
 }

@@ -105,6 +105,9 @@ TEST(EquivalentFractions, DividingByAFactor)
     EXPECT_EQ(kit::errorOf([] { arith::divideByFactor({"6", "8", "", ""}, 0); }), rt::ErrDivisionByZero);
     EXPECT_EQ(arith::manualRefusal({"6", "", "", ""}), "You need a known fraction to start");
     EXPECT_EQ(arith::manualRefusal({"6", "0", "", ""}), "Denominator can't be zero");
+    // C/D is the fraction divided when both are filled: its 0 is refused before a factor is asked.
+    EXPECT_EQ(arith::manualRefusal({"6", "8", "6", "0"}), "Denominator can't be zero");
+    EXPECT_EQ(arith::manualRefusal({"6", "8", "", "0"}), "");
 }
 
 class FractWindow : public kit::ToolTest {
@@ -207,9 +210,9 @@ TEST_F(FractWindow, ManualDividesStepByStepAndMovesTheOfferOn)
     kit::expectMessage(dialogs(), "Both Num and Denom not divisible by 3", rt::vbExclamation);
 }
 
-// A box that holds more than a number is refused by its name before anything is worked out:
-// never read as 0, nor reported as a zero denominator.
-TEST_F(FractWindow, ABoxThatIsNotANumberIsRefusedByName)
+// A box that holds more than a whole number is refused by its name before anything is worked
+// out: never read as 0, nor reported as a zero denominator, nor rounded (3/2.5 became 3/2).
+TEST_F(FractWindow, ABoxThatIsNotAWholeNumberIsRefusedByName)
 {
     const struct {
         const char *a, *b, *c, *d;
@@ -221,6 +224,10 @@ TEST_F(FractWindow, ABoxThatIsNotANumberIsRefusedByName)
         {"3", "abc", "", "", "cmdAuto", "Known Denominator B"},
         {"3", "1-2", "", "", "cmdManual", "Known Denominator B"},
         {"3", "4", "", "2x", "cmdCalc", "Unknown Denominator D"},
+        {"3", "2.5", "", "", "cmdAuto", "Known Denominator B"},
+        {"2.5", "4", "", "", "cmdManual", "Known Numerator A"},
+        {"3", "4", "", "8.5", "cmdCalc", "Unknown Denominator D"},
+        {"6", "8", "1.5", "2", "cmdManual", "Unknown Numerator C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + "/" + c.b + " " + c.button);
@@ -232,6 +239,34 @@ TEST_F(FractWindow, ABoxThatIsNotANumberIsRefusedByName)
         kit::expectOnlyMessage(dialogs(), kit::notANumber(c.caption));
         for (int i = 0; i < 4; ++i) EXPECT_EQ(kit::text(w, QStringLiteral("txtN_%1").arg(i)), texts[i]);
         EXPECT_TRUE(dialogs().inputPrompts.empty());
+    }
+    // A whole number written with a point or an exponent is that number.
+    kit::setAccessibly(w, "txtN_0", "3.0");
+    kit::setAccessibly(w, "txtN_1", "4E0");
+    dialogs().clear();
+    kit::click(w, "cmdAuto");
+    EXPECT_TRUE(dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "txtN_2") + "/" + kit::text(w, "txtN_3"), "3/4");
+}
+
+// With C and D both filled, Manual divides C/D: a D of 0 is refused as a B of 0 is, before a
+// factor is asked for (a factor of 3 ended in "Division by zero", or, for a C it does not divide,
+// in a message about that factor).
+TEST_F(FractWindow, ManualRefusesAZeroDenominatorInCD)
+{
+    kit::type(w, "txtN_0", "6/8");
+    kit::type(w, "txtN_3", "0");
+    for (const char* c : {"6", "5"}) {
+        SCOPED_TRACE(c);
+        kit::retype(w, "txtN_2", c);
+        dialogs().clear();
+        manual(QString("3"));
+        dialogs().inputAnswers.clear();
+        kit::expectOnlyMessage(dialogs(), "Denominator can't be zero", "Error");
+        EXPECT_TRUE(dialogs().inputPrompts.empty());
+        EXPECT_EQ(kit::text(w, "txtN_2"), c);
+        EXPECT_EQ(kit::text(w, "txtN_3"), "0");
+        EXPECT_FALSE(kit::visible(w, "lblDec"));
     }
 }
 

@@ -38,6 +38,8 @@ TEST(RegMthCalc, ComputesEachOperation)
         {3, "7.6", "2.2", false, "Rounded!   (8)  " + kDiv + "  (2)  =", "4  R 0"},
         {3, "2.5", "2.4", false, "Rounded!   (3)  " + kDiv + "  (2)  =", "1  R 1"},
         {3, "2", "5", false, "To use Quotient w/ Remainder, #1 must be greater than or equal to #2", ""},
+        // Sizes are compared before the numbers are rounded to 16 bits: not "too large".
+        {3, "3", "40000", false, "To use Quotient w/ Remainder, #1 must be greater than or equal to #2", ""},
         // The decimals typed, exactly: no residue of the binary values, halves and the bounds of the
         // scientific form decided on the quotient itself.
         {1, "123456789012.345", "123456789012", true, QString::fromUtf8("(123456789012.345)  \u2013  (123456789012)  ="), "0.345"},

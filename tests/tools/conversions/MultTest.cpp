@@ -210,6 +210,26 @@ TEST_F(MultWindow, DivisionAndMaxValue)
     }
 }
 
+// A division counts for the number divided by and the answer, not for the number divided: a right
+// 4 ÷ 2 adds 2 to the Correct of number 2 and nothing to number 4's.
+TEST_F(MultWindow, DivisionCountsTheDivisorAndTheAnswer)
+{
+    kit::click(w, "optType_1");
+    kit::choose(w, "cmbSize", "2");
+    const QString fourByTwo = QString("4  %1  2").arg(QChar(0x00F7));
+    kit::click(w, "cmdNext");
+    for (int i = 0; i < 100 && kit::text(w, "lblEqn") != fourByTwo; ++i) {
+        kit::type(w, "txtIn", QString::number(expected()) + "{ENTER}");
+        kit::click(w, "cmdNext");
+    }
+    ASSERT_EQ(kit::text(w, "lblEqn"), fourByTwo);
+    const int before = kit::text(w, "lblC_1").toInt();
+    kit::type(w, "txtIn", "2{ENTER}");
+    EXPECT_EQ(kit::text(w, "lblC_1").toInt(), before + 2);
+    EXPECT_EQ(kit::text(w, "lblC_3"), "0");
+    EXPECT_EQ(kit::text(w, "lblI_3"), "0");
+}
+
 TEST_F(MultWindow, MessagesAndKeys)
 {
     kit::click(w, "cmdNext");

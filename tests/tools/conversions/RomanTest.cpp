@@ -1,5 +1,6 @@
 // Roman numerals (module 13): writing and reading, the refused forms, the window's messages, its
 // key filter and its stored direction.
+#include "kit/BoxEntry.h"
 #include "kit/Checks.h"
 #include "kit/ToolTest.h"
 #include "platform/Dialogs.h"
@@ -122,6 +123,19 @@ TEST_F(RomanWindow, RomanToArabic)
 
     convert("");
     kit::expectMessage(app->dialogs(), "You need to enter a Roman Numerial first!", "Error");
+}
+
+// The box holds 32,767 letters at most, so the largest numeral it takes, all M's, is 32,767,000:
+// no numeral a student can enter overflows.
+TEST_F(RomanWindow, TheLongestNumeralTheBoxHoldsConverts)
+{
+    kit::click(w, "optDir_1");
+    kit::setAccessibly(w, "txtIn", QString(40000, 'M'));
+    EXPECT_EQ(kit::text(w, "txtIn"), QString(32767, 'M'));
+    app->dialogs().clear();
+    kit::click(w, "cmdCalc");
+    EXPECT_TRUE(app->dialogs().messages.empty());
+    EXPECT_EQ(kit::text(w, "txtOut"), "32767000");
 }
 
 TEST_F(RomanWindow, DirectionSwitchEmptiesAndIsStored)

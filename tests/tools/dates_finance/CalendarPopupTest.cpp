@@ -1,13 +1,15 @@
-// A calendar closed with its window while a date is being typed into it: the cycle tool's start
-// date calendar (module 17) open from its arrow, then the window closed under it (File > Close,
-// as a screen reader chooses it, which leaves the calendar open) or the program ended; and a
-// calendar of the date-difference tool (module 18). The box, the calendar and what the calendar
-// keeps for the typing all go with the window; the leak check at the end of the test program
-// holds the last part.
+// Digits typed into a calendar: the cycle tool's start date calendar (module 17) dropped down from
+// its arrow, and the two calendars of the date-difference tool (module 18). A calendar takes no
+// typed date (a date is typed into the box, or through the headings), so the keys change nothing:
+// no date, no message, no result emptied; Enter takes the date the calendar shows. A calendar
+// closed with its window after such keys (File > Close, as a screen reader chooses it, which
+// leaves the calendar open, or the program ended) goes with everything it made; the leak check at
+// the end of the test program holds that part.
 #include "kit/Keyboard.h"
 #include "kit/Kit.h"
 #include "ToolFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -21,9 +23,9 @@
 
 namespace {
 
-class CalendarClose : public ToolFixture {
+class CalendarKeys : public ToolFixture {
 protected:
-    CalendarClose() : ToolFixture(0, QDateTime(QDate(2024, 1, 1), QTime(10, 30, 0))) {}
+    CalendarKeys() : ToolFixture(0, QDateTime(QDate(2024, 1, 1), QTime(10, 30, 0))) {}
 
     // Opens a date box's calendar with a click on its arrow.
     static void clickArrow(QDateEdit* box)
@@ -36,26 +38,21 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, where.center());
         kit::settle();
     }
-    // Types into the calendar with the focus. The calendar takes the digits typed into it after
-    // a pause; the pause is made longer than any test takes, so that the typing is still going
-    // when the window closes, however slow the machine.
-    static void typeInto(QCalendarWidget* calendar, const char* keys)
+    // Clicks the day a calendar shows selected: the focus goes into its days, the date stays.
+    static void clickSelectedDay(QCalendarWidget* calendar)
     {
-        calendar->setDateEditAcceptDelay(600000);
-        kit::pressKeys(QString::fromLatin1(keys));
+        auto* days = calendar->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(days);
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, days->visualRect(days->currentIndex()).center());
+        kit::settle();
+        ASSERT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
     }
-    // The calendar's own note of the date being typed into it, shown over its days ("" for none).
+    // A note over the calendar's days showing a date being typed ("" for none).
     static QString typedNote(QCalendarWidget* calendar)
     {
         for (QLabel* label : calendar->findChildren<QLabel*>())
             if (label->isVisible()) return label->text();
         return {};
-    }
-    static void expectNote(QCalendarWidget* calendar, const char* typed)
-    {
-        const QString note = typedNote(calendar);
-        if (*typed) EXPECT_TRUE(note.startsWith(QLatin1String(typed))) << note.toStdString();
-        else EXPECT_EQ(note, "");
     }
     // File > Close as a screen reader chooses it: the window's frame is deleted once the events
     // are processed.
@@ -73,20 +70,76 @@ protected:
     }
 };
 
-TEST_F(CalendarClose, TheStartDateCalendarGoesWithItsWindowMidTyping)
+// In each language a date typed the way it writes one; the calendar reads none of them.
+class CalendarTyping : public CalendarKeys, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        kit::setLocale(QString::fromLatin1(GetParam()));
+        CalendarKeys::SetUp();
+    }
+};
+
+const char* const kTyped[] = {"03/05/2024", "24.12.2031", "12242031", "7"};
+
+TEST_P(CalendarTyping, TheStartDateCalendarTakesNoTypedDate)
 {
-    struct Row {
-        const char* keys;       // typed into the open calendar
-        const char* typed;      // the start of the note the calendar shows ("" for no note)
-        bool closeWindowFirst;  // File > Close before File > Exit
-    };
-    const Row rows[] = {
-        {"", "", true},
-        {"3", "0<b>3</b>/", true},
-        {"3", "0<b>3</b>/", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string("keys \"") + row.keys + (row.closeWindowFirst ? "\", Close, Exit" : "\", Exit"));
+    open(17);
+    auto* box = kit::find<QDateEdit>(w, "DTPStart");
+    ASSERT_TRUE(box);
+    QCalendarWidget* calendar = box->calendarWidget();
+    kit::click(w, "cmdCalc");
+    const QString list = kit::text(w, "txtOut");
+    ASSERT_NE(list, "");
+    for (const char* typed : kTyped) {
+        SCOPED_TRACE(typed);
+        clickArrow(box);
+        ASSERT_EQ(QApplication::activePopupWidget(), calendar->window());
+        ASSERT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+        kit::pressKeys(QString::fromLatin1(typed));
+        EXPECT_EQ(typedNote(calendar).toStdString(), "");
+        EXPECT_EQ(calendar->selectedDate(), QDate(2024, 1, 1));
+        kit::pressKeys("{ENTER}");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(box->date(), QDate(2024, 1, 1));
+        EXPECT_EQ(box->text().toStdString(), "01/01/2024");
+        EXPECT_EQ(kit::text(w, "txtOut").toStdString(), list.toStdString());
+        EXPECT_TRUE(dialogs().messages.empty());
+    }
+}
+
+TEST_P(CalendarTyping, TheDifferenceCalendarsTakeNoTypedDate)
+{
+    open(18);
+    kit::click(w, "cmdCalc");
+    const QString result = kit::text(w, "lblOut");
+    ASSERT_EQ(result, "There are 14 days between these dates\r\n\r\n0 Years, 0 Months, 14 Days");
+    for (const char* name : {"calDate1", "calDate2"}) {
+        auto* calendar = kit::find<QCalendarWidget>(w, name);
+        ASSERT_TRUE(calendar);
+        const QDate shown = calendar->selectedDate();
+        for (const char* typed : kTyped) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            clickSelectedDay(calendar);
+            kit::pressKeys(QString::fromLatin1(typed));
+            EXPECT_EQ(typedNote(calendar).toStdString(), "");
+            EXPECT_EQ(calendar->selectedDate(), shown);
+            EXPECT_EQ(kit::text(w, "lblOut").toStdString(), result.toStdString());
+            // Enter calculates from the dates shown.
+            kit::pressKeys("{ENTER}");
+            EXPECT_EQ(calendar->selectedDate(), shown);
+            EXPECT_EQ(kit::text(w, "lblOut").toStdString(), result.toStdString());
+            EXPECT_TRUE(dialogs().messages.empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CalendarTyping, testing::Values("en_US", "de_DE"));
+
+TEST_F(CalendarKeys, TheStartDateCalendarGoesWithItsWindowAfterDigits)
+{
+    for (const bool closeWindowFirst : {true, false}) {
+        SCOPED_TRACE(closeWindowFirst ? "Close, Exit" : "Exit");
         open(17);
         QPointer<QDateEdit> box = kit::find<QDateEdit>(w, "DTPStart");
         ASSERT_TRUE(box);
@@ -97,11 +150,11 @@ TEST_F(CalendarClose, TheStartDateCalendarGoesWithItsWindowMidTyping)
         clickArrow(box);
         ASSERT_TRUE(calendar->isVisible());
         ASSERT_EQ(QApplication::activePopupWidget(), calendar->window());
-        typeInto(calendar, row.keys);
-        expectNote(calendar, row.typed);
+        kit::pressKeys("03");
+        EXPECT_EQ(typedNote(calendar).toStdString(), "");
         EXPECT_EQ(box->date(), QDate(2024, 1, 1));
 
-        if (row.closeWindowFirst) {
+        if (closeWindowFirst) {
             closeWindow(box.data());
             EXPECT_FALSE(calendar);
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -112,16 +165,17 @@ TEST_F(CalendarClose, TheStartDateCalendarGoesWithItsWindowMidTyping)
     }
 }
 
-TEST_F(CalendarClose, ADifferenceCalendarGoesWithItsWindowMidTyping)
+TEST_F(CalendarKeys, ADifferenceCalendarGoesWithItsWindowAfterDigits)
 {
     for (const bool closeWindowFirst : {true, false}) {
         SCOPED_TRACE(closeWindowFirst ? "Close, Exit" : "Exit");
         open(18);
         QPointer<QCalendarWidget> calendar = kit::find<QCalendarWidget>(w, "calDate1");
         ASSERT_TRUE(calendar);
-        calendar->setFocus(Qt::MouseFocusReason);
-        typeInto(calendar, "3");
-        expectNote(calendar, "0<b>3</b>/");
+        clickSelectedDay(calendar);
+        kit::pressKeys("03");
+        EXPECT_EQ(typedNote(calendar).toStdString(), "");
+        EXPECT_EQ(calendar->selectedDate(), QDate(2024, 1, 1));
         if (closeWindowFirst) closeWindow(calendar.data());
         exitProgram();
         EXPECT_FALSE(calendar);

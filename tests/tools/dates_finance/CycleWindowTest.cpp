@@ -37,6 +37,17 @@ protected:
     }
     void setDate(const QDate& date) { kit::find<QDateEdit>(w, "DTPStart")->setDate(date); }
     QDateEdit* dateBox() { return kit::find<QDateEdit>(w, "DTPStart"); }
+    // Screen pressed as a screen reader presses it, the focus staying where it is.
+    void pressScreenAccessibly()
+    {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(kit::find(w, "cmdCalc"));
+        ASSERT_TRUE(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The button shows itself pressed for a moment, then clicks.
+        auto* pressed = kit::find<QAbstractButton>(w, "cmdCalc");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed->isDown(); }, 2000));
+        kit::settle();
+    }
 };
 
 TEST_F(CycleWindow, OpensForwardFromToday)
@@ -101,6 +112,93 @@ TEST_F(CycleWindow, UpDownStepsTheBoxWithinRange)
     kit::retype(w, "txtNCycles", "1e999");
     kit::click(w, "UpDown2Down");
     EXPECT_EQ(kit::text(w, "txtNCycles"), "998");
+}
+
+// The list goes as soon as the date's text changes, by a key, a cut, a paste or an undo, while the
+// focus is still in the box: no list stands beside a date typed over.
+TEST_F(CycleWindow, EditingTheDateClearsTheListAtOnce)
+{
+    struct Row {
+        const char* what;
+        bool reverse;
+        int clicked;         // the character clicked: 0 month, 3 day, 8 year
+        const char* before;  // typed, then Screen pressed with the focus still in the box
+        const char* keys;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"day typed over", false, 3, "", "15", "12/15/2031"},
+        {"month typed over", false, 0, "", "1", "1/24/2031"},
+        {"year typed in REV", true, 8, "", "2", "12/24/2"},
+        {"BackSpace", false, 3, "", "{BS}", "12//2031"},
+        {"Delete", false, 8, "", "{DEL}", "12/24/"},
+        {"cut", false, 3, "", "{CTRL+X}", "12//2031"},
+        {"paste", false, 3, "", "{CTRL+V}", "12/15/2031"},
+        {"undo", false, 8, "20", "{CTRL+Z}", "12/24/2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        kit::click(w, row.reverse ? "optDir_1" : "optDir_0");
+        setDate({2031, 12, 24});
+        list("28", "3");
+        kit::clickText(w, "DTPStart", row.clicked);
+        if (*row.before) {
+            kit::pressKeys(QString::fromLatin1(row.before));
+            pressScreenAccessibly();
+        }
+        ASSERT_NE(kit::text(w, "txtOut"), "");
+        QApplication::clipboard()->setText(QStringLiteral("15"));
+        dialogs().clear();
+        kit::pressKeys(QString::fromLatin1(row.keys));
+        EXPECT_EQ(dateBox()->text().toStdString(), row.shown);
+        EXPECT_TRUE(dateBox()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dateBox());
+        EXPECT_EQ(kit::text(w, "txtOut").toStdString(), "");
+        EXPECT_TRUE(dialogs().messages.empty());
+    }
+}
+
+// Up and Down in a count box step it as its arrows do, within 0 to 999, and the list goes as with
+// any change; Page Up and Page Down do not step. The arrows are no Tab stops: Tab from the
+// window's opening goes round the window without stopping on them.
+TEST_F(CycleWindow, UpAndDownStepTheCountBoxes)
+{
+    QWidget* opening = QApplication::focusWidget();
+    ASSERT_TRUE(opening && w->isAncestorOf(opening));
+    QStringList stops;
+    do {
+        kit::pressKeys("{TAB}");
+        stops << QApplication::focusWidget()->objectName();
+    } while (QApplication::focusWidget() != opening && stops.size() < 30);
+    EXPECT_EQ(QApplication::focusWidget(), opening);
+    EXPECT_TRUE(stops.filter(QStringLiteral("UpDown")).isEmpty()) << stops.join(u' ').toStdString();
+    for (int tabs = 0; QApplication::focusWidget() != kit::find(w, "txtDays") && tabs < 30; ++tabs)
+        kit::pressKeys("{TAB}");
+
+    // The box with the focus and its text.
+    const auto box = [&] {
+        const QString name = QApplication::focusWidget()->objectName();
+        return (name + u' ' + kit::text(w, name)).toStdString();
+    };
+    ASSERT_EQ(box(), "txtDays 1");
+    kit::pressKeys("{UP}{UP}{PGUP}");
+    EXPECT_EQ(box(), "txtDays 3");
+    pressScreenAccessibly();
+    ASSERT_NE(kit::text(w, "txtOut"), "");
+    kit::pressKeys("{DOWN}");
+    EXPECT_EQ(box(), "txtDays 2");
+    EXPECT_EQ(kit::text(w, "txtOut").toStdString(), "");
+    kit::pressKeys("{DOWN}{DOWN}{DOWN}{PGDN}");
+    EXPECT_EQ(box(), "txtDays 0");
+    kit::pressKeys("{CTRL+A}998{UP}{UP}");
+    EXPECT_EQ(box(), "txtDays 999");
+
+    kit::pressKeys("{TAB}");
+    ASSERT_EQ(box(), "txtNCycles 2");
+    kit::pressKeys("{UP}");
+    EXPECT_EQ(box(), "txtNCycles 3");
+    kit::pressKeys("{DOWN}{DOWN}{DOWN}{DOWN}");
+    EXPECT_EQ(box(), "txtNCycles 0");
+    EXPECT_TRUE(dialogs().messages.empty());
 }
 
 // The count boxes take the digits 0-9 alone, however a text comes: typed keys drop the rest, a
@@ -596,15 +694,6 @@ TEST_P(CycleTypedDates, TheBoxTakesKeysAsAKeyboardSendsThem)
 // with the focus still in the box (by a screen reader, or its Alt key) uses the date shown.
 TEST_P(CycleTypedDates, ARefusedKeyKeepsTheLastDateShown)
 {
-    const auto pressScreen = [&] {
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(kit::find(w, "cmdCalc"));
-        ASSERT_TRUE(button && button->actionInterface());
-        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The button shows itself pressed for a moment, then clicks.
-        auto* pressed = kit::find<QAbstractButton>(w, "cmdCalc");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed->isDown(); }, 2000));
-        kit::settle();
-    };
     startFrom({2026, 12, 14});
     kit::type(w, "DTPStart", "");
     kit::clickText(w, "DTPStart", 8);
@@ -614,7 +703,7 @@ TEST_P(CycleTypedDates, ARefusedKeyKeepsTheLastDateShown)
     kit::type(w, "DTPStart", "{HOME}13");
     kit::expectOnlyMessage(dialogs(), kDateHint, "Start Date", rt::vbExclamation);
     EXPECT_EQ(dateBox()->text(), "12/14/2030");
-    pressScreen();
+    pressScreenAccessibly();
     EXPECT_EQ(firstLine(), "01)    12/14/2030  -  12/14/2030");
     EXPECT_EQ(QApplication::focusWidget(), dateBox());
 
@@ -622,7 +711,7 @@ TEST_P(CycleTypedDates, ARefusedKeyKeepsTheLastDateShown)
     dialogs().clear();
     kit::clickText(w, "DTPStart", 3);
     kit::type(w, "DTPStart", "25{CTRL+K}");
-    pressScreen();
+    pressScreenAccessibly();
     EXPECT_TRUE(dialogs().messages.empty());
     EXPECT_EQ(dateBox()->text(), "12/25/2030");
     EXPECT_EQ(firstLine(), "01)    12/25/2030  -  12/25/2030");

@@ -1,9 +1,11 @@
 // The shapes window and its formula picture driven as a user drives them.
+#include "kit/Keyboard.h"
 #include "kit/Kit.h"
 #include "kit/TextSigns.h"
 #include "shell/Module1.h"
 #include "tools/triangles_geometry/frmGeoForms.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -78,6 +80,46 @@ TEST_F(GeoWindow, ChoosingAShapeShowsItsBoxesAndStartsOver)
     EXPECT_EQ(kit::tooltip(w, "lblIn_1"), "");
     EXPECT_EQ(kit::find(w, "txtIn_0")->accessibleName(), "Radius (r)");
     EXPECT_TRUE(kit::find(w, "txtIn_0")->hasFocus());
+}
+
+// From the window as it opens, by the keyboard alone: Tab reaches the list without choosing a shape,
+// Down chooses the first and the arrows go on through the list, choosing as they go, with the
+// focus staying there; Tab then leads to the chosen shape's first box.
+TEST_F(GeoWindow, TheArrowKeysMoveThroughTheShapesChoosingAsTheyGo)
+{
+    auto* list = kit::find<QListWidget>(w, "lstShape");
+    kit::find(w, "cmdPrint")->setFocus(Qt::TabFocusReason);
+    kit::pressKeys("{TAB}");
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_EQ(visibleBoxes(), 0) << "a shape chosen by the focus alone";
+    EXPECT_FALSE(kit::visible(w, "lblData"));
+
+    const struct {
+        const char* keys;
+        int row;
+        const char* firstBox;
+        int boxes;
+    } steps[] = {
+        {"{DOWN}", 0, "Radius (r)", 1},
+        {"{DOWN}", 1, "Side (s)", 1},
+        {"{DOWN}{DOWN}", 3, "Base (B)", 4},
+        {"{UP}", 2, "Length (L)", 2},
+    };
+    for (const auto& step : steps) {
+        kit::pressKeys(step.keys);
+        EXPECT_TRUE(list->hasFocus()) << step.keys << " left the list for "
+                                      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(list->currentRow(), step.row);
+        EXPECT_TRUE(list->currentItem() && list->currentItem()->isSelected()) << "the chosen shape is not highlighted";
+        EXPECT_EQ(kit::text(w, "lblIn_0"), step.firstBox);
+        EXPECT_EQ(visibleBoxes(), step.boxes);
+    }
+    kit::pressKeys("{TAB}");
+    EXPECT_TRUE(kit::find(w, inBox(0))->hasFocus());
+    kit::pressKeys("4{TAB}3");
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(kit::text(w, "lblOutput"), "\r\nPerimeter = 14 units\r\nArea = 12 sq units");
 }
 
 TEST_F(GeoWindow, CalculateWritesResultsAndMoreInfo)

@@ -86,7 +86,11 @@ QString manualRefusal(const FractionPair& boxes)
 {
     if (boxes.a.isEmpty() || boxes.b.isEmpty()) return QStringLiteral("You need a known fraction to start");
     read16(boxes.a);
-    if (read16(boxes.b) == 0) return QStringLiteral("Denominator can't be zero");
+    const QString zero = QStringLiteral("Denominator can't be zero");
+    if (read16(boxes.b) == 0) return zero;
+    // With C and D both filled, C/D is the fraction divided: its denominator is checked as B's is,
+    // before a factor is asked for.
+    if (!boxes.c.isEmpty() && !boxes.d.isEmpty() && read16(boxes.d) == 0) return zero;
     return {};
 }
 

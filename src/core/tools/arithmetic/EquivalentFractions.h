@@ -26,7 +26,8 @@ struct EquivalentResult {
 EquivalentResult lowestTerms(const FractionPair& boxes);
 // Calculate: A/B scaled by a whole factor to the denominator D; C must be blank. Decimal to 6 places.
 EquivalentResult toDenominator(const FractionPair& boxes);
-// Manual, before the factor is asked for: the refusal, or empty when A/B can be divided.
+// Manual, before the factor is asked for: the refusal (a known fraction missing, B = 0, or D = 0
+// with C and D both filled), or empty when the fraction can be divided.
 QString manualRefusal(const FractionPair& boxes);
 // Manual: divides A/B (C and D blank) or C/D (both filled) by the factor. Decimal to 5 places.
 // A factor of 0 raises Division by zero.
