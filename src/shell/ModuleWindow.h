@@ -37,6 +37,11 @@ public:
 
     // Called by the main window when this window becomes the active child.
     virtual void activated();
+
+    // The button Enter presses (null when the window has none).
+    QPushButton* defaultButton() const { return m_defaultButton; }
+    // The first control of the Tab order the window declared last (null when it declared none).
+    QWidget* tabChainStart() const { return m_tabChainStart; }
     // The resize rule: unless minimised, cascade all children, then centre this window.
     void applyResizeRule();
 
@@ -104,13 +109,6 @@ protected:
     // Enter presses this button wherever the focus is in the window, unless the control there
     // takes Enter itself (shell/WindowKeys.h).
     void setDefaultButton(QPushButton* button);
-
-public:
-    QPushButton* defaultButton() const { return m_defaultButton; }
-    // The first control of the Tab order the window declared last (null when it declared none).
-    QWidget* tabChainStart() const { return m_tabChainStart; }
-
-protected:
 
     // Unload: write the tool's settings. Called before the version line is restored.
     virtual void saveSettings() {}

@@ -23,9 +23,8 @@ using dates::DateEntry;
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
     setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    // Its arrow drops down a month calendar that takes no typed date: a date is typed here.
+    // Its arrow drops down a month calendar (made when the arrow is first clicked, readyCalendar).
     setCalendarPopup(true);
-    setCalendarWidget(newMonthCalendar());
     // The text is edited here; the picker's own section editing never sees (nor pads or puts
     // back) a half-typed date.
     lineEdit()->setValidator(nullptr);
@@ -151,6 +150,16 @@ bool DateBox::finishTyping()
     }
     refuse();
     return false;
+}
+
+void DateBox::readyCalendar()
+{
+    // Most boxes never drop their calendar down, and a calendar costs as much to make as the rest
+    // of the window: it is made when first needed, one that takes no typed date (a date is typed
+    // into the box).
+    if (m_calendarReady) return;
+    m_calendarReady = true;
+    setCalendarWidget(newMonthCalendar());
 }
 
 bool DateBox::finishForPicker()
@@ -348,7 +357,8 @@ bool DateBox::focusNextPrevChild(bool next)
 
 void DateBox::mousePressEvent(QMouseEvent* event)
 {
-    // The calendar button and the arrows outside the text.
+    // The calendar button and the arrows outside the text; the calendar drops down only from here.
+    readyCalendar();
     if (!finishForPicker()) {
         event->accept();
         return;

@@ -80,12 +80,15 @@ private:
     // Ends the typing and puts the picker's own current part where the cursor is, for the keys and
     // the wheel the picker handles itself (stepping a part, opening the calendar).
     bool finishForPicker();
+    // Gives the box its calendar before the calendar first drops down.
+    void readyCalendar();
 
     bool m_typing = false;
     // The box itself is showing a date it read (the typing goes on).
     bool m_showingDate = false;
     // The last digit filled its part and the box moved on by itself.
     bool m_movedOn = false;
+    bool m_calendarReady = false;
     // The texts before each of the box's own edits, and those undone since.
     std::vector<dates::DateEntry> m_undo;
     std::vector<dates::DateEntry> m_redo;

@@ -87,13 +87,15 @@ TEST_P(CalendarTyping, TheStartDateCalendarTakesNoTypedDate)
     open(17);
     auto* box = kit::find<QDateEdit>(w, "DTPStart");
     ASSERT_TRUE(box);
-    QCalendarWidget* calendar = box->calendarWidget();
     kit::click(w, "cmdCalc");
     const QString list = kit::text(w, "txtOut");
     ASSERT_NE(list, "");
     for (const char* typed : kTyped) {
         SCOPED_TRACE(typed);
         clickArrow(box);
+        // The calendar the box dropped down (made when it first drops down).
+        QCalendarWidget* calendar = box->calendarWidget();
+        ASSERT_TRUE(calendar);
         ASSERT_EQ(QApplication::activePopupWidget(), calendar->window());
         ASSERT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
         kit::pressKeys(QString::fromLatin1(typed));
@@ -143,11 +145,10 @@ TEST_F(CalendarKeys, TheStartDateCalendarGoesWithItsWindowAfterDigits)
         open(17);
         QPointer<QDateEdit> box = kit::find<QDateEdit>(w, "DTPStart");
         ASSERT_TRUE(box);
-        QPointer<QCalendarWidget> calendar = box->calendarWidget();
-        ASSERT_TRUE(calendar);
-
         kit::type(w, "DTPStart", "");
         clickArrow(box);
+        QPointer<QCalendarWidget> calendar = box->calendarWidget();
+        ASSERT_TRUE(calendar);
         ASSERT_TRUE(calendar->isVisible());
         ASSERT_EQ(QApplication::activePopupWidget(), calendar->window());
         kit::pressKeys("03");
