@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <utility>
 
@@ -162,6 +164,18 @@ void DateBox::readyCalendar()
     setCalendarWidget(newMonthCalendar());
 }
 
+void DateBox::dropCalendarDown()
+{
+    // The picker drops its calendar down only for a press on its arrow: the press is made there.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
 bool DateBox::finishForPicker()
 {
     const int part = entry().partAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition());
@@ -289,12 +303,20 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         finishTyping();
         QDateEdit::keyPressEvent(event);
         return;
+    case Qt::Key_F4:
+        if (plain) dropCalendarDown();
+        return;
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // Alt and an arrow drop the calendar down, as in a drop-down list.
+        if (modifiers & Qt::AltModifier) {
+            dropCalendarDown();
+            return;
+        }
+        [[fallthrough]];
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-    case Qt::Key_F4:
-        // The keys that step a part or open the calendar go to the picker, from the date shown.
+        // The keys that step a part go to the picker, from the date shown.
         if (finishForPicker()) QDateEdit::keyPressEvent(event);
         return;
     default:

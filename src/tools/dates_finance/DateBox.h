@@ -14,6 +14,7 @@
 // leaving the box, a button). A key that can make no date, or a text that is no date in the
 // box's range, is refused with the form and range the box takes; a refused key puts back the
 // last date the box showed, a refused paste leaves the box as it was.
+// Its calendar drops down from the arrow, or from F4 or Alt and Up or Down.
 #include "tools/dates_finance/DateEntry.h"
 
 #include <QDateEdit>
@@ -82,6 +83,8 @@ private:
     bool finishForPicker();
     // Gives the box its calendar before the calendar first drops down.
     void readyCalendar();
+    // Drops the calendar down from the keyboard (F4, Alt+Down, Alt+Up), as a click on the arrow does.
+    void dropCalendarDown();
 
     bool m_typing = false;
     // The box itself is showing a date it read (the typing goes on).

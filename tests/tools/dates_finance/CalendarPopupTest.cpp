@@ -138,6 +138,44 @@ TEST_P(CalendarTyping, TheDifferenceCalendarsTakeNoTypedDate)
 
 INSTANTIATE_TEST_SUITE_P(Locales, CalendarTyping, testing::Values("en_US", "de_DE"));
 
+// F4, Alt+Down and Alt+Up drop the calendar down as the arrow does: the arrows pick a day, Enter
+// takes it (and the list of cycles goes, as with any change of the date), Escape closes it.
+TEST_F(CalendarKeys, TheStartDateCalendarDropsDownFromTheKeyboard)
+{
+    open(17);
+    auto* box = kit::find<QDateEdit>(w, "DTPStart");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->hasFocus());
+    QDate expected(2024, 1, 1);
+    for (const char* key : {"{F4}", "{ALT+DOWN}", "{ALT+UP}"}) {
+        SCOPED_TRACE(key);
+        kit::click(w, "cmdCalc");
+        ASSERT_NE(kit::text(w, "txtOut"), "");
+        box->setFocus(Qt::TabFocusReason);
+        kit::pressKeys(QString::fromLatin1(key));
+        QCalendarWidget* calendar = box->calendarWidget();
+        ASSERT_TRUE(calendar);
+        ASSERT_EQ(QApplication::activePopupWidget(), calendar->window());
+        ASSERT_TRUE(calendar->isAncestorOf(QApplication::focusWidget()));
+        kit::pressKeys("{RIGHT}{ENTER}");
+        expected = expected.addDays(1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(box->date(), expected);
+        EXPECT_EQ(kit::text(w, "txtOut").toStdString(), "");
+        EXPECT_TRUE(box->hasFocus());
+
+        kit::pressKeys(QString::fromLatin1(key) + "{ESC}");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(box->date(), expected);
+        EXPECT_TRUE(box->hasFocus());
+    }
+    // Up alone still steps the part with the cursor, as before.
+    kit::pressKeys("{HOME}{UP}");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(box->date(), expected.addMonths(1));
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
 TEST_F(CalendarKeys, TheStartDateCalendarGoesWithItsWindowAfterDigits)
 {
     for (const bool closeWindowFirst : {true, false}) {
