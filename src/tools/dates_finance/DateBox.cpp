@@ -7,6 +7,7 @@
 #include "tools/dates_finance/DateText.h"
 #include "tools/dates_finance/MonthCalendar.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -162,6 +163,20 @@ void DateBox::readyCalendar()
     if (m_calendarReady) return;
     m_calendarReady = true;
     setCalendarWidget(newMonthCalendar());
+    // The drop-down that holds it, for Escape.
+    calendarWidget()->window()->installEventFilter(this);
+}
+
+bool DateBox::cancelDropDown(QObject* watched, QEvent* event)
+{
+    // The picker takes each day the arrow keys move to as they move, and so forgets the date the
+    // calendar dropped down from; Escape puts that date back before the calendar closes.
+    QWidget* dropDown = calendarWidget() ? calendarWidget()->window() : nullptr;
+    if (!dropDown || watched != dropDown) return false;
+    if (event->type() == QEvent::Show) m_dateAtDrop = date();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && m_dateAtDrop.isValid())
+        setDate(m_dateAtDrop);
+    return true;
 }
 
 void DateBox::dropCalendarDown()
@@ -445,6 +460,7 @@ void DateBox::mouseOnText(QEvent* event)
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_calendarReady && cancelDropDown(watched, event)) return QDateEdit::eventFilter(watched, event);
     if (watched != lineEdit()) return QDateEdit::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -14,7 +14,8 @@
 // leaving the box, a button). A key that can make no date, or a text that is no date in the
 // box's range, is refused with the form and range the box takes; a refused key puts back the
 // last date the box showed, a refused paste leaves the box as it was.
-// Its calendar drops down from the arrow, or from F4 or Alt and Up or Down.
+// Its calendar drops down from the arrow, or from F4 or Alt and Up or Down; Escape closes it with
+// the date it dropped down from.
 #include "tools/dates_finance/DateEntry.h"
 
 #include <QDateEdit>
@@ -85,6 +86,9 @@ private:
     void readyCalendar();
     // Drops the calendar down from the keyboard (F4, Alt+Down, Alt+Up), as a click on the arrow does.
     void dropCalendarDown();
+    // Watches the drop-down for Escape, which puts back the date it dropped down from; true for an
+    // event of the drop-down (which then goes on to it).
+    bool cancelDropDown(QObject* watched, QEvent* event);
 
     bool m_typing = false;
     // The box itself is showing a date it read (the typing goes on).
@@ -92,6 +96,7 @@ private:
     // The last digit filled its part and the box moved on by itself.
     bool m_movedOn = false;
     bool m_calendarReady = false;
+    QDate m_dateAtDrop;
     // The texts before each of the box's own edits, and those undone since.
     std::vector<dates::DateEntry> m_undo;
     std::vector<dates::DateEntry> m_redo;

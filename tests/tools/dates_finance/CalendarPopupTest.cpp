@@ -139,7 +139,8 @@ TEST_P(CalendarTyping, TheDifferenceCalendarsTakeNoTypedDate)
 INSTANTIATE_TEST_SUITE_P(Locales, CalendarTyping, testing::Values("en_US", "de_DE"));
 
 // F4, Alt+Down and Alt+Up drop the calendar down as the arrow does: the arrows pick a day, Enter
-// takes it (and the list of cycles goes, as with any change of the date), Escape closes it.
+// takes it (and the list of cycles goes, as with any change of the date), Escape puts back the
+// date the calendar dropped down from.
 TEST_F(CalendarKeys, TheStartDateCalendarDropsDownFromTheKeyboard)
 {
     open(17);
@@ -164,11 +165,16 @@ TEST_F(CalendarKeys, TheStartDateCalendarDropsDownFromTheKeyboard)
         EXPECT_EQ(kit::text(w, "txtOut").toStdString(), "");
         EXPECT_TRUE(box->hasFocus());
 
-        kit::pressKeys(QString::fromLatin1(key) + "{ESC}");
+        kit::pressKeys(QString::fromLatin1(key) + "{RIGHT}{RIGHT}{ESC}");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(box->date(), expected);
         EXPECT_TRUE(box->hasFocus());
     }
+    // Dropped down by the mouse, the same.
+    clickArrow(box);
+    kit::pressKeys("{LEFT}{ESC}");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(box->date(), expected);
     // Up alone still steps the part with the cursor, as before.
     kit::pressKeys("{HOME}{UP}");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
