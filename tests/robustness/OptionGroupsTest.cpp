@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -309,7 +310,19 @@ const ArrowCase kArrowCases[] = {
      [](QWidget* w) { EXPECT_EQ(kit::text(w, "lblType"), "Ratio   (A:B)"); }, "RAP", "Type", "R"},
 };
 
-class OptionArrows : public ::testing::TestWithParam<ArrowCase> {};
+class OptionArrows : public ::testing::TestWithParam<ArrowCase> {
+protected:
+    // Opens the window as it first opens, the focus on the stop before the group.
+    ModuleWindow* openBeforeTheGroup()
+    {
+        kit::clearSettings();
+        app = std::make_unique<kit::App>();
+        ModuleWindow* w = app->open(GetParam().module);
+        kit::find(w, GetParam().before)->setFocus(Qt::TabFocusReason);
+        return w;
+    }
+    std::unique_ptr<kit::App> app;
+};
 
 QString focusName()
 {
@@ -322,10 +335,7 @@ QString focusName()
 TEST_P(OptionArrows, TabAndShiftTabEnterOnTheChosenOption)
 {
     const ArrowCase& c = GetParam();
-    kit::clearSettings();
-    kit::App app;
-    ModuleWindow* w = app.open(c.module);
-    kit::find(w, c.before)->setFocus(Qt::TabFocusReason);
+    openBeforeTheGroup();
     kit::pressKeys("{TAB}");
     EXPECT_EQ(focusName(), c.chosen);
     kit::pressKeys("{TAB}{SHIFT+TAB}");
@@ -337,10 +347,7 @@ TEST_P(OptionArrows, TabAndShiftTabEnterOnTheChosenOption)
 TEST_P(OptionArrows, AnArrowChoosesTheNextOptionAsAClickDoes)
 {
     const ArrowCase& c = GetParam();
-    kit::clearSettings();
-    kit::App app;
-    ModuleWindow* w = app.open(c.module);
-    kit::find(w, c.before)->setFocus(Qt::TabFocusReason);
+    ModuleWindow* w = openBeforeTheGroup();
     kit::pressKeys(QStringLiteral("{TAB}") + QLatin1String(c.key));
     EXPECT_EQ(focusName(), c.next);
     EXPECT_TRUE(kit::find<QAbstractButton>(w, c.next)->isChecked());
