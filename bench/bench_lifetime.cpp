@@ -3,13 +3,13 @@
 //
 //   bench_lifetime [cycles] [module numbers...]   (default: 1000 cycles of every module)
 #include "Resident.h"
+#include "platform/SafeApplication.h"
 #include "platform/Settings.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 #include "shell/mdiTri.h"
 #include "tools/RegisterTools.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -46,7 +46,9 @@ void cycle(mdiTri& window, const ModuleRow& row, const QString& windowClass)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The application as the program makes it, with its look and style: under a plain
+    // QApplication, Qt's own style caches new pictures of the controls of every window opened.
+    rt::SafeApplication app(argc, argv);
     QTemporaryDir home;
     rt::setSettingsFile(home.filePath(QStringLiteral("Math.ini")));
     registerAllTools();

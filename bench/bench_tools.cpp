@@ -3,12 +3,12 @@
 //   bench_tools [module ...]   only those modules (to profile one tool's opening:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='openAndSettle*' bench_tools 66)
 #include "Resident.h"
+#include "platform/SafeApplication.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
 #include "shell/mdiTri.h"
 #include "tools/RegisterTools.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
@@ -28,7 +28,9 @@ namespace {
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The application as the program makes it, with its look and style: under a plain
+    // QApplication, Qt's own style caches new pictures of the controls of every window opened.
+    rt::SafeApplication app(argc, argv);
     registerAllTools();
     mdiTri window;
     window.showMaximized();

@@ -2,7 +2,10 @@
 // menu opens it and closed as File > Close closes it, the main window, the application and the
 // set of top-level widgets hold exactly what they held before. A picture on a button or in a title
 // bar is the same picture in every window of its kind: Qt caches its scaled and greyed copies
-// application-wide under the picture's identity, so one drawn afresh per window outlives it.
+// application-wide under the picture's identity, so one drawn afresh per window outlives it. Likewise
+// the style draws a window's controls with the palettes the last window of its kind drew with: the
+// style caches the faces of buttons, boxes and frames under the palette's identity, so a palette
+// new to every window would leave its pictures (and Qt their cache keys) behind.
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
 #include "shell/Shell.h"
@@ -13,7 +16,14 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QSet>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,6 +71,63 @@ Pictures pictures(kit::App& app)
     }
     return found;
 }
+
+// Beneath the program's style while it lives: notes the identity of the palette of every control
+// face drawn, of the kinds whose pictures the style caches.
+class PaletteRecorder : public QProxyStyle {
+public:
+    PaletteRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+        m_program = qobject_cast<QProxyStyle*>(QApplication::style());
+        if (m_program) m_program->setBaseStyle(this);
+    }
+    // Puts the program's style back on a style of its own, which deletes this one.
+    static void remove(PaletteRecorder* recorder)
+    {
+        if (QProxyStyle* program = recorder->m_program)
+            program->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        else
+            delete recorder;
+    }
+    bool installed() const { return m_program; }
+
+    QSet<qint64> take() { return std::exchange(m_drawn, {}); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        note(option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        note(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        note(option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    void note(const QStyleOption* option) const
+    {
+        static const QSet<int> cachedKinds = {
+            QStyleOption::SO_Button,  QStyleOption::SO_ComboBox,    QStyleOption::SO_SpinBox,
+            QStyleOption::SO_GroupBox, QStyleOption::SO_Slider,     QStyleOption::SO_ToolButton,
+            QStyleOption::SO_Frame,   QStyleOption::SO_Tab,         QStyleOption::SO_ProgressBar,
+            QStyleOption::SO_Header,  QStyleOption::SO_TitleBar};
+        if (option && cachedKinds.contains(option->type)) m_drawn.insert(option->palette.cacheKey());
+    }
+
+    QPointer<QProxyStyle> m_program;
+    mutable QSet<qint64> m_drawn;
+};
+
+using RecorderInstalled = std::unique_ptr<PaletteRecorder, decltype(&PaletteRecorder::remove)>;
 
 void open(kit::App& app, const ModuleRow& row, const QString& windowClass)
 {
@@ -128,6 +195,23 @@ TEST_P(WindowLifetime, PicturesAreSharedWithTheNextWindow)
         EXPECT_EQ(second.keys(), first.keys());
         for (auto it = first.cbegin(); it != first.cend(); ++it)
             EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString() << " is drawn afresh for each window";
+    });
+}
+
+TEST_P(WindowLifetime, StylePicturesServeTheNextWindow)
+{
+    forEachWindow([](kit::App& app, const ModuleRow& row, const QString& windowClass) {
+        const RecorderInstalled recorder(new PaletteRecorder, &PaletteRecorder::remove);
+        ASSERT_TRUE(recorder->installed());
+        const auto drawnBy = [&] {
+            open(app, row, windowClass);
+            if (QMdiSubWindow* sub = app.main().area()->activeSubWindow()) sub->grab();
+            close(app);
+            return recorder->take();
+        };
+        const QSet<qint64> first = drawnBy();
+        const QSet<qint64> fresh = drawnBy() - first;
+        EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " palettes of the second window are new";
     });
 }
 
