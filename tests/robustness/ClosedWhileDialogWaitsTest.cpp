@@ -6,8 +6,13 @@
 #include "shell/Module1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -79,5 +84,28 @@ TEST_F(ToolClosedWhileDialogWaits, PrintedAfterTheToolbarsCloseButton)
     kit::click(w, "cmdPrint");
     ASSERT_EQ(app.dialogs().printedImages.size(), 1u);
     EXPECT_EQ(app.dialogs().printedImages[0].size(), size);
+    expectClosed();
+}
+
+// The date box's own menu waits in an event loop of its own, as a dialog does: the window closed
+// meanwhile goes once the menu has closed.
+TEST_F(ToolClosedWhileDialogWaits, DateBoxMenuThenFileClose)
+{
+    ModuleWindow* w = app.open(17);
+    frame = w->frame();
+    QPointer<QLineEdit> text = kit::find(w, "DTPStart")->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    bool menuSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        menuSeen = menu != nullptr;
+        app.main().action("mnuFileClose")->trigger();
+        kit::settle();
+        if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(text, &event);
+    kit::settle();
+    EXPECT_TRUE(menuSeen);
     expectClosed();
 }
