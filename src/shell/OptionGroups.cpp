@@ -40,6 +40,16 @@ QAbstractButton* chosenOf(const QList<QAbstractButton*>& group)
     return chosen == group.end() ? nullptr : *chosen;
 }
 
+// The group's one Tab stop: its chosen option, else the first that can take the focus.
+QAbstractButton* stopOf(const QList<QAbstractButton*>& group)
+{
+    QAbstractButton* stop = chosenOf(group);
+    if (stop && canTakeFocus(stop)) return stop;
+    const auto first = std::find_if(group.begin(), group.end(), canTakeFocus);
+    if (first != group.end()) return *first;
+    return stop ? stop : group.front();
+}
+
 // The nearest option from the one with the focus in the arrow's direction, as Qt's own buttons
 // find it: an option in line with it (a column for Up and Down, a row for Left and Right) before
 // any other, the nearest one along the line first.
@@ -127,14 +137,6 @@ public:
         if (!added) return;
         for (const QList<QAbstractButton*>& group : groups()) holdTogether(window, group);
         placeTabStops();
-        // A window that opened with the focus on an option that is not its group's choice.
-        if (auto* focused = qobject_cast<QAbstractButton*>(window->focusWidget());
-            focused && m_options.contains(focused) && !(focused->focusPolicy() & Qt::TabFocus)) {
-            const QList<QAbstractButton*> group = groupOf(focused);
-            const auto stop = std::find_if(group.begin(), group.end(),
-                                           [](QAbstractButton* b) { return b->focusPolicy() & Qt::TabFocus; });
-            if (stop != group.end()) (*stop)->setFocus(Qt::OtherFocusReason);
-        }
     }
 
 protected:
@@ -184,12 +186,7 @@ private:
     void placeTabStops()
     {
         for (const QList<QAbstractButton*>& group : groups()) {
-            QAbstractButton* stop = chosenOf(group);
-            if (!stop || !canTakeFocus(stop)) {
-                const auto first = std::find_if(group.begin(), group.end(), canTakeFocus);
-                if (first != group.end()) stop = *first;
-                else if (!stop) stop = group.front();
-            }
+            QAbstractButton* stop = stopOf(group);
             for (QAbstractButton* option : group) {
                 const Qt::FocusPolicy policy = option->focusPolicy();
                 option->setFocusPolicy(option == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
@@ -217,6 +214,12 @@ private:
 };
 
 } // namespace
+
+QWidget* tabStopOf(QWidget* control)
+{
+    auto* option = qobject_cast<QAbstractButton*>(control);
+    return option && isOption(option) ? stopOf(groupOf(option)) : control;
+}
 
 void keep(QWidget* window)
 {

@@ -14,4 +14,8 @@ namespace optiongroups {
 // option added since (calling it again is harmless).
 void keep(QWidget* window);
 
+// The control Tab stops at for this one: of an option, its group's stop (the chosen option, or
+// the first that can take the focus when the chosen one cannot); any other control itself.
+QWidget* tabStopOf(QWidget* control);
+
 } // namespace optiongroups

@@ -1,11 +1,11 @@
 #include "shell/WindowKeys.h"
 
 #include "shell/ModuleWindow.h"
+#include "shell/OptionGroups.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -39,23 +39,6 @@ bool isTypingBox(const QWidget* control)
     if (auto* rich = qobject_cast<const QTextEdit*>(control)) return !rich->isReadOnly();
     if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
     return false;
-}
-
-// Of an option button, the option of its group that is chosen, as Tab enters a group there.
-QWidget* chosenOfGroup(QWidget* control, const QWidget* window)
-{
-    auto* option = qobject_cast<QRadioButton*>(control);
-    if (!option || option->isChecked()) return control;
-    if (QButtonGroup* group = option->group()) {
-        QAbstractButton* chosen = group->checkedButton();
-        return chosen && isTabStop(chosen, window) ? chosen : control;
-    }
-    if (!option->autoExclusive() || !option->parentWidget()) return control;
-    const QList<QRadioButton*> siblings =
-        option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* sibling : siblings)
-        if (sibling->autoExclusive() && sibling->isChecked() && isTabStop(sibling, window)) return sibling;
-    return control;
 }
 
 // Enter that no control of the window took (a key event goes on to the parents of a control
@@ -101,7 +84,7 @@ QWidget* firstControl(const ModuleWindow* window)
     if (QWidget* start = window->tabChainStart()) {
         QWidget* control = start;
         do {
-            if (isTabStop(control, window)) return chosenOfGroup(control, window);
+            if (isTabStop(control, window)) return optiongroups::tabStopOf(control);
             control = control->nextInFocusChain();
         } while (control && control != start);
     }
@@ -112,7 +95,7 @@ QWidget* firstControl(const ModuleWindow* window)
         if (isTypingBox(control)) return control;
         if (!firstStop) firstStop = control;
     }
-    return firstStop ? chosenOfGroup(firstStop, window) : nullptr;
+    return firstStop ? optiongroups::tabStopOf(firstStop) : nullptr;
 }
 
 void focusFirstControl(ModuleWindow* window)

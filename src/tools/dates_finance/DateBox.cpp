@@ -167,16 +167,14 @@ void DateBox::readyCalendar()
     calendarWidget()->window()->installEventFilter(this);
 }
 
-bool DateBox::cancelDropDown(QObject* watched, QEvent* event)
+void DateBox::watchDropDown(const QEvent* event)
 {
     // The picker takes each day the arrow keys move to as they move, and so forgets the date the
     // calendar dropped down from; Escape puts that date back before the calendar closes.
-    QWidget* dropDown = calendarWidget() ? calendarWidget()->window() : nullptr;
-    if (!dropDown || watched != dropDown) return false;
     if (event->type() == QEvent::Show) m_dateAtDrop = date();
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && m_dateAtDrop.isValid())
+    if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel)
+        && m_dateAtDrop.isValid())
         setDate(m_dateAtDrop);
-    return true;
 }
 
 void DateBox::dropCalendarDown()
@@ -460,8 +458,10 @@ void DateBox::mouseOnText(QEvent* event)
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_calendarReady && cancelDropDown(watched, event)) return QDateEdit::eventFilter(watched, event);
-    if (watched != lineEdit()) return QDateEdit::eventFilter(watched, event);
+    if (watched != lineEdit()) {
+        if (m_calendarReady && watched == calendarWidget()->window()) watchDropDown(event);
+        return QDateEdit::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

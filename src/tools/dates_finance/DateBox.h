@@ -86,9 +86,8 @@ private:
     void readyCalendar();
     // Drops the calendar down from the keyboard (F4, Alt+Down, Alt+Up), as a click on the arrow does.
     void dropCalendarDown();
-    // Watches the drop-down for Escape, which puts back the date it dropped down from; true for an
-    // event of the drop-down (which then goes on to it).
-    bool cancelDropDown(QObject* watched, QEvent* event);
+    // An event of the calendar's drop-down: Escape puts back the date it dropped down from.
+    void watchDropDown(const QEvent* event);
 
     bool m_typing = false;
     // The box itself is showing a date it read (the typing goes on).
