@@ -1,7 +1,9 @@
 #pragma once
 // A label that works as a button: a left click on it, a screen reader's Press action on it, and
-// Space or Enter while it has the keyboard focus. It is named by its text for screen readers
-// and shows the pointing hand unless it already has a pointer of its own.
+// Space or Enter while it has the keyboard focus. As with a button, Press returns at once and
+// the handler runs next in the event loop, so a handler that opens a dialog does not hold the
+// screen reader. The label is named by its text for screen readers and shows the pointing hand
+// unless it already has a pointer of its own.
 //
 // Tab stops at such a label only where it does what nothing else in its window does from the
 // keyboard (a window puts such labels last in its Tab order); there it shows a dotted frame

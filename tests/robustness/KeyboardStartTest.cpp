@@ -2,7 +2,9 @@
 // focus on the first control of its Tab order, so a number typed at once shows there and Enter
 // presses the window's default button; from there Tab goes round controls that show and can be
 // used, never a caption (but those that do what nothing else in the window does from the
-// keyboard) nor a chart, and comes back.
+// keyboard) nor a chart, and comes back. A screen reader's Press on any clickable caption returns
+// before the caption's handler runs, as a button's Press does.
+#include "kit/Checks.h"
 #include "kit/Keyboard.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
@@ -15,12 +17,16 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -246,6 +252,65 @@ TEST_P(KeyboardStart, TabGoesRoundControlsThatShowAndAct)
     });
 }
 
+// What a handler may change: the dialogs shown so far and what every control of the window shows.
+QStringList whatShows(kit::App& app, const QWidget* window)
+{
+    const kit::ScriptedDialogs& shown = app.dialogs();
+    QStringList seen{QStringLiteral("dialogs %1 %2 %3 %4 %5 %6")
+                         .arg(shown.messages.size())
+                         .arg(shown.inputPrompts.size())
+                         .arg(shown.modalWindows.size())
+                         .arg(shown.printerDialogs)
+                         .arg(shown.colourDialogStarts.size())
+                         .arg(shown.startedPrograms.size())};
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        QString state;
+        if (auto* label = qobject_cast<const QLabel*>(control))
+            state = label->text();
+        else if (auto* box = qobject_cast<const QLineEdit*>(control))
+            state = box->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+            state = button->text() + (button->isChecked() ? QStringLiteral(" (checked)") : QString());
+        else if (auto* rich = qobject_cast<const QTextEdit*>(control))
+            state = rich->toPlainText();
+        else if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+            state = plain->toPlainText();
+        else
+            continue;
+        seen << kit::controlKey(const_cast<QWidget*>(control), const_cast<QWidget*>(window)) + QStringLiteral(": ") + state
+                    + (control->isVisibleTo(window) ? QString() : QStringLiteral(" (hidden)"));
+    }
+    return seen;
+}
+
+// A screen reader's Press on each clickable caption shown returns before the caption's handler
+// has run, as a button's Press does; the handler then runs and leaves no dialog open.
+TEST_P(KeyboardStart, PressOnACaptionReturnsBeforeItsHandlerRuns)
+{
+    forEachWindow([&](ModuleWindow* shown) {
+        const QPointer<ModuleWindow> window(shown);
+        const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+        for (const QPointer<QLabel> caption : labels) {
+            if (!caption) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(caption);
+            QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) continue;
+            if (!caption->isVisible() || !caption->isEnabled()) continue;
+            SCOPED_TRACE(caption->objectName().toStdString());
+            const QStringList before = whatShows(*app, window);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            const QStringList after = whatShows(*app, window);
+            QStringList changed;
+            for (const QString& line : after)
+                if (!before.contains(line)) changed << line;
+            EXPECT_TRUE(after == before) << "the handler ran before Press returned: " << changed.join("; ").toStdString();
+            kit::settle();
+            kit::expectNoDialogOpen(caption->objectName());
+            ASSERT_TRUE(window) << "the window went";
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryModule, KeyboardStart, ::testing::Range(1, 68));
 
 // Every way a window opens starts it at its first control: the toolbar, the command line, and
@@ -351,6 +416,7 @@ TEST(KeyboardStartWays, PercentWordsAreNoTabStopsButStillChoose)
     EXPECT_EQ(words->text(QAccessible::Name), "is what percent of");
     EXPECT_EQ(words->role(), QAccessible::Button);
     words->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    kit::settle();
     EXPECT_TRUE(kit::find<QRadioButton>(w, "optSF_2")->isChecked());
 }
 
