@@ -19,7 +19,19 @@ public:
         setObjectName(kFilterName);
     }
 
-    void click() const { m_handler(); }
+    // Runs the handler once the caller is back in the event loop, as a button's animated click
+    // does: a handler that opens a dialog does not hold the screen reader that asked. Nothing
+    // runs when the label has gone (the queued call goes with this filter), or is no longer
+    // shown or enabled by then (its window closed meanwhile).
+    void clickLater()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_label->isVisible() && m_label->isEnabled()) m_handler();
+            },
+            Qt::QueuedConnection);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -43,9 +55,9 @@ private:
     std::function<void()> m_handler;
 };
 
-const LabelClickFilter* clickOf(const QObject* label)
+LabelClickFilter* clickOf(const QObject* label)
 {
-    return static_cast<const LabelClickFilter*>(label->findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly));
+    return static_cast<LabelClickFilter*>(label->findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly));
 }
 
 // What a screen reader sees of the label: a button named by its text, with the Press action,
@@ -67,7 +79,7 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (const LabelClickFilter* click = clickOf(object()); click && widget()->isEnabled()) click->click();
+        if (LabelClickFilter* click = clickOf(object()); click && widget()->isEnabled()) click->clickLater();
     }
 };
 

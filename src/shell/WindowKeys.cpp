@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,9 @@ bool isTabStop(const QWidget* control, const QWidget* window)
     return control->isVisibleTo(window) && control->isEnabled() && (taker->focusPolicy() & Qt::TabFocus)
            && control->width() > 0 && control->height() > 0;
 }
+
+// A caption Tab stops at comes before the control it names; the window opens on the control.
+bool isCaption(const QWidget* control) { return qobject_cast<const QLabel*>(control); }
 
 bool isTypingBox(const QWidget* control)
 {
@@ -84,7 +88,7 @@ QWidget* firstControl(const ModuleWindow* window)
     if (QWidget* start = window->tabChainStart()) {
         QWidget* control = start;
         do {
-            if (isTabStop(control, window)) return optiongroups::tabStopOf(control);
+            if (isTabStop(control, window) && !isCaption(control)) return optiongroups::tabStopOf(control);
             control = control->nextInFocusChain();
         } while (control && control != start);
     }

@@ -16,7 +16,7 @@ namespace windowkeys {
 void windowOpened(ModuleWindow* window);
 
 // The control a window opens on: the first shown, enabled Tab stop of the Tab order it declared
-// (of an option group, its chosen option); with no declared order, the first box to type into,
+// that is no caption (of an option group, its chosen option); with no declared order, the first box to type into,
 // else the first Tab stop. Null when nothing in the window takes the focus.
 QWidget* firstControl(const ModuleWindow* window);
 

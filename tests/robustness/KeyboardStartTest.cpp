@@ -2,7 +2,10 @@
 // focus on the first control of its Tab order, so a number typed at once shows there and Enter
 // presses the window's default button; from there Tab goes round controls that show and can be
 // used, never a caption (but those that do what nothing else in the window does from the
-// keyboard) nor a chart, and comes back.
+// keyboard) nor a chart, and comes back. The captions Tab stops at come in the order the eye
+// reads them, each beside the control it names. A screen reader's Press on any clickable caption
+// returns before the caption's handler runs, as a button's Press does.
+#include "kit/Checks.h"
 #include "kit/Keyboard.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
@@ -15,13 +18,18 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -144,10 +152,16 @@ bool keptCaption(const QString& window, const QString& name)
 
 // The control a focused widget belongs to: itself, or the nearest named control around it (a
 // calendar's table of days belongs to the calendar).
-QString controlOf(QWidget* focus, QWidget* window)
+QWidget* owningControl(QWidget* focus, QWidget* window)
 {
     for (QWidget* w = focus; w && w != window; w = w->parentWidget())
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w->objectName();
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) return w;
+    return nullptr;
+}
+
+QString controlOf(QWidget* focus, QWidget* window)
+{
+    if (QWidget* control = owningControl(focus, window)) return control->objectName();
     return focus ? QStringLiteral("(unnamed %1)").arg(QLatin1String(focus->metaObject()->className()))
                  : QStringLiteral("(nothing)");
 }
@@ -243,6 +257,171 @@ TEST_P(KeyboardStart, TabGoesRoundControlsThatShowAndAct)
             }
         } while (at != first && ++steps < 400);
         EXPECT_EQ(at, first) << "Tab did not come back to the first control";
+    });
+}
+
+// The controls Tab visits going round the window from its first control, in order, each once (a
+// calendar's inner stops count as the calendar).
+QList<QWidget*> tabCycle(ModuleWindow* window)
+{
+    QList<QWidget*> cycle;
+    QWidget* first = QApplication::focusWidget();
+    if (!first || !window->isAncestorOf(first)) return cycle;
+    QWidget* at = first;
+    for (int steps = 0; steps < 400; ++steps) {
+        QWidget* control = owningControl(at, window);
+        if (!control) control = at;
+        if (cycle.isEmpty() || cycle.back() != control) cycle << control;
+        kit::pressKeys(QStringLiteral("{TAB}"));
+        at = QApplication::focusWidget();
+        if (!at || !window->isAncestorOf(at) || at == first) break;
+    }
+    if (cycle.size() > 1 && cycle.back() == cycle.front()) cycle.pop_back();
+    return cycle;
+}
+
+QRect placeOf(const QWidget* control, const QWidget* window)
+{
+    return {control->mapTo(window, QPoint(0, 0)), control->size()};
+}
+
+// Whether the eye reads a before b: of two in one row (their heights overlap by at least half
+// the lower one), the one on the left; of two in one column (their widths overlap by at least
+// half the narrower), the upper one. Two in neither come in either order (the two halves of a
+// panel, say).
+bool readBefore(const QRect& a, const QRect& b)
+{
+    auto overlap = [](int from1, int length1, int from2, int length2) {
+        return std::min(from1 + length1, from2 + length2) - std::max(from1, from2);
+    };
+    if (2 * overlap(a.y(), a.height(), b.y(), b.height()) >= std::min(a.height(), b.height()))
+        return a.center().x() < b.center().x();
+    if (2 * overlap(a.x(), a.width(), b.x(), b.width()) >= std::min(a.width(), b.width()))
+        return a.center().y() < b.center().y();
+    return false;
+}
+
+// The control a caption names for a screen reader: its buddy, else the Tab stop named by its
+// text. Null when it names none.
+QWidget* namedBy(const QLabel* caption, const QWidget* window)
+{
+    if (caption->buddy()) return caption->buddy();
+    const QString text = QString(caption->text()).remove(QLatin1Char('&')).trimmed();
+    if (text.isEmpty()) return nullptr;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (!qobject_cast<QLabel*>(control) && (control->focusPolicy() & Qt::TabFocus) && control->accessibleName() == text)
+            return control;
+    return nullptr;
+}
+
+QString names(const QList<QWidget*>& controls)
+{
+    QStringList list;
+    for (const QWidget* control : controls) list << control->objectName();
+    return list.join(QStringLiteral(", "));
+}
+
+// By the keys, as a keyboard user meets it: the captions Tab stops at come in the order the eye
+// reads them (the cycle read from one of them round to it again), and each one that names a
+// control is next to it in the cycle.
+TEST_P(KeyboardStart, CaptionStopsComeInReadingOrderBesideWhatTheyName)
+{
+    forEachWindow([&](ModuleWindow* window) {
+        const QList<QWidget*> cycle = tabCycle(window);
+        QList<QWidget*> captions;
+        for (QWidget* control : cycle)
+            if (qobject_cast<QLabel*>(control)) captions << control;
+        if (captions.isEmpty()) return;
+        SCOPED_TRACE("Tab order: " + names(cycle).toStdString());
+
+        for (qsizetype i = 0; i < cycle.size(); ++i) {
+            auto* caption = qobject_cast<QLabel*>(cycle[i]);
+            QWidget* named = caption ? namedBy(caption, window) : nullptr;
+            if (!named || !named->isVisibleTo(window)) continue;
+            const QWidget* next = cycle[(i + 1) % cycle.size()];
+            const QWidget* previous = cycle[(i + cycle.size() - 1) % cycle.size()];
+            EXPECT_TRUE(next == named || previous == named)
+                << caption->objectName().toStdString() << " is not beside " << named->objectName().toStdString();
+        }
+
+        // Read from the right one of them, round the cycle, no caption comes before one the eye reads after it.
+        auto outOfOrderFrom = [&](qsizetype start) {
+            QStringList outOfOrder;
+            for (qsizetype i = 0; i < captions.size(); ++i) {
+                for (qsizetype j = i + 1; j < captions.size(); ++j) {
+                    const QWidget* earlier = captions[(start + i) % captions.size()];
+                    const QWidget* later = captions[(start + j) % captions.size()];
+                    if (readBefore(placeOf(later, window), placeOf(earlier, window)))
+                        outOfOrder << later->objectName() + QStringLiteral(" after ") + earlier->objectName();
+                }
+            }
+            return outOfOrder;
+        };
+        QStringList outOfOrder = outOfOrderFrom(0);
+        for (qsizetype start = 1; start < captions.size() && !outOfOrder.isEmpty(); ++start) {
+            const QStringList fromHere = outOfOrderFrom(start);
+            if (fromHere.size() < outOfOrder.size()) outOfOrder = fromHere;
+        }
+        EXPECT_TRUE(outOfOrder.isEmpty()) << "captions out of reading order: " << outOfOrder.join("; ").toStdString();
+    });
+}
+
+// What a handler may change: the dialogs shown so far and what every control of the window shows.
+QStringList whatShows(kit::App& app, const QWidget* window)
+{
+    const kit::ScriptedDialogs& shown = app.dialogs();
+    QStringList seen{QStringLiteral("dialogs %1 %2 %3 %4 %5 %6")
+                         .arg(shown.messages.size())
+                         .arg(shown.inputPrompts.size())
+                         .arg(shown.modalWindows.size())
+                         .arg(shown.printerDialogs)
+                         .arg(shown.colourDialogStarts.size())
+                         .arg(shown.startedPrograms.size())};
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        QString state;
+        if (auto* label = qobject_cast<const QLabel*>(control))
+            state = label->text();
+        else if (auto* box = qobject_cast<const QLineEdit*>(control))
+            state = box->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+            state = button->text() + (button->isChecked() ? QStringLiteral(" (checked)") : QString());
+        else if (auto* rich = qobject_cast<const QTextEdit*>(control))
+            state = rich->toPlainText();
+        else if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+            state = plain->toPlainText();
+        else
+            continue;
+        seen << kit::controlKey(const_cast<QWidget*>(control), const_cast<QWidget*>(window)) + QStringLiteral(": ") + state
+                    + (control->isVisibleTo(window) ? QString() : QStringLiteral(" (hidden)"));
+    }
+    return seen;
+}
+
+// A screen reader's Press on each clickable caption shown returns before the caption's handler
+// has run, as a button's Press does; the handler then runs and leaves no dialog open.
+TEST_P(KeyboardStart, PressOnACaptionReturnsBeforeItsHandlerRuns)
+{
+    forEachWindow([&](ModuleWindow* shown) {
+        const QPointer<ModuleWindow> window(shown);
+        const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+        for (const QPointer<QLabel> caption : labels) {
+            if (!caption) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(caption);
+            QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) continue;
+            if (!caption->isVisible() || !caption->isEnabled()) continue;
+            SCOPED_TRACE(caption->objectName().toStdString());
+            const QStringList before = whatShows(*app, window);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            const QStringList after = whatShows(*app, window);
+            QStringList changed;
+            for (const QString& line : after)
+                if (!before.contains(line)) changed << line;
+            EXPECT_TRUE(after == before) << "the handler ran before Press returned: " << changed.join("; ").toStdString();
+            kit::settle();
+            kit::expectNoDialogOpen(caption->objectName());
+            ASSERT_TRUE(window) << "the window went";
+        }
     });
 }
 
@@ -351,6 +530,7 @@ TEST(KeyboardStartWays, PercentWordsAreNoTabStopsButStillChoose)
     EXPECT_EQ(words->text(QAccessible::Name), "is what percent of");
     EXPECT_EQ(words->role(), QAccessible::Button);
     words->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    kit::settle();
     EXPECT_TRUE(kit::find<QRadioButton>(w, "optSF_2")->isChecked());
 }
 

@@ -127,8 +127,7 @@ frmPeriod::frmPeriod() : ModuleWindow(58, QStringLiteral("Periodic Table of the 
 
     // The elements in the order of their atomic numbers, then the labels that open full texts.
     std::vector<QWidget*> order(cmdE.begin() + 1, cmdE.end());
-    order.push_back(lblSymbol);
-    for (const PropertyList& list : propertyLists()) order.push_back(label(list.label));
+    order.insert(order.end(), panelStops.begin(), panelStops.end());
     setTabChain(order);
 }
 
@@ -204,6 +203,7 @@ QLabel* frmPeriod::panelLabel(const QString& name, const QString& caption, const
     QLabel* l = addLabel(name, caption);
     place(l, left, top, width, height);
     if (!tooltip.isEmpty()) {
+        panelStops.push_back(l);
         l->setToolTip(tooltip);
         l->setAccessibleName(tooltip.trimmed());
         // The arrow with a question mark: a click tells more.
@@ -212,6 +212,8 @@ QLabel* frmPeriod::panelLabel(const QString& name, const QString& caption, const
     return l;
 }
 
+// The labels are made in the order the eye reads the panel: the atomic number, the symbol beside
+// it and the name under them, then the left half and the right half, each from the top down.
 void frmPeriod::buildPanel()
 {
     QLabel* back = addLabel(QStringLiteral("lblBack"), QString());

@@ -5,6 +5,7 @@
 #include "tools/chemistry/PeriodicTexts.h"
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QAbstractButton;
@@ -45,4 +46,6 @@ private:
     std::array<QAbstractButton*, chem::kElementCount + 1> cmdE{};
     QLabel* lblSymbol = nullptr;
     QLabel* lblLatin = nullptr;
+    // The panel's labels that open full texts, in the order the eye reads them.
+    std::vector<QWidget*> panelStops;
 };

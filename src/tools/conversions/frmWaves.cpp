@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -74,7 +75,11 @@ frmWaves::frmWaves() : ModuleWindow(37, QStringLiteral("Electromagnetic Wave Cal
     lblOut1->hide();
     lblOut->hide();
 
-    setTabChain({txtIn[0], txtIn[1], txtIn[2], txtIn[3], txtIn[4], cmdCalc, cmdClear, cmdPrint});
+    // Row by row, each caption beside its box (the window still opens on the first box), then the buttons.
+    std::vector<QWidget*> order;
+    for (size_t i = 0; i < txtIn.size(); ++i) order.insert(order.end(), {lblIn[i], txtIn[i]});
+    order.insert(order.end(), {cmdCalc, cmdClear, cmdPrint});
+    setTabChain(order);
 }
 
 void frmWaves::buildRows()
@@ -113,7 +118,7 @@ void frmWaves::buildRows()
         rt::setBackColor(box, 0xC0FFFF);
         rt::setForeColor(box, 0x404000);
         place(box, 2520, top, 2400, 360);
-        nameBy(box, caption->text());
+        nameBy(box, caption);
         box->installEventFilter(this);
         txtIn[size_t(i)] = box;
 

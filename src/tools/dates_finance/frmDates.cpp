@@ -47,8 +47,8 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     lblD2 = addHeading(QStringLiteral("lblD2"), QStringLiteral("Date 2"), 3660);
     calDate1 = addCalendar(QStringLiteral("calDate1"), 120);
     calDate2 = addCalendar(QStringLiteral("calDate2"), 3660);
-    nameBy(calDate1, lblD1->text());
-    nameBy(calDate2, lblD2->text());
+    nameBy(calDate1, lblD1);
+    nameBy(calDate2, lblD2);
     onLabelClick(lblD1, [this] { lblD_Click(1); }, LabelTabStop::Yes);
     onLabelClick(lblD2, [this] { lblD_Click(2); }, LabelTabStop::Yes);
 
@@ -75,7 +75,8 @@ frmDates::frmDates() : ModuleWindow(18, QStringLiteral("Calculates the exact dif
     for (QCalendarWidget* calendar : {calDate1, calDate2})
         connect(calendar, &QCalendarWidget::activated, cmdCalc, &QPushButton::click);
 
-    setTabChain({calDate1, calDate2, cmdCalc, cmdAddSub, cmdPrint, lblD1, lblD2});
+    // Each heading beside its calendar (the window still opens on the first calendar).
+    setTabChain({lblD1, calDate1, lblD2, calDate2, cmdCalc, cmdAddSub, cmdPrint});
 
     const QDate today = dates::now().date();
     setValue(calDate1, today);

@@ -107,9 +107,11 @@ frmParallel::frmParallel()
     connect(cmdPrint, &QPushButton::clicked, this, &ModuleWindow::printWindow);
     setDefaultButton(m_cmdCalc);
 
-    QList<QWidget*> order(m_txtAng.begin(), m_txtAng.end());
+    // Row by row as the eye reads it: the left angle's letter and box, then the right angle's box
+    // and letter (the window still opens on the first box); then the buttons.
+    QList<QWidget*> order;
+    for (int i = 0; i < 8; i += 2) order << m_lblAng[i] << m_txtAng[i] << m_txtAng[i + 1] << m_lblAng[i + 1];
     order << m_cmdCalc << cmdClear << cmdPrint;
-    for (QLabel* letter : m_lblAng) order << letter;
     setTabChain(order);
 }
 

@@ -1,6 +1,7 @@
 // The periodic table (module 58): the grid, the panel an element fills, the highlight, the reset,
 // the full text of the chosen element and the seventeen property lists.
 #include "kit/Checks.h"
+#include "kit/Keyboard.h"
 #include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
@@ -300,6 +301,25 @@ TEST_F(PeriodWindow, PropertyListsForEveryElement)
     dialogs().modalWindows.clear();
     kit::type(w, "lblKind", "{ENTER}");
     EXPECT_EQ(dialogs().modalWindows.size(), 1u);
+}
+
+// After the last element Tab reads the panel as the eye does: the atomic number, the symbol and
+// the name at the top, the left half down, then the right half down; then back to hydrogen.
+TEST_F(PeriodWindow, TabReadsThePanelAfterTheElements)
+{
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    ASSERT_EQ(focused(), "cmdE_1");
+    kit::pressKeys(QStringLiteral("{SHIFT+TAB}"));
+    EXPECT_EQ(focused(), "lblEConfig");
+    kit::type(w, "cmdE_118", QStringLiteral("{TAB}"));
+    QStringList visited{focused()};
+    while (visited.size() < 19) {
+        kit::pressKeys(QStringLiteral("{TAB}"));
+        visited << focused();
+    }
+    EXPECT_EQ(visited, QStringList({"lblANum", "lblSymbol", "lblEName", "lblAM", "lblOx", "lblFIE", "lblYD", "lblCS",
+                                    "lblMP", "lblBP", "lblDensity", "lblCp", "lblHF", "lblHV", "lblEN", "lblAR", "lblKind",
+                                    "lblEConfig", "cmdE_1"}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The wave converter (module 37): derivations, prefix ladders, bands and service bands, the
 // prefix buttons, the unit tables, the key behaviour and the refused values.
 #include "kit/Checks.h"
+#include "kit/Keyboard.h"
+#include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 #include "platform/RuntimeError.h"
 #include "tools/conversions/WaveCalc.h"
@@ -239,6 +241,25 @@ TEST_F(WavesWindow, RowCaptionsShowUnitTables)
                       "10^ -18 EHz\r\n10^ -21 ZHz\r\n10^ -24 YHz");
     kit::click(w, "lblIn_3");
     EXPECT_TRUE(app->dialogs().lastMessage().text.startsWith("1 Joule =\r\n\r\n10^ -3 kJ"));
+}
+
+// Tab reads each row as the eye does, its caption and then its box, and goes on to the buttons;
+// Shift+Tab from a box goes back to its own caption.
+TEST_F(WavesWindow, TabTakesEachRowsCaptionThenItsBox)
+{
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    ASSERT_EQ(focused(), "txtIn_0");
+    QStringList visited;
+    for (int i = 0; i < 13; ++i) {
+        kit::pressKeys(QStringLiteral("{TAB}"));
+        visited << focused();
+    }
+    EXPECT_EQ(visited, QStringList({"lblIn_1", "txtIn_1", "lblIn_2", "txtIn_2", "lblIn_3", "txtIn_3", "lblIn_4", "txtIn_4",
+                                    "cmdCalc", "cmdClear", "cmdPrint", "lblIn_0", "txtIn_0"}));
+    for (int i = 0; i < 5; ++i) {
+        kit::type(w, QStringLiteral("txtIn_%1").arg(i), QStringLiteral("{SHIFT+TAB}"));
+        EXPECT_EQ(focused(), QStringLiteral("lblIn_%1").arg(i));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // typed through the headings, Add/Subtract with its remembered answer, and what clears the text.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
+#include "kit/TextSigns.h"
 #include "ToolFixture.h"
 
 #include "platform/Dialogs.h"
@@ -9,9 +10,13 @@
 #include "tools/dates_finance/DateText.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -184,6 +189,57 @@ TEST_F(DatesWindow, ChangingACalendarByHandClearsTheText)
     kit::settle();
     EXPECT_EQ(cal->selectedDate(), QDate(2024, 2, 21));
     EXPECT_EQ(kit::text(w, "lblOut"), "");
+}
+
+// A heading pressed as a screen reader presses it, through the accessibility interface.
+void pressAccessibly(QWidget* window, const char* heading)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(kit::find(window, heading));
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Press on a heading returns at once, as Press on +/- Days does: the date is asked for once the
+// screen reader has its answer, and the date answered is then the calendar's.
+TEST_F(DatesWindow, PressOnAHeadingReturnsBeforeTheDateIsAskedFor)
+{
+    const struct {
+        const char* heading;
+        const char* calendar;
+        const char* typed;
+        QDate date;
+    } cases[] = {{"lblD1", "calDate1", "07/04/2022", {2022, 7, 4}}, {"lblD2", "calDate2", "01/31/2023", {2023, 1, 31}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        dialogs().clear();
+        dialogs().inputAnswers.push_back(QString::fromLatin1(c.typed));
+        pressAccessibly(w, c.heading);
+        EXPECT_TRUE(dialogs().inputPrompts.empty()) << "Press waited for the date";
+        kit::settle();
+        EXPECT_EQ(dialogs().inputPrompts, std::vector<QString>{"Enter Date Directly (mm/dd/yyyy)"});
+        EXPECT_EQ(calendar(c.calendar)->selectedDate(), c.date);
+    }
+}
+
+// A window closed after a heading's Press and before the Press's turn comes asks for nothing,
+// whether the window is only closed by then or already freed.
+TEST_F(DatesWindow, WindowClosedBeforeAPressRunsAsksForNothing)
+{
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "closed");
+        reopen();
+        const QPointer<QWidget> window(w);
+        dialogs().inputAnswers.push_back(QStringLiteral("07/04/2022"));
+        pressAccessibly(w, "lblD1");
+        app->main().action(QStringLiteral("mnuFileClose"))->trigger();
+        if (freed) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(window.isNull());
+        }
+        kit::settle();
+        EXPECT_TRUE(!window || !window->isVisible());
+        EXPECT_TRUE(dialogs().inputPrompts.empty());
+    }
 }
 
 // Dates typed through the headings in the locales of the kit: "/" dates are the prompt's

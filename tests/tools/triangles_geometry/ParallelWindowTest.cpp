@@ -176,8 +176,8 @@ TEST_F(ParallelWindow, LetterShowsItsRelationsAndEnablesCalculateAgain)
     EXPECT_EQ(m.text, par::relationText(0));
     EXPECT_TRUE(kit::enabled(w, "cmdCalc"));
     EXPECT_EQ(w->drawing().transversal.x1, turned.transversal.x1);  // no reset
-    // From the keyboard: the letters follow Print in tab order, Enter presses one.
-    kit::type(w, "cmdPrint", "{TAB}{TAB}");
+    // From the keyboard: Tab goes from a box on the right to its letter, Enter presses it.
+    kit::type(w, "txtAng_1", "{TAB}");
     EXPECT_EQ(focused(), "lblAng_1");
     kit::type(w, "lblAng_1", "{ENTER}");
     EXPECT_EQ(app.dialogs().lastMessage().title, "Angle B");
