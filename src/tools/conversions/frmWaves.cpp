@@ -13,6 +13,7 @@
 #include "tools/conversions/WaveCalc.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
@@ -170,9 +171,30 @@ void frmWaves::clearResults()
     Image1->show();
 }
 
+// A key in a box starts a new entry there, but Tab and Shift+Tab only pass through the box, a
+// modifier pressed alone is the start of another key, and Alt with a letter is a button's or a
+// menu's: none of them may throw away the results the student is reading or about to print.
+static bool startsNewEntry(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return false;
+    default:
+        return !(key.modifiers() & Qt::AltModifier);
+    }
+}
+
 bool frmWaves::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && startsNewEntry(*static_cast<QKeyEvent*>(event))) {
         for (int i = 0; i < 5; ++i)
             if (watched == txtIn[size_t(i)]) txtIn_KeyDown(i);
     }

@@ -243,6 +243,28 @@ TEST_F(WavesWindow, RowCaptionsShowUnitTables)
     EXPECT_TRUE(app->dialogs().lastMessage().text.startsWith("1 Joule =\r\n\r\n10^ -3 kJ"));
 }
 
+// Moving through the window from the keyboard keeps the answer: Tab and Shift+Tab pass through the
+// boxes, a modifier alone and Alt with a button's letter type nothing, so the results stay to be
+// read and printed. A key that types in a box still starts a new entry.
+TEST_F(WavesWindow, KeysThatTypeNothingKeepTheAnswer)
+{
+    const QStringList answer = {"5.0E-7", "5.99585E+14", "1.66782E-15", "3.97285E-19", "2.47965E+0"};
+    kit::type(w, "txtIn_0", "5e-7");
+    kit::click(w, "cmdCalc");
+    ASSERT_EQ(boxes(), answer);
+    for (const char* keys : {"{TAB}{TAB}{TAB}", "{SHIFT+TAB}{SHIFT+TAB}", "{SHIFT}{CTRL}{ALT}{ALTGR}"}) {
+        kit::type(w, "txtIn_2", keys);
+        EXPECT_EQ(boxes(), answer) << keys;
+        EXPECT_EQ(labels(), QStringList({"500 nm", "599.585 THz", "1.668 fs", "397.285 zJ", "2.48 eV"})) << keys;
+    }
+    kit::type(w, "txtIn_3", "{ALT+P}");
+    EXPECT_EQ(app->dialogs().printedImages.size(), 1u);
+    EXPECT_EQ(boxes(), answer);
+    EXPECT_TRUE(kit::visible(w, "lblOut"));
+    kit::type(w, "txtIn_3", "{RIGHT}");
+    EXPECT_EQ(boxes(), QStringList({"", "", "", "3.97285E-19", ""}));
+}
+
 // Tab reads each row as the eye does, its caption and then its box, and goes on to the buttons;
 // Shift+Tab from a box goes back to its own caption.
 TEST_F(WavesWindow, TabTakesEachRowsCaptionThenItsBox)
