@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
+#include "shell/EntryKeys.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
 #include "tools/conversions/ConversionWidgets.h"
@@ -169,27 +170,6 @@ void frmWaves::clearResults()
     lblOut1->hide();
     lblOut->hide();
     Image1->show();
-}
-
-// A key in a box starts a new entry there, but Tab and Shift+Tab only pass through the box, a
-// modifier pressed alone is the start of another key, and Alt with a letter is a button's or a
-// menu's: none of them may throw away the results the student is reading or about to print.
-static bool startsNewEntry(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return false;
-    default:
-        return !(key.modifiers() & Qt::AltModifier);
-    }
 }
 
 bool frmWaves::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
+#include "shell/EntryKeys.h"
 #include "shell/LabelClick.h"
 
 #include <QKeyEvent>
@@ -195,10 +196,7 @@ bool frmParallel::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < 8; ++i) {
         if (watched == m_txtAng[i] && event->type() == QEvent::KeyPress) {
-            // Tab moves on and Enter presses Calculate; every other key starts a new entry here.
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return && key != Qt::Key_Enter)
-                txtAng_KeyDown(i);
+            if (startsNewEntry(*static_cast<QKeyEvent*>(event))) txtAng_KeyDown(i);
         }
     }
     return ModuleWindow::eventFilter(watched, event);

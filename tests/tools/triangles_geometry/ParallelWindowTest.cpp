@@ -112,6 +112,22 @@ TEST_F(ParallelWindow, KeyInABoxStartsANewEntryThere)
     expectHome();
 }
 
+// Keys that type nothing into the box keep the answer: moving on, a modifier pressed alone, and
+// Alt with a button's letter (Print shows what was worked out).
+TEST_F(ParallelWindow, KeysThatPassThroughABoxKeepTheAnswer)
+{
+    kit::type(w, angleBox(0), "30");
+    kit::click(w, "cmdCalc");
+    const QStringList answer = texts();
+    ASSERT_EQ(answer.at(5), "150");
+    for (const char* keys : {"{TAB}", "{SHIFT+TAB}", "{SHIFT}{CTRL}{ALT}{ALTGR}", "{ALT+P}"}) {
+        kit::type(w, angleBox(5), keys);
+        EXPECT_EQ(texts(), answer) << keys;
+        EXPECT_FALSE(kit::enabled(w, "cmdCalc")) << keys;
+    }
+    EXPECT_EQ(app.dialogs().printedImages.size(), 1u);
+}
+
 TEST_F(ParallelWindow, ClearEmptiesEverythingAndTurnsTheTextBlue)
 {
     kit::type(w, angleBox(3), "20");
