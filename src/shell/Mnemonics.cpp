@@ -98,6 +98,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        // While a drop-down, a list or a menu is open the keys are its own, as Qt's shortcuts
+        // leave them: no letter of the window acts behind it.
+        if (QApplication::activePopupWidget()) return false;
         // The key as it first reaches the focus widget; an open menu takes its own keys.
         if (watched != QApplication::focusWidget()) return false;
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -177,6 +178,46 @@ TEST(UnderlinedLetterShared, MovesTheFocusAmongItsControls)
     EXPECT_EQ(clears.count(), 0);
     EXPECT_EQ(kit::text(w, "txtOut"), "");
     EXPECT_EQ(openMenu(app), "");
+}
+
+// While a drop-down or a list is open, the window's underlined letters do not act behind it, as
+// the menu bar's letters do not: the cycle tool's calendar, the matrix tool's size lists. Once it
+// is closed they act again.
+TEST(UnderlinedLetterBehindAnOpenList, DoesNotAct)
+{
+    kit::clearSettings();
+    kit::App app;
+    app.dialogs().printerAnswers = {false};
+    ModuleWindow* cycles = app.open(17);
+    ASSERT_TRUE(cycles);
+    kit::type(cycles, "DTPStart", "{F4}");
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    kit::pressKeys(QStringLiteral("{ALT+P}{ALT+S}"));
+    EXPECT_EQ(app.dialogs().printerDialogs, 0);
+    EXPECT_EQ(kit::text(cycles, "txtOut"), "");
+    EXPECT_EQ(openMenu(app), "");
+    kit::pressKeys(QStringLiteral("{ESC}"));
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    kit::pressKeys(QStringLiteral("{ALT+P}"));
+    EXPECT_EQ(app.dialogs().printerDialogs, 1);
+
+    ModuleWindow* matrix = app.open(51);
+    ASSERT_TRUE(matrix);
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* button : {"cmdCoFactor", "cmdInvert", "cmdRREF"})
+        clicks.push_back(std::make_unique<QSignalSpy>(kit::find<QAbstractButton>(matrix, button), &QAbstractButton::clicked));
+    for (const char* list : {"cmbM1R", "cmbM2C"}) {
+        SCOPED_TRACE(list);
+        kit::type(matrix, QString::fromLatin1(list), QStringLiteral("{F4}"));
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        kit::pressKeys(QStringLiteral("{ALT+F}{ALT+I}{ALT+R}"));
+        for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0);
+        EXPECT_EQ(kit::text(matrix, "txtOut"), "");
+        EXPECT_EQ(openMenu(app), "");
+        kit::pressKeys(QStringLiteral("{ESC}"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(app.dialogs().messages.empty());
 }
 
 // A control of the window that underlines a letter, and what shows that the letter acted on it.

@@ -7,6 +7,7 @@
 #include "tools/dates_finance/DateText.h"
 #include "tools/dates_finance/MonthCalendar.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,6 +23,18 @@
 #include <utility>
 
 using dates::DateEntry;
+
+namespace {
+
+// F4, or Alt and Up or Down: the keys of a drop-down list that open it and close it again.
+bool dropDownKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F4) return !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+    return (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && (modifiers & Qt::AltModifier);
+}
+
+} // namespace
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
@@ -163,8 +176,9 @@ void DateBox::readyCalendar()
     if (m_calendarReady) return;
     m_calendarReady = true;
     setCalendarWidget(newMonthCalendar());
-    // The drop-down that holds it, for Escape.
+    // The drop-down that holds it, for Escape, and its days, for the keys that close it.
     calendarWidget()->window()->installEventFilter(this);
+    if (auto* days = calendarWidget()->findChild<QAbstractItemView*>()) days->installEventFilter(this);
 }
 
 void DateBox::watchDropDown(const QEvent* event)
@@ -175,6 +189,16 @@ void DateBox::watchDropDown(const QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel)
         && m_dateAtDrop.isValid())
         setDate(m_dateAtDrop);
+}
+
+bool DateBox::closeDropDownByKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !dropDownKey(*static_cast<const QKeyEvent*>(event))) return false;
+    // The keys that dropped the calendar down close it with the day it shows, as Enter does (the
+    // day grid would take Alt and an arrow as a week's move).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(calendarWidget()->findChild<QAbstractItemView*>(), &enter);
+    return true;
 }
 
 void DateBox::dropCalendarDown()
@@ -288,6 +312,10 @@ void DateBox::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     if (editByKey(event)) return;
+    if (dropDownKey(*event)) {
+        dropCalendarDown();
+        return;
+    }
     // A character is the one the layout makes, with Shift or AltGr (sent as Ctrl+Alt by some
     // systems) as it needed; Ctrl, Alt or Meta alone make a command, not a character.
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -317,16 +345,10 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         QDateEdit::keyPressEvent(event);
         return;
     case Qt::Key_F4:
-        if (plain) dropCalendarDown();
+        // With Alt or Meta: a command of the system's, nothing of the box's.
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        // Alt and an arrow drop the calendar down, as in a drop-down list.
-        if (modifiers & Qt::AltModifier) {
-            dropCalendarDown();
-            return;
-        }
-        [[fallthrough]];
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // The keys that step a part go to the picker, from the date shown.
@@ -460,6 +482,8 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != lineEdit()) {
         if (m_calendarReady && watched == calendarWidget()->window()) watchDropDown(event);
+        const bool inCalendar = m_calendarReady && calendarWidget()->isAncestorOf(qobject_cast<QWidget*>(watched));
+        if (inCalendar && closeDropDownByKey(event)) return true;
         return QDateEdit::eventFilter(watched, event);
     }
     switch (event->type()) {

@@ -14,8 +14,8 @@
 // leaving the box, a button). A key that can make no date, or a text that is no date in the
 // box's range, is refused with the form and range the box takes; a refused key puts back the
 // last date the box showed, a refused paste leaves the box as it was.
-// Its calendar drops down from the arrow, or from F4 or Alt and Up or Down; Escape closes it with
-// the date it dropped down from.
+// Its calendar drops down from the arrow, or from F4 or Alt and Up or Down; the same keys and Enter
+// close it with the day it shows, Escape with the date it dropped down from.
 #include "tools/dates_finance/DateEntry.h"
 
 #include <QDateEdit>
@@ -88,6 +88,8 @@ private:
     void dropCalendarDown();
     // An event of the calendar's drop-down: Escape puts back the date it dropped down from.
     void watchDropDown(const QEvent* event);
+    // A key in the calendar's days that closes the drop-down with the day shown; false for others.
+    bool closeDropDownByKey(const QEvent* event);
 
     bool m_typing = false;
     // The box itself is showing a date it read (the typing goes on).

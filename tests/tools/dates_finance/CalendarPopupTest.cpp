@@ -182,6 +182,31 @@ TEST_F(CalendarKeys, TheStartDateCalendarDropsDownFromTheKeyboard)
     EXPECT_TRUE(dialogs().messages.empty());
 }
 
+// In the open calendar the keys that drop it down close it with the day it shows, as Enter does:
+// Alt and an arrow are no week's move there, and F4 does not leave it open.
+TEST_F(CalendarKeys, TheKeysThatDropTheCalendarDownCloseItWithTheDayShown)
+{
+    open(17);
+    auto* box = kit::find<QDateEdit>(w, "DTPStart");
+    ASSERT_TRUE(box);
+    QDate expected(2024, 1, 1);
+    for (const char* key : {"{F4}", "{ALT+DOWN}", "{ALT+UP}"}) {
+        SCOPED_TRACE(key);
+        kit::click(w, "cmdCalc");
+        ASSERT_NE(kit::text(w, "txtOut"), "");
+        box->setFocus(Qt::TabFocusReason);
+        kit::pressKeys(QStringLiteral("{F4}{RIGHT}") + QString::fromLatin1(key));
+        expected = expected.addDays(1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(box->date().toString(Qt::ISODate).toStdString(), expected.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(kit::text(w, "txtOut").toStdString(), "");
+        EXPECT_TRUE(box->hasFocus());
+        if (QApplication::activePopupWidget()) kit::pressKeys("{ENTER}");
+        expected = box->date();
+    }
+    EXPECT_TRUE(dialogs().messages.empty());
+}
+
 TEST_F(CalendarKeys, TheStartDateCalendarGoesWithItsWindowAfterDigits)
 {
     for (const bool closeWindowFirst : {true, false}) {
