@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace {
@@ -22,13 +23,14 @@ public:
     // Runs the handler once the caller is back in the event loop, as a button's animated click
     // does: a handler that opens a dialog does not hold the screen reader that asked. Nothing
     // runs when the label has gone (the queued call goes with this filter), or is no longer
-    // shown or enabled by then (its window closed meanwhile).
+    // shown or enabled by then (its window closed meanwhile). A minimised window still counts
+    // as shown, as its buttons still press.
     void clickLater()
     {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_label->isVisible() && m_label->isEnabled()) m_handler();
+                if (stillShown() && m_label->isEnabled()) m_handler();
             },
             Qt::QueuedConnection);
     }
@@ -51,6 +53,15 @@ protected:
     }
 
 private:
+    // A minimised frame hides the window inside it but stays on the screen as an icon.
+    bool stillShown() const
+    {
+        for (QWidget* w = m_label->parentWidget(); w; w = w->parentWidget())
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
+                return frame->isVisible() && m_label->isVisibleTo(frame->widget());
+        return m_label->isVisible();
+    }
+
     QLabel* m_label;
     std::function<void()> m_handler;
 };

@@ -221,6 +221,18 @@ TEST_F(DatesWindow, PressOnAHeadingReturnsBeforeTheDateIsAskedFor)
     }
 }
 
+// A minimised window's heading still acts on Press, as its +/- Days button still presses.
+TEST_F(DatesWindow, PressOnAHeadingOfAMinimisedWindowAsksForTheDate)
+{
+    w->frame()->showMinimized();
+    kit::settle();
+    dialogs().inputAnswers.push_back(QStringLiteral("07/04/2022"));
+    pressAccessibly(w, "lblD1");
+    kit::settle();
+    EXPECT_EQ(dialogs().inputPrompts, std::vector<QString>{"Enter Date Directly (mm/dd/yyyy)"});
+    EXPECT_EQ(calendar("calDate1")->selectedDate(), QDate(2022, 7, 4));
+}
+
 // A window closed after a heading's Press and before the Press's turn comes asks for nothing,
 // whether the window is only closed by then or already freed.
 TEST_F(DatesWindow, WindowClosedBeforeAPressRunsAsksForNothing)
