@@ -1,6 +1,9 @@
 #include "shell/CloseHold.h"
 
+#include "shell/ModuleWindow.h"
+
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <utility>
@@ -24,13 +27,37 @@ bool CloseHold::holdMainClose()
     return true;
 }
 
+bool CloseHold::isHeld(const QMdiSubWindow* frame) const
+{
+    for (const QPointer<QMdiSubWindow>& held : m_held)
+        if (held == frame) return true;
+    return false;
+}
+
 bool CloseHold::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Close || rt::dialogsWaiting() == 0) return QObject::eventFilter(watched, event);
     auto* frame = static_cast<QMdiSubWindow*>(watched);
-    if (!m_held.contains(frame)) m_held << frame;
     event->ignore();
+    if (!isHeld(frame)) {
+        m_held << frame;
+        take(frame);
+    }
     return true;
+}
+
+void CloseHold::take(QMdiSubWindow* frame)
+{
+    if (auto* window = qobject_cast<ModuleWindow*>(frame->widget())) window->closeTaken();
+    frame->hide();
+    // The area keeps a hidden window active: the one used last before it takes its place, as
+    // when a window closes.
+    QMdiArea* area = frame->mdiArea();
+    if (!area || area->activeSubWindow() != frame) return;
+    QMdiSubWindow* next = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (sub != frame && sub->isVisible()) next = sub;
+    area->setActiveSubWindow(next);
 }
 
 void CloseHold::lastDialogReturned()

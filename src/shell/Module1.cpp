@@ -6,13 +6,11 @@
 #include "platform/RuntimeError.h"
 #include "shell/ModuleWindow.h"
 #include "shell/ShellHost.h"
+#include "shell/TextSelection.h"
 #include "shell/Version.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <cmath>
 #include <limits>
 
@@ -28,13 +26,13 @@ void SetEditState()
     ShellHost* host = shellHost();
     if (!host) return;
     QString selected;
+    bool editable = false;
     if (QWidget* child = host->activeChild()) {
         QWidget* focused = child->focusWidget();
-        if (auto* box = qobject_cast<QLineEdit*>(focused)) selected = box->selectedText();
-        else if (auto* edit = qobject_cast<QTextEdit*>(focused)) selected = edit->textCursor().selectedText();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) selected = plain->textCursor().selectedText();
+        if (textselection::selected(focused, selected)) editable = textselection::editable(focused);
     }
-    host->setCutCopyEnabled(!selected.isEmpty());
+    // A read-only box's selection can be copied, not cut.
+    host->setCutCopyEnabled(!selected.isEmpty() && editable, !selected.isEmpty());
     host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
 }
 

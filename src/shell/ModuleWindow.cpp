@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 ModuleWindow::ModuleWindow(int moduleNumber, const QString& tagTitle, QWidget* parent, int blanksAfterNumber)
     : QWidget(parent), m_module(moduleNumber), m_tag(makeTag(moduleNumber, tagTitle, blanksAfterNumber))
@@ -180,12 +181,28 @@ void ModuleWindow::mouseDoubleClickEvent(QMouseEvent* event)
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void ModuleWindow::closeTaken()
+{
+    if (m_closeTaken) return;
+    m_closeTaken = true;
+    stopWork();
+    // The status line no longer names the window; the one activated in its place shows its tag.
+    if (ShellHost* host = shellHost(); host && host->activeChild() == this) ShowVersionMsg();
+}
+
+void ModuleWindow::stopWork()
+{
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+}
+
 void ModuleWindow::closeEvent(QCloseEvent* event)
 {
+    stopWork();
     if (!m_unloaded) {
         m_unloaded = true;
         saveSettings();
-        ShowVersionMsg();
+        // A window whose close was taken earlier left the status line then.
+        if (!m_closeTaken) ShowVersionMsg();
     }
     QWidget::closeEvent(event);
 }

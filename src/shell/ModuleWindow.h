@@ -67,6 +67,10 @@ public:
     // A hand-off is about to write its values: the window shows the layout that takes them.
     virtual void showHandOffLayout() {}
 
+    // The user closed the window while a dialog waits (shell/CloseHold.h): from now on it starts
+    // nothing and says nothing; it unloads once the dialog has been answered.
+    void closeTaken();
+
     // FractVal with its message: after "Invalid fraction" or the zero-denominator message the
     // value is 0 and the error tells the caller what was refused.
     static FractValue readFraction(const QString& text);
@@ -112,6 +116,9 @@ protected:
 
     // Unload: write the tool's settings. Called before the version line is restored.
     virtual void saveSettings() {}
+    // Stops whatever would go on by itself later (a timer's tick, a message it would show): when
+    // the window's close is taken and again as it unloads. The default stops the window's QTimers.
+    virtual void stopWork();
 
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -139,5 +146,6 @@ private:
     int m_centringDivisor = 3;
     bool m_frameWatched = false;
     bool m_unloaded = false;
+    bool m_closeTaken = false;
     QString m_moreInfo;
 };

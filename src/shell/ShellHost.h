@@ -25,8 +25,8 @@ public:
     virtual QSize frameSize(QWidget* child) const = 0;
     virtual void moveFrame(QWidget* child, QPoint topLeft) = 0;
     virtual bool isMinimized(QWidget* child) const = 0;
-    // Enabled state of Cut and Copy (menu items and buttons together), and of Paste.
-    virtual void setCutCopyEnabled(bool enabled) = 0;
+    // Enabled state of Cut and of Copy (menu items and buttons together), and of Paste.
+    virtual void setCutCopyEnabled(bool cut, bool copy) = 0;
     virtual void setPasteEnabled(bool enabled) = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "shell/ProgramIcon.h"
 #include "shell/Shell.h"
 #include "shell/StatusPanels.h"
+#include "shell/TextSelection.h"
 #include "shell/WindowKeys.h"
 #include "shell/frmSplash.h"
 
@@ -72,6 +73,9 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     buildMenus();
     buildToolbars();
 
+    // Cut and Copy follow the selection of the box the Edit commands work on, however it is made.
+    m_selection = new SelectionWatch(this, [this] { return activeControl(); }, &SetEditState);
+    connect(m_area, &QMdiArea::subWindowActivated, m_selection, &SelectionWatch::update);
     connect(m_area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (!sub) return;
         if (auto* window = qobject_cast<ModuleWindow*>(sub->widget())) window->activated();
@@ -89,6 +93,8 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
 
 mdiTri::~mdiTri()
 {
+    // The windows about to go move the focus: nothing follows it any more.
+    delete m_selection;
     endSettling();
     if (g_main == this) g_main = nullptr;
     if (shellHost() == this) setShellHost(nullptr);
@@ -104,7 +110,7 @@ void mdiTri::start()
     setBackColour(storedBackColour());
     // The clipboard belongs to the user: it keeps what other programs put there, and Paste
     // starts enabled when it holds text.
-    setCutCopyEnabled(false);
+    setCutCopyEnabled(false, false);
     setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
     setToolbarShown(1, rt::GetSetting(kInit, QStringLiteral("ToolBar1"), QStringLiteral("VIS")) == QLatin1String("VIS"));
     setToolbarShown(2, rt::GetSetting(kInit, QStringLiteral("ToolBar2"), QStringLiteral("VIS")) == QLatin1String("VIS"));
@@ -318,10 +324,12 @@ bool mdiTri::isMinimized(QWidget* child) const
     return frame->isMinimized();
 }
 
-void mdiTri::setCutCopyEnabled(bool enabled)
+void mdiTri::setCutCopyEnabled(bool cut, bool copy)
 {
-    for (const char* name : {"mnuEditCut", "mnuEditCopy", "cut", "copy"})
-        if (QAction* item = action(QLatin1String(name))) item->setEnabled(enabled);
+    for (const char* name : {"mnuEditCut", "cut"})
+        if (QAction* item = action(QLatin1String(name))) item->setEnabled(cut);
+    for (const char* name : {"mnuEditCopy", "copy"})
+        if (QAction* item = action(QLatin1String(name))) item->setEnabled(copy);
 }
 
 void mdiTri::setPasteEnabled(bool enabled)

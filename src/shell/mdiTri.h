@@ -15,6 +15,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class ModuleWindow;
+class SelectionWatch;
 class StatusPanels;
 
 class mdiTri : public QMainWindow, public ShellHost {
@@ -82,7 +83,7 @@ public:
     QSize frameSize(QWidget* child) const override;
     void moveFrame(QWidget* child, QPoint topLeft) override;
     bool isMinimized(QWidget* child) const override;
-    void setCutCopyEnabled(bool enabled) override;
+    void setCutCopyEnabled(bool cut, bool copy) override;
     void setPasteEnabled(bool enabled) override;
 
     static mdiTri* instance();
@@ -121,6 +122,7 @@ private:
     StatusPanels* m_panels;
     // Closes asked for while a dialog waits wait for it (tool windows and the main window).
     CloseHold* m_closeHold;
+    SelectionWatch* m_selection = nullptr;
     QToolBar* m_toolbar1 = nullptr;
     QToolBar* m_toolbar2 = nullptr;
     QMenu* m_windowMenu = nullptr;

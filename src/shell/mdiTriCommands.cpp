@@ -5,66 +5,48 @@
 #include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "shell/KeyFilteredBox.h"
+#include "shell/Module1.h"
+#include "shell/TextSelection.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
 
-// The selection of a control that has one; false for controls without a text selection.
-bool selectionOf(QWidget* control, QString& selected)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        selected = box->selectedText();
-        return true;
-    }
-    if (auto* edit = qobject_cast<QTextEdit*>(control)) {
-        selected = edit->textCursor().selection().toPlainText();
-        return true;
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-        selected = edit->textCursor().selection().toPlainText();
-        return true;
-    }
-    return false;
-}
-
 // Replaces the selection as code does: no key filter runs, the change handler does.
-bool replaceSelection(QWidget* control, const QString& text)
+void replaceSelection(QWidget* control, const QString& text)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        box->insert(text);
-        return true;
-    }
-    if (auto* edit = qobject_cast<QTextEdit*>(control)) {
-        edit->textCursor().insertText(text);
-        return true;
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-        edit->textCursor().insertText(text);
-        return true;
-    }
-    return false;
+    QWidget* edit = textselection::textOf(control);
+    if (auto* box = qobject_cast<QLineEdit*>(edit)) box->insert(text);
+    else if (auto* multi = qobject_cast<QTextEdit*>(edit)) multi->textCursor().insertText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(edit)) plain->textCursor().insertText(text);
 }
 
-// Pastes as the control's own paste does: a box with a key pipeline takes what could be typed.
+// Cuts as the control's own cut does: a box that keeps its text in step itself (a date box keeps
+// its "/") cuts through its own key; a read-only box keeps its text.
+void cutFrom(QWidget* control)
+{
+    if (!textselection::editable(control)) return;
+    if (textselection::isOwnText(control)) replaceSelection(control, QString());
+    else textselection::pressEditKey(control, QKeySequence::Cut);
+}
+
+// Pastes as the control's own paste does: a box with a key pipeline takes what could be typed, a
+// date box reads a date. False for a control that takes no text.
 bool pasteInto(QWidget* control, const QString& text)
 {
-    if (auto* filtered = dynamic_cast<KeyFilteredBox*>(control)) {
-        filtered->pasteText(text);
-        return true;
-    }
-    return replaceSelection(control, text);
+    QString selected;
+    if (!textselection::selected(control, selected) || !textselection::editable(control)) return false;
+    if (auto* filtered = dynamic_cast<KeyFilteredBox*>(control)) filtered->pasteText(text);
+    else if (textselection::isOwnText(control)) replaceSelection(control, text);
+    else textselection::pressEditKey(control, QKeySequence::Paste);
+    return true;
 }
 
 void editError(const char* text, const char* title)
@@ -95,9 +77,9 @@ void mdiTri::mnuEditCut_Click()
 {
     QWidget* control = activeControl();
     QString selected;
-    if (!control || !selectionOf(control, selected)) return editError("Nothing to cut from", "Cut Error");
+    if (!control || !textselection::selected(control, selected)) return editError("Nothing to cut from", "Cut Error");
     QApplication::clipboard()->setText(selected);
-    replaceSelection(control, QString());
+    cutFrom(control);
     setPasteEnabled(true);
 }
 
@@ -105,7 +87,7 @@ void mdiTri::mnuEditCopy_Click()
 {
     QWidget* control = activeControl();
     QString selected;
-    if (!control || !selectionOf(control, selected)) return editError("Nothing to copy from", "Copy Error");
+    if (!control || !textselection::selected(control, selected)) return editError("Nothing to copy from", "Copy Error");
     QApplication::clipboard()->setText(selected);
     setPasteEnabled(true);
 }
@@ -115,7 +97,8 @@ void mdiTri::mnuEditPaste_Click()
     QWidget* control = activeControl();
     if (!control || !pasteInto(control, QApplication::clipboard()->text()))
         return editError("Nothing to paste into", "Paste Error");
-    setCutCopyEnabled(false);
+    // The paste replaced the selection (unless the box refused it): Cut and Copy show which.
+    SetEditState();
 }
 
 void mdiTri::mnuWinBColor_Click()

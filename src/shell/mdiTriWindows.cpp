@@ -2,6 +2,7 @@
 #include "shell/mdiTri.h"
 
 #include "shell/Arrange.h"
+#include "shell/CloseHold.h"
 #include "shell/Module1.h"
 
 #include <QMdiArea>
@@ -121,6 +122,8 @@ void mdiTri::centreMainWindow()
 void mdiTri::mnuWinMin_Click()
 {
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        // A window whose close is taken stays out of sight (a state change would show it).
+        if (m_closeHold->isHeld(sub)) continue;
         if (sub->isVisible())
             sub->showMinimized();
         else
@@ -131,6 +134,7 @@ void mdiTri::mnuWinMin_Click()
 void mdiTri::mnuWinRes_Click()
 {
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (m_closeHold->isHeld(sub)) continue;
         if (sub->isVisible())
             sub->showNormal();
         else

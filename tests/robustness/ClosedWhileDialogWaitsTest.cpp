@@ -1,9 +1,11 @@
 // Real tools whose handlers go on with their window after a dialog: a window the user closes
 // while the dialog waits (File > Close, Close All, the toolbar) closes once the handler is done,
-// keeping what the handler was given.
+// keeping what the handler was given. A window closed meanwhile goes out of sight at once and
+// says nothing more: its countdown or automatic roll stops.
 #include "kit/Kit.h"
 #include "platform/Settings.h"
 #include "shell/Module1.h"
+#include "tools/dates_finance/TickSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -109,3 +112,112 @@ TEST_F(ToolClosedWhileDialogWaits, DateBoxMenuThenFileClose)
     EXPECT_TRUE(menuSeen);
     expectClosed();
 }
+
+namespace {
+
+// A tool left running, closed while Regular Math's "Need Two Numbers" waits.
+struct Running {
+    const char* name;
+    int module;
+    std::function<void(ModuleWindow*)> start;
+    // What the running tool would do next, given time: it must do nothing now.
+    std::function<void(ModuleWindow*)> goOn;
+    // A setting its unload writes, and the value.
+    const char* section;
+    const char* key;
+    const char* saved;
+};
+
+void countdownOf30Seconds(ModuleWindow* w)
+{
+    kit::click(w, "optCD");
+    kit::click(w, "lblPre_7");
+    kit::click(w, "cmdCDStart");
+}
+
+// Thirty seconds and more of the timer tool's ticks.
+void ticksOf40Seconds(ModuleWindow* w)
+{
+    for (const char* name : {"Timer1", "Timer2"}) {
+        TickSource* source = w->findChild<TickSource*>(name);
+        ASSERT_NE(source, nullptr) << name;
+        for (int i = 0; i < (name == std::string("Timer1") ? 400 : 40); ++i) source->fire();
+    }
+}
+
+void autoRollStopped(ModuleWindow* w) { EXPECT_FALSE(w->findChild<QTimer*>("tmrRoll")->isActive()); }
+
+const Running kRunning[] = {
+    {"Countdown", 16, countdownOf30Seconds, ticksOf40Seconds, "Timer", "Type", "CD"},
+    {"DiceAutoRoll", 45, [](ModuleWindow* w) { kit::click(w, "cmdTimer"); }, autoRollStopped, "Dice", "NumRolls", "1"},
+};
+
+// How the user closes the running tool: the Window menu brings it forward, then File > Close; or
+// Close All.
+struct CloseRoute {
+    const char* name;
+    std::function<void(kit::App&, ModuleWindow* running)> close;
+};
+
+void activateFromWindowMenu(kit::App& app, ModuleWindow* running)
+{
+    QMenu* menu = app.main().menuBar()->findChild<QMenu*>("mnuWin");
+    emit menu->aboutToShow();
+    for (QAction* item : menu->actions())
+        if (item->objectName().startsWith("mnuWinList_") && item->text().endsWith(running->windowTitle().trimmed()))
+            return item->trigger();
+    ADD_FAILURE() << "the Window menu does not list " << running->windowTitle().toStdString();
+}
+
+const CloseRoute kCloseRoutes[] = {
+    {"WindowMenuThenFileClose",
+     [](kit::App& app, ModuleWindow* running) {
+         activateFromWindowMenu(app, running);
+         EXPECT_EQ(app.active(), running);
+         app.main().action("mnuFileClose")->trigger();
+     }},
+    {"CloseAll", [](kit::App& app, ModuleWindow*) { app.main().action("mnuFileCAll")->trigger(); }},
+};
+
+void PrintTo(const Running& running, std::ostream* os) { *os << running.name; }
+void PrintTo(const CloseRoute& route, std::ostream* os) { *os << route.name; }
+
+class RunningToolClosedWhileAnotherWaits
+    : public testing::TestWithParam<std::tuple<Running, CloseRoute>> {
+protected:
+    void SetUp() override { TickSource::setClockDriven(false); }
+    void TearDown() override { TickSource::setClockDriven(true); }
+    std::unique_ptr<kit::App> started = kit::appIn("en_US");
+    kit::App& app = *started;
+};
+
+} // namespace
+
+TEST_P(RunningToolClosedWhileAnotherWaits, GoesAtOnceAndSaysNothingMore)
+{
+    const auto& [running, route] = GetParam();
+    ModuleWindow* tool = app.open(running.module);
+    running.start(tool);
+    const QPointer<QMdiSubWindow> frame = tool->frame();
+    ModuleWindow* regular = app.open(22);
+    bool goneAtOnce = false;
+    app.dialogs().whileWaiting.push_back([&] {
+        route.close(app, tool);
+        ASSERT_TRUE(frame);
+        goneAtOnce = frame->isHidden();
+        running.goOn(tool);
+    });
+    kit::click(regular, "cmdOper_0");
+    EXPECT_TRUE(goneAtOnce);
+    kit::settle();
+    EXPECT_EQ(app.dialogs().messageTexts(), QStringList{"Need Two Numbers"});
+    EXPECT_TRUE(frame.isNull());
+    // Unloaded as any window is: its settings written.
+    EXPECT_EQ(rt::GetSetting(running.section, running.key, ""), running.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, RunningToolClosedWhileAnotherWaits,
+                         testing::Combine(testing::ValuesIn(kRunning), testing::ValuesIn(kCloseRoutes)),
+                         [](const testing::TestParamInfo<std::tuple<Running, CloseRoute>>& param) {
+                             return std::string(std::get<0>(param.param).name) + std::get<1>(param.param).name;
+                         });

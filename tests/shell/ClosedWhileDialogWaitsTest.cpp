@@ -1,12 +1,16 @@
 // A window asked to close while one of its handler's dialogs waits (a screen reader reaches the
-// menus, toolbars and frames past the dialog) stays until the handler has gone on with it, then
-// closes once, unloading as any window does; Exit then ends the program, writing every setting.
+// menus, toolbars and frames past the dialog) goes out of sight at once but stays until the
+// handler has gone on with it, then closes once, unloading as any window does; Exit then ends the
+// program, writing every setting.
 #include "ShellFakeTools.h"
+#include "shell/Module1.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -52,6 +56,18 @@ private:
     }
 
     Asks m_asks;
+};
+
+// A stand-in tool with a timer that would speak when it fires, as a countdown's end does.
+class SpeakingTool : public FakeTool {
+public:
+    explicit SpeakingTool(const QString& windowClass) : FakeTool(windowClass)
+    {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QStringLiteral("tmrSpeak"));
+        connect(timer, &QTimer::timeout, this, [] { rt::dialogs().msgBox(QStringLiteral("Time is up")); });
+        timer->start(60000);
+    }
 };
 
 class ClosedWhileDialogWaits : public ShellTest {
@@ -145,8 +161,13 @@ TEST_P(EveryCloseRoute, WaitsForTheHandlerThenClosesOnce)
     kit::App app;
     ModuleWindow* w = app.open(1);
     const QPointer<QMdiSubWindow> frame = w->frame();
-    app.dialogs().whileWaiting.push_back([&] { GetParam().close(app, frame); });
+    bool hiddenAtOnce = false;
+    app.dialogs().whileWaiting.push_back([&] {
+        GetParam().close(app, frame);
+        hiddenAtOnce = frame && frame->isHidden();
+    });
     kit::click(w, "cmdCalc");
+    EXPECT_TRUE(hiddenAtOnce);
     EXPECT_EQ(handlerFound(), QStringList{"open"});
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(unloads(), QStringList{"frmPyth"});
@@ -232,4 +253,75 @@ TEST_F(ClosedWhileDialogWaits, ExitDuringTheColourDialogKeepsTheColourChosen)
     kit::settle();
     EXPECT_FALSE(app.main().isVisible());
     EXPECT_EQ(rt::GetSetting("Init", "BkColor", ""), QString::number(0x1E140A));
+}
+
+// A window closed while another window's message waits is taken at once: its timers stop, its frame
+// hides, the Window menu no longer lists it and no command brings it back, the other window is the
+// active one and the status line shows its tag. It unloads once the message is answered.
+TEST_F(ClosedWhileDialogWaits, AnotherWindowClosedMeanwhileStopsAndHidesAtOnce)
+{
+    const std::pair<const char*, std::function<void(kit::App&, QMdiSubWindow*)>> routes[] = {
+        {"brought forward, then File > Close",
+         [](kit::App& app, QMdiSubWindow* frame) {
+             app.main().area()->setActiveSubWindow(frame);
+             trigger(app, "mnuFileClose");
+         }},
+        {"its frame closed from behind", [](kit::App&, QMdiSubWindow* frame) { frame->close(); }},
+    };
+    for (const auto& [how, close] : routes) {
+        SCOPED_TRACE(how);
+        unloads().clear();
+        ask(Asks::Message);
+        setWindowOverride(QStringLiteral("frmTrig"), [] { return new SpeakingTool(QStringLiteral("frmTrig")); });
+        kit::App app;
+        ModuleWindow* speaking = app.open(2);
+        const QPointer<QTimer> timer = speaking->findChild<QTimer*>("tmrSpeak");
+        const QPointer<QMdiSubWindow> frame = speaking->frame();
+        ModuleWindow* asking = app.open(1);
+        QMenu* windowMenu = app.main().menuBar()->findChild<QMenu*>("mnuWin");
+        auto listed = [&] {
+            emit windowMenu->aboutToShow();
+            QStringList titles;
+            for (QAction* item : windowMenu->actions())
+                if (item->objectName().startsWith("mnuWinList_")) titles << item->text();
+            return titles;
+        };
+        app.dialogs().whileWaiting.push_back([&] {
+            close(app, frame);
+            ASSERT_TRUE(frame);
+            EXPECT_TRUE(frame->isHidden());
+            EXPECT_FALSE(timer->isActive());
+            EXPECT_EQ(app.active(), asking);
+            EXPECT_EQ(app.status().toStdString(), asking->tag().toStdString());
+            EXPECT_EQ(listed(), QStringList{"&1 frmPyth"});
+            for (const char* command : {"mnuWinMin", "mnuWinRes", "mnuWinArr_0"}) {
+                trigger(app, command);
+                EXPECT_TRUE(frame->isHidden()) << command;
+            }
+            EXPECT_TRUE(unloads().isEmpty());
+        });
+        kit::click(asking, "cmdCalc");
+        EXPECT_EQ(app.dialogs().messageTexts(), QStringList{"Enter a number"});
+        EXPECT_TRUE(frame.isNull());
+        EXPECT_EQ(unloads(), QStringList{"frmTrig"});
+        EXPECT_EQ(app.active(), asking);
+        EXPECT_EQ(app.status().toStdString(), asking->tag().toStdString());
+    }
+}
+
+// The last window closed while its own message waits leaves the status line at once.
+TEST_F(ClosedWhileDialogWaits, TheLastWindowLeavesTheStatusLineAtOnce)
+{
+    ask(Asks::Message);
+    kit::App app;
+    ModuleWindow* w = app.open(1);
+    QString statusMeanwhile;
+    app.dialogs().whileWaiting.push_back([&] {
+        trigger(app, "mnuFileClose");
+        statusMeanwhile = app.status();
+    });
+    kit::click(w, "cmdCalc");
+    EXPECT_EQ(statusMeanwhile.toStdString(), VersionLine().toStdString());
+    EXPECT_EQ(app.status().toStdString(), VersionLine().toStdString());
+    EXPECT_EQ(app.active(), nullptr);
 }

@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,7 +177,7 @@ public:
     QList<int> arrangements;
     QPoint moved{-1, -1};
     bool minimized = false;
-    std::optional<bool> cutCopy, paste;
+    std::optional<bool> cut, copy, paste;
 
     void setStatusMessage(const QString& text) override { status = text; }
     QWidget* activeChild() const override { return active; }
@@ -183,7 +187,11 @@ public:
     QSize frameSize(QWidget*) const override { return {300, 150}; }
     void moveFrame(QWidget*, QPoint topLeft) override { moved = topLeft; }
     bool isMinimized(QWidget*) const override { return minimized; }
-    void setCutCopyEnabled(bool enabled) override { cutCopy = enabled; }
+    void setCutCopyEnabled(bool cutOn, bool copyOn) override
+    {
+        cut = cutOn;
+        copy = copyOn;
+    }
     void setPasteEnabled(bool enabled) override { paste = enabled; }
 };
 
@@ -247,14 +255,49 @@ TEST_F(Module1WindowTest, SetEditStateFollowsSelectionAndClipboard)
     QApplication::clipboard()->setText("");
     box->setSelection(0, 0);
     SetEditState();
-    EXPECT_EQ(host.cutCopy, false);
+    EXPECT_EQ(host.cut, false);
+    EXPECT_EQ(host.copy, false);
     EXPECT_EQ(host.paste, false);
 
     QApplication::clipboard()->setText("12");
     box->setSelection(0, 2);
     SetEditState();
-    EXPECT_EQ(host.cutCopy, true);
+    EXPECT_EQ(host.cut, true);
+    EXPECT_EQ(host.copy, true);
     EXPECT_EQ(host.paste, true);
+}
+
+// Every kind of text box has its selection read; a read-only one can be copied from, not cut.
+TEST_F(Module1WindowTest, SetEditStateReadsEveryKindOfBox)
+{
+    struct Row {
+        const char* kind;
+        std::function<QWidget*(QWidget*)> make;
+        bool readOnly;
+    };
+    const auto line = [](QWidget* w) -> QWidget* { return new QLineEdit("345", w); };
+    const auto plain = [](QWidget* w) -> QWidget* { return new QPlainTextEdit("3\n4", w); };
+    const auto rich = [](QWidget* w) -> QWidget* { return new QTextEdit("3", w); };
+    const auto date = [](QWidget* w) -> QWidget* { return new QDateEdit(QDate(2024, 3, 5), w); };
+    const Row rows[] = {
+        {"line", line, false}, {"read-only line", line, true}, {"multi-line", plain, false},
+        {"read-only multi-line", rich, true}, {"date", date, false}, {"read-only date", date, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        ModuleWindow tool(1, "Pythagorean Theorem");
+        QWidget* box = row.make(&tool);
+        box->setProperty("readOnly", row.readOnly);
+        tool.show();
+        QApplication::setActiveWindow(&tool);
+        box->setFocus();
+        // Each kind of box has this slot.
+        QMetaObject::invokeMethod(box, "selectAll");
+        host.active = &tool;
+        SetEditState();
+        EXPECT_EQ(host.cut, !row.readOnly);
+        EXPECT_EQ(host.copy, true);
+    }
 }
 
 } // namespace

@@ -2,8 +2,13 @@
 // their messages.
 #include "ShellFakeTools.h"
 
+#include "kit/Keyboard.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAction>
 #include <QTest>
+#include <functional>
 
 using namespace shelltest;
 
@@ -31,7 +36,17 @@ protected:
         kit::settle();
     }
     static bool on(kit::App& app, const char* name) { return app.main().action(name)->isEnabled(); }
+    // Cut and Copy as the menu and the toolbar show them: each pair must agree.
+    static std::pair<bool, bool> cutCopy(kit::App& app)
+    {
+        EXPECT_EQ(on(app, "mnuEditCut"), kit::enabled(&app.main(), "cut"));
+        EXPECT_EQ(on(app, "mnuEditCopy"), kit::enabled(&app.main(), "copy"));
+        return {on(app, "mnuEditCut"), on(app, "mnuEditCopy")};
+    }
 };
+
+const std::pair<bool, bool> kBothOn{true, true};
+const std::pair<bool, bool> kBothOff{false, false};
 
 } // namespace
 
@@ -49,7 +64,7 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
     const Case cases[] = {
         {"mnuEditCopy", "12345", 1, 2, "old", "23", "12345", true, true},
         {"mnuEditCopy", "12345", 0, 0, "old", "", "12345", true, true}, // nothing selected: an empty text
-        {"mnuEditCut", "12345", 1, 2, "old", "23", "145", true, true},
+        {"mnuEditCut", "12345", 1, 2, "old", "23", "145", false, true}, // the selection went with it
         {"mnuEditPaste", "12345", 1, 2, "9.9", "9.9", "19.945", false, true}, // only the selection is replaced
         // through the box's key steps: what they would drop is refused whole (a message says so)
         {"mnuEditPaste", "12", 2, 0, "abc*+1.5e3", "abc*+1.5e3", "12", false, true},
@@ -60,7 +75,7 @@ TEST_F(ShellEdit, CopyCutAndPasteOnTheActiveBox)
         kit::App app;
         QLineEdit* box = prepare(app, c.typed, c.start, c.length);
         QApplication::clipboard()->setText(c.clipboardBefore);
-        app.main().setCutCopyEnabled(true);
+        app.main().setCutCopyEnabled(true, true);
         app.main().setPasteEnabled(false);
         run(app, c.command);
         EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
@@ -145,4 +160,92 @@ TEST_F(ShellEdit, MessagesWhenThereIsNothingToWorkOn)
             EXPECT_EQ(kit::text(w, "txtA"), "5");
         }
     }
+}
+
+// Cut and Copy, on the menu and the toolbar, are there while text is selected in the box however
+// it was selected, and grey again as soon as nothing is.
+TEST_F(ShellEdit, CutAndCopyFollowTheSelectionHoweverItIsMade)
+{
+    struct Row {
+        const char* how;
+        std::function<void(QLineEdit*)> select;
+        const char* selected;
+    };
+    const Row rows[] = {
+        {"Shift+Left", [](QLineEdit*) { kit::pressKeys("{SHIFT+LEFT}{SHIFT+LEFT}"); }, "45"},
+        {"Shift+Home", [](QLineEdit*) { kit::pressKeys("{SHIFT+HOME}"); }, "12345"},
+        {"Ctrl+A", [](QLineEdit*) { kit::pressKeys("{CTRL+A}"); }, "12345"},
+        {"Tab into the box", [](QLineEdit*) { kit::pressKeys("{TAB}{SHIFT+TAB}"); }, "12345"},
+        {"a screen reader",
+         [](QLineEdit* box) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+             ASSERT_TRUE(accessible && accessible->textInterface());
+             accessible->textInterface()->setSelection(0, 1, 3);
+         },
+         "23"},
+        {"the mouse", [](QLineEdit* box) { QTest::mouseDClick(box, Qt::LeftButton); }, "12345"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        kit::App app;
+        ModuleWindow* w = app.open(1);
+        kit::type(w, "txtA", "12345");
+        auto* box = kit::find<QLineEdit>(w, "txtA");
+        EXPECT_EQ(cutCopy(app), kBothOff);
+        row.select(box);
+        kit::settle();
+        EXPECT_EQ(box->selectedText(), row.selected);
+        EXPECT_EQ(cutCopy(app), kBothOn);
+        app.main().action("mnuEditCopy")->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), row.selected);
+        kit::pressKeys("{END}");
+        EXPECT_EQ(cutCopy(app), kBothOff);
+    }
+}
+
+// Typing over the selection, cutting it and the toolbar's Cut all take it away: Cut and Copy grey.
+TEST_F(ShellEdit, CutAndCopyGreyWhenTheSelectionGoes)
+{
+    for (const char* keys : {"9", "{DEL}", "{CTRL+X}"}) {
+        SCOPED_TRACE(keys);
+        kit::App app;
+        ModuleWindow* w = app.open(1);
+        kit::type(w, "txtA", "678{SHIFT+LEFT}");
+        ASSERT_EQ(cutCopy(app), kBothOn);
+        kit::pressKeys(keys);
+        EXPECT_EQ(cutCopy(app), kBothOff);
+    }
+    kit::App app;
+    ModuleWindow* w = app.open(1);
+    kit::type(w, "txtA", "678{SHIFT+LEFT}");
+    press(app, "cut");
+    EXPECT_EQ(kit::text(w, "txtA"), "67");
+    EXPECT_EQ(cutCopy(app), kBothOff);
+}
+
+// The commands work on the active window's control: Cut and Copy show the selection of the window
+// brought forward, and grey where its control has no text (a button).
+TEST_F(ShellEdit, CutAndCopyFollowTheActiveWindow)
+{
+    kit::App app;
+    ModuleWindow* first = app.open(1);
+    kit::type(first, "txtA", "12{SHIFT+LEFT}");
+    ModuleWindow* second = app.open(2);
+    kit::type(second, "txtA", "34");
+    kit::pressKeys("{TAB}{TAB}");
+    ASSERT_EQ(QApplication::focusWidget(), kit::find(second, "cmdCalc"));
+    EXPECT_EQ(cutCopy(app), kBothOff);
+    app.main().area()->setActiveSubWindow(first->frame());
+    kit::settle();
+    EXPECT_EQ(cutCopy(app), kBothOn);
+    app.main().action("mnuEditCopy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), first->findChild<QLineEdit*>("txtA")->selectedText());
+    app.main().area()->setActiveSubWindow(second->frame());
+    kit::settle();
+    EXPECT_EQ(cutCopy(app), kBothOff);
+    // The last window closed: nothing to cut or copy.
+    app.main().area()->setActiveSubWindow(first->frame());
+    app.main().action("mnuFileCAll")->trigger();
+    kit::settle();
+    EXPECT_EQ(cutCopy(app), kBothOff);
 }

@@ -34,6 +34,24 @@ bool dropDownKey(const QKeyEvent& event)
     return (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) && (modifiers & Qt::AltModifier);
 }
 
+// The picker must not see the text's own signals while the box edits it; what follows the
+// selection (the Edit commands' Cut and Copy) is still told when the selection changed.
+class SelectionTold {
+public:
+    explicit SelectionTold(QLineEdit* edit) : m_edit(edit), m_before(selection(edit)) {}
+    ~SelectionTold()
+    {
+        if (m_edit && selection(m_edit) != m_before) emit m_edit->selectionChanged();
+    }
+    SelectionTold(const SelectionTold&) = delete;
+    SelectionTold& operator=(const SelectionTold&) = delete;
+
+private:
+    static std::pair<int, QString> selection(const QLineEdit* edit) { return {edit->selectionStart(), edit->selectedText()}; }
+    QPointer<QLineEdit> m_edit;
+    std::pair<int, QString> m_before;
+};
+
 } // namespace
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
@@ -77,6 +95,7 @@ void DateBox::display(const DateEntry& shown)
     QLineEdit* edit = lineEdit();
     const bool changed = edit->text() != shown.text();
     {
+        const SelectionTold told(edit);
         const QSignalBlocker blocker(edit);
         if (changed) edit->setText(shown.text());
         if (shown.anchor() == shown.cursor()) edit->setCursorPosition(shown.cursor());
@@ -460,6 +479,7 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event)
 void DateBox::moveOnText(QEvent* event)
 {
     {
+        const SelectionTold told(lineEdit());
         const QSignalBlocker blocker(lineEdit());
         static_cast<QObject*>(lineEdit())->event(event);
     }

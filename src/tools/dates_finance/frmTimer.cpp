@@ -397,10 +397,10 @@ void frmTimer::saveSettings()
     rt::SaveSetting(QStringLiteral("Timer"), QStringLiteral("Type"), optSW->isChecked() ? QStringLiteral("SW") : QStringLiteral("CD"));
 }
 
-void frmTimer::closeEvent(QCloseEvent* event)
+void frmTimer::stopWork()
 {
     // Closing ends both timers without an end message.
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    ModuleWindow::closeEvent(event);
+    ModuleWindow::stopWork();
 }

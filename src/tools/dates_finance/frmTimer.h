@@ -34,7 +34,7 @@ public:
 
 protected:
     void saveSettings() override;
-    void closeEvent(QCloseEvent* event) override;
+    void stopWork() override;
 
 private:
     void buildStopwatch();

@@ -300,8 +300,6 @@ void frmDice::ResetDice()
 
 void frmDice::saveSettings()
 {
-    tmrRoll->stop();
-    m_nextPart->stop();
     rt::SaveNumberSetting(kSection, QStringLiteral("NumRolls"),
                           txtRolls->text().isEmpty() ? QStringLiteral("1000") : txtRolls->text());
 }
