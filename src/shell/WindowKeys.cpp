@@ -1,5 +1,6 @@
 #include "shell/WindowKeys.h"
 
+#include "shell/LayoutFocus.h"
 #include "shell/ModuleWindow.h"
 #include "shell/OptionGroups.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace windowkeys {
 namespace {
@@ -34,16 +36,6 @@ bool isTabStop(const QWidget* control, const QWidget* window)
 
 // A caption Tab stops at comes before the control it names; the window opens on the control.
 bool isCaption(const QWidget* control) { return qobject_cast<const QLabel*>(control); }
-
-bool isTypingBox(const QWidget* control)
-{
-    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return !edit->isReadOnly();
-    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return !spin->isReadOnly();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return !plain->isReadOnly();
-    if (auto* rich = qobject_cast<const QTextEdit*>(control)) return !rich->isReadOnly();
-    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
-    return false;
-}
 
 // Enter that no control of the window took (a key event goes on to the parents of a control
 // that ignores it) presses the control with the focus when it is a button, else the window's
@@ -83,23 +75,39 @@ private:
 
 } // namespace
 
+QList<QWidget*> tabStops(const ModuleWindow* window)
+{
+    QWidget* start = window->tabChainStart();
+    if (!start || !window->isAncestorOf(start)) start = window->nextInFocusChain();
+    QList<QWidget*> stops;
+    QWidget* control = start;
+    do {
+        if (isTabStop(control, window)) stops << control;
+        control = control->nextInFocusChain();
+    } while (control && control != start);
+    return stops;
+}
+
+bool isTypingBox(const QWidget* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return !edit->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return !spin->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return !plain->isReadOnly();
+    if (auto* rich = qobject_cast<const QTextEdit*>(control)) return !rich->isReadOnly();
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
+    return false;
+}
+
 QWidget* firstControl(const ModuleWindow* window)
 {
-    if (QWidget* start = window->tabChainStart()) {
-        QWidget* control = start;
-        do {
-            if (isTabStop(control, window) && !isCaption(control)) return optiongroups::tabStopOf(control);
-            control = control->nextInFocusChain();
-        } while (control && control != start);
+    const QList<QWidget*> stops = tabStops(window);
+    if (window->tabChainStart()) {
+        const auto control = std::find_if(stops.begin(), stops.end(), [](const QWidget* c) { return !isCaption(c); });
+        if (control != stops.end()) return optiongroups::tabStopOf(*control);
     }
-    QWidget* firstStop = nullptr;
-    for (QWidget* control = window->nextInFocusChain(); control && control != window;
-         control = control->nextInFocusChain()) {
-        if (!isTabStop(control, window)) continue;
-        if (isTypingBox(control)) return control;
-        if (!firstStop) firstStop = control;
-    }
-    return firstStop ? optiongroups::tabStopOf(firstStop) : nullptr;
+    const auto box = std::find_if(stops.begin(), stops.end(), isTypingBox);
+    if (box != stops.end()) return *box;
+    return stops.isEmpty() ? nullptr : optiongroups::tabStopOf(stops.front());
 }
 
 void focusFirstControl(ModuleWindow* window)
@@ -114,6 +122,7 @@ void windowOpened(ModuleWindow* window)
     // No tool takes a tab character: Tab in a multi-line box moves on, as everywhere else.
     for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) box->setTabChangesFocus(true);
     for (QTextEdit* box : window->findChildren<QTextEdit*>()) box->setTabChangesFocus(true);
+    layoutfocus::keep(window);
     focusFirstControl(window);
 }
 
