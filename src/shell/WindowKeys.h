@@ -14,9 +14,9 @@ namespace windowkeys {
 
 // Readies a window that has just opened and become the active child: Enter presses its default
 // button unless the control with the focus takes Enter itself (a push button presses itself, a
-// clickable label acts, a multi-line box starts a new line; a number box runs the window's own
-// Enter); Tab moves on from every multi-line box; the focus follows the window's changes of
-// layout; and the first control gets the focus.
+// clickable label acts, a number box runs the window's own Enter); a multi-line box starts a new
+// line on Enter only in a window without a default button; Tab moves on from every multi-line
+// box; the focus follows the window's changes of layout; and the first control gets the focus.
 void windowOpened(ModuleWindow* window);
 
 // The control a window opens on: the first shown, enabled Tab stop of the Tab order it declared
