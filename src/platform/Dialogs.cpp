@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <deque>
+#include <functional>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -24,6 +27,16 @@ DialogService& installed() { return current() ? *current() : qtDialogs(); }
 
 int g_waiting = 0;
 DialogWatcher* g_watcher = nullptr;
+std::deque<std::function<void()>> g_afterDialogs;
+
+void runAfterDialogs()
+{
+    while (g_waiting == 0 && !g_afterDialogs.empty()) {
+        const std::function<void()> call = std::move(g_afterDialogs.front());
+        g_afterDialogs.pop_front();
+        call();
+    }
+}
 
 // Counts a dialog as waiting for as long as it is open, however it returns.
 class Waiting {
@@ -31,7 +44,9 @@ public:
     Waiting() { ++g_waiting; }
     ~Waiting()
     {
-        if (--g_waiting == 0 && g_watcher) g_watcher->lastDialogReturned();
+        if (--g_waiting != 0) return;
+        if (g_watcher) g_watcher->lastDialogReturned();
+        runAfterDialogs();
     }
     Waiting(const Waiting&) = delete;
     Waiting& operator=(const Waiting&) = delete;
@@ -88,6 +103,12 @@ DialogService& dialogs()
 int dialogsWaiting() { return g_waiting; }
 DialogWatcher* dialogWatcher() { return g_watcher; }
 void setDialogWatcher(DialogWatcher* watcher) { g_watcher = watcher; }
+
+void whenNoDialogWaits(std::function<void()> call)
+{
+    g_afterDialogs.push_back(std::move(call));
+    runAfterDialogs();
+}
 
 DialogService* setDialogs(DialogService* service)
 {

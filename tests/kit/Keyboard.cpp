@@ -105,6 +105,7 @@ std::optional<Stroke> combination(const QString& name)
 {
     if (name == u"KEYPAD.") return Stroke{Qt::Key_Period, QStringLiteral("."), {}, Qt::KeypadModifier};
     if (name == u"KEYPAD,") return Stroke{Qt::Key_Comma, QStringLiteral(","), {}, Qt::KeypadModifier};
+    if (name == u"KEYPADENTER") return Stroke{Qt::Key_Enter, QStringLiteral("\r"), {}, Qt::KeypadModifier};
     const QStringList parts = name.split(u'+');
     Stroke stroke;
     for (qsizetype i = 0; i < parts.size(); ++i) {

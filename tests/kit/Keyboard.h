@@ -8,7 +8,8 @@
 // "{RIGHT}", "{UP}", "{DOWN}", "{PGUP}", "{PGDN}", "{ESC}", "{F4}", "{CTRL+V}", "{SHIFT+INS}",
 // "{CTRL+SHIFT+Z}", "{SHIFT+RIGHT}", a modifier alone ("{SHIFT}", "{CTRL}", "{ALT}", "{ALTGR}",
 // "{CAPSLOCK}": its press and release, nothing between), and the keypad's decimal key as a US
-// keyboard types it "{KEYPAD.}" and as a German one does "{KEYPAD,}".
+// keyboard types it "{KEYPAD.}" and as a German one does "{KEYPAD,}", and the keypad's Enter
+// "{KEYPADENTER}".
 #include <QString>
 
 namespace kit {

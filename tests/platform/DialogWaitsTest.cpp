@@ -1,5 +1,6 @@
 // Every dialog of rt::dialogs() counts as waiting while it is open, whichever service answers it,
-// and the watcher hears once when the last one returns, however it returned.
+// and the watcher hears once when the last one returns, however it returned; so does a call that
+// asked to run when no dialog waits.
 #include "platform/DialogWaits.h"
 #include "platform/Dialogs.h"
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,4 +125,34 @@ TEST_F(DialogWaits, ADialogLeftByAnExceptionNoLongerWaits)
     EXPECT_THROW(rt::dialogs().msgBox(QStringLiteral("text")), std::runtime_error);
     EXPECT_EQ(rt::dialogsWaiting(), 0);
     EXPECT_EQ(watcher.told, 1);
+}
+
+TEST_F(DialogWaits, ACallForNoDialogRunsOnceTheLastHasReturned)
+{
+    std::vector<QString> runs;
+    rt::whenNoDialogWaits([&] { runs.push_back(QStringLiteral("at once")); });
+    EXPECT_EQ(runs, std::vector<QString>{QStringLiteral("at once")});
+
+    // Two calls asked for inside a dialog; the first opens a dialog of its own, which the second
+    // waits for too.
+    int waitingForSecond = -1;
+    bool outer = true;
+    service.whileOpen = [&] {
+        if (!std::exchange(outer, false)) return;
+        rt::whenNoDialogWaits([&] {
+            runs.push_back(QStringLiteral("first"));
+            rt::dialogs().msgBox(QStringLiteral("inner"));
+        });
+        rt::whenNoDialogWaits([&] {
+            runs.push_back(QStringLiteral("second"));
+            waitingForSecond = rt::dialogsWaiting();
+        });
+        EXPECT_EQ(runs.size(), 1u);
+    };
+    rt::dialogs().msgBox(QStringLiteral("outer"));
+    EXPECT_EQ(runs, (std::vector<QString>{QStringLiteral("at once"), QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(waitingForSecond, 0);
+
+    rt::dialogs().msgBox(QStringLiteral("again"));
+    EXPECT_EQ(runs.size(), 3u) << "a call ran twice";
 }

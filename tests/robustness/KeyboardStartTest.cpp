@@ -425,6 +425,38 @@ TEST_P(KeyboardStart, PressOnACaptionReturnsBeforeItsHandlerRuns)
     });
 }
 
+// Every multi-line box of every window, by both Enter keys: where the window has a default
+// button, Enter there presses it once, as in every other box; else it starts a new line in a box
+// the user may edit.
+TEST_P(KeyboardStart, EnterInAMultiLineBoxPressesTheDefaultButton)
+{
+    forEachWindow([&](ModuleWindow* window) {
+        QList<QWidget*> boxes;
+        for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) boxes << box;
+        for (QTextEdit* box : window->findChildren<QTextEdit*>()) boxes << box;
+        QPushButton* fallback = defaultButtonOf(window);
+        for (QWidget* box : boxes) {
+            if (!box->isVisible() || !box->isEnabled()) continue;
+            for (const char* enter : {"{ENTER}", "{KEYPADENTER}"}) {
+                SCOPED_TRACE(box->objectName().toStdString() + " " + enter);
+                box->setFocus(Qt::TabFocusReason);
+                const QString before = kit::text(window, box->objectName());
+                if (!fallback) {
+                    auto* plain = qobject_cast<QPlainTextEdit*>(box);
+                    const bool editable = plain ? !plain->isReadOnly() : !static_cast<QTextEdit*>(box)->isReadOnly();
+                    kit::pressKeys(QString::fromLatin1(enter));
+                    EXPECT_EQ(kit::text(window, box->objectName()), editable ? before + QLatin1Char('\n') : before);
+                    continue;
+                }
+                ASSERT_TRUE(fallback->isVisible() && fallback->isEnabled());
+                const QSignalSpy pressed(fallback, &QAbstractButton::clicked);
+                kit::pressKeys(QString::fromLatin1(enter));
+                EXPECT_EQ(pressed.count(), 1) << "Enter did not press " << fallback->objectName().toStdString();
+            }
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryModule, KeyboardStart, ::testing::Range(1, 68));
 
 // Every way a window opens starts it at its first control: the toolbar, the command line, and
@@ -461,8 +493,9 @@ TEST(KeyboardStartWays, ToolbarCommandLineAndHandOffOpenOnTheFirstControl)
     }
 }
 
-// Enter presses the default button wherever the focus is, unless the control there takes Enter
-// itself: a push button presses itself, a clickable label acts, a multi-line box starts a line.
+// Enter, and the keypad's Enter, press the default button wherever the focus is, a multi-line box
+// too, unless the control there takes Enter itself: a push button presses itself, a clickable
+// label acts. A multi-line box starts a new line only in a window without a default button.
 TEST(KeyboardStartWays, EnterPressesTheDefaultButtonUnlessTheControlTakesIt)
 {
     enum class Then { Pressed, AsksForDate, NewLine };
@@ -474,38 +507,45 @@ TEST(KeyboardStartWays, EnterPressesTheDefaultButtonUnlessTheControlTakesIt)
     } cases[] = {
         {41, "optEqn_1", "cmdCalc"},  // an option
         {33, "cmbNP", "cmdCalc"},     // a drop-down list
-        {39, "txtIn", "cmdEncode"},   // a box that takes no line break
+        {39, "txtIn", "cmdEncode"},   // multi-line boxes
+        {39, "txtOut", "cmdEncode"},
+        {63, "txtOut", "cmdRun"},
         {1, "cmdReset", "cmdReset"},  // a push button
         {18, "lblD1", "", Then::AsksForDate},
-        {63, "txtOut", "", Then::NewLine},
+        {51, "txtOut", "", Then::NewLine},  // the window has no default button
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.focus);
-        kit::App app;
-        activate(app);
-        ModuleWindow* w = app.open(c.module);
-        ASSERT_TRUE(w);
-        QPushButton* fallback = defaultButtonOf(w);
-        ASSERT_TRUE(fallback);
-        const QSignalSpy defaultPressed(fallback, &QAbstractButton::clicked);
-        QPushButton* pressed = *c.pressed ? kit::find<QPushButton>(w, c.pressed) : nullptr;
-        std::unique_ptr<QSignalSpy> ownPressed =
-            pressed ? std::make_unique<QSignalSpy>(pressed, &QAbstractButton::clicked) : nullptr;
-        QWidget* focus = kit::find(w, c.focus);
-        ASSERT_TRUE(focus);
-        focus->setFocus(Qt::TabFocusReason);
-        const QString before = kit::text(w, c.focus);
-        kit::pressKeys(QStringLiteral("{ENTER}"));
-        if (pressed) {
-            EXPECT_EQ(ownPressed->count(), 1);
-        }
-        if (pressed != fallback) {
-            EXPECT_EQ(defaultPressed.count(), 0);
-        }
-        if (c.then == Then::AsksForDate) {
-            EXPECT_EQ(app.dialogs().inputPrompts.size(), 1u);
-        } else if (c.then == Then::NewLine) {
-            EXPECT_EQ(kit::text(w, c.focus), before + QLatin1Char('\n'));
+        for (const char* enter : {"{ENTER}", "{KEYPADENTER}"}) {
+            SCOPED_TRACE(std::string(c.focus) + " " + enter);
+            kit::App app;
+            activate(app);
+            ModuleWindow* w = app.open(c.module);
+            ASSERT_TRUE(w);
+            QPushButton* fallback = defaultButtonOf(w);
+            ASSERT_EQ(fallback == nullptr, c.then == Then::NewLine);
+            std::unique_ptr<QSignalSpy> defaultPressed =
+                fallback ? std::make_unique<QSignalSpy>(fallback, &QAbstractButton::clicked) : nullptr;
+            QPushButton* pressed = *c.pressed ? kit::find<QPushButton>(w, c.pressed) : nullptr;
+            std::unique_ptr<QSignalSpy> ownPressed =
+                pressed ? std::make_unique<QSignalSpy>(pressed, &QAbstractButton::clicked) : nullptr;
+            QWidget* focus = kit::find(w, c.focus);
+            ASSERT_TRUE(focus);
+            focus->setFocus(Qt::TabFocusReason);
+            const QString before = kit::text(w, c.focus);
+            kit::pressKeys(QString::fromLatin1(enter));
+            if (pressed) {
+                EXPECT_EQ(ownPressed->count(), 1);
+            }
+            if (fallback && pressed != fallback) {
+                EXPECT_EQ(defaultPressed->count(), 0);
+            }
+            if (c.then == Then::AsksForDate) {
+                EXPECT_EQ(app.dialogs().inputPrompts.size(), 1u);
+            } else if (c.then == Then::NewLine) {
+                EXPECT_EQ(kit::text(w, c.focus), before + QLatin1Char('\n'));
+            } else if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) {
+                EXPECT_EQ(kit::text(w, c.focus), before) << "a line break was typed";
+            }
         }
     }
 }

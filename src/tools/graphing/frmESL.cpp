@@ -10,6 +10,7 @@
 #include "shell/HandOff.h"
 #include "shell/LabelClick.h"
 #include "shell/Module1.h"
+#include "shell/WindowKeys.h"
 #include "tools/graphing/EslCalc.h"
 #include "tools/graphing/GraphInput.h"
 
@@ -201,7 +202,8 @@ void frmESL::cmdType_Click()
     const bool toPointSlope = InType == u"PP";
     InType = toPointSlope ? QStringLiteral("PS") : QStringLiteral("PP");
     showLayout(!toPointSlope);
-    (toPointSlope ? txtM : txtX1)->setFocus();
+    // The focus goes to the first box of the layout now shown, even from the button itself.
+    windowkeys::focusFirstControl(this);
     lblEqn->setText(kBlank);
     cmdGraph->setEnabled(false);
     lblMore->hide();

@@ -1,6 +1,7 @@
 // The line graph (module 30): both input forms, labels, axes, refusals, settings, the key
 // pipeline and the inequality test on its chart.
 #include "GraphTestUtil.h"
+#include "kit/Keyboard.h"
 #include "kit/TextSigns.h"
 #include "kit/ToolTest.h"
 
@@ -377,3 +378,30 @@ TEST_F(GraphInequality, UsesTheLineOfTheLastGraphPressAndLeavesAHiddenChartHidde
 }
 
 } // namespace
+
+// The type button pressed by its letter while a box of the layout it hides has the focus (as
+// on opening, with nothing typed): the focus goes to the first box of the layout it shows, so
+// the digit typed next lands there, in the straight-line tool and both line graphs, either way.
+namespace {
+
+class LayoutByLetter : public kit::ToolTest {};
+
+} // namespace
+
+TEST_F(LayoutByLetter, TheNextDigitLandsInTheFirstBoxOfTheLayoutShown)
+{
+    const struct {
+        int module;
+        const char* first;  // the first box of the layout the window opens in
+        const char* other;  // the first box of the other layout
+    } cases[] = {{29, "txtX1", "txtM"}, {30, "txtMN", "txtA"}, {31, "txtMN", "txtA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        open(c.module);
+        ASSERT_EQ(QApplication::focusWidget(), kit::find(w, c.first));
+        kit::pressKeys(QStringLiteral("{ALT+T}4"));
+        EXPECT_EQ(kit::text(w, c.other), "4");
+        kit::pressKeys(QStringLiteral("{ALT+T}5"));
+        EXPECT_EQ(kit::text(w, c.first), "5");
+    }
+}
