@@ -6,6 +6,7 @@
 #include "shell/WindowKeys.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -38,7 +39,10 @@ QWidget* nextFocus(ModuleWindow* window, QWidget* lost, const QSet<const QWidget
     const QList<QWidget*> stops = windowkeys::tabStops(window);
     if (stops.isEmpty()) return nullptr;
     const auto isShown = [&](const QWidget* control) { return shown.contains(control); };
-    const auto isBox = [](const QWidget* control) { return windowkeys::isTypingBox(control); };
+    // A drop-down list is a box to fill as much as one to type into (the gaps of a sentence).
+    const auto isBox = [](const QWidget* control) {
+        return windowkeys::isTypingBox(control) || qobject_cast<const QComboBox*>(control);
+    };
     const std::function<bool(const QWidget*)> preferred[] = {
         [&](const QWidget* control) { return isBox(control) && isShown(control); }, isBox, isShown};
     for (QWidget* part = shownPartAround(lost, window);; part = part->parentWidget()) {

@@ -15,8 +15,9 @@ namespace layoutfocus {
 // has been answered), to
 //   - that control again, if the handler showed and enabled it again;
 //   - else, in the nearest part of the window still shown around that control (its frame, else
-//     the window) and then ever wider: the first box to type into that the change showed, else
-//     the first box to type into, else the first control the change showed, each in Tab order;
+//     the window) and then ever wider: the first box to type into or drop-down list that the
+//     change showed, else the first such box, else the first control the change showed, each in
+//     Tab order;
 //   - else the control the window opens on (windowkeys::firstControl).
 // A handler that puts the focus somewhere itself keeps it there. Calling it again is harmless.
 void keep(ModuleWindow* window);

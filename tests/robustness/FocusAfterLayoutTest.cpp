@@ -1,8 +1,8 @@
 // Every choice of every tool window that hides or disables the control with the focus, made as a
 // screen reader or a button's underlined letter makes it (the focus is not moved to the choice):
 // the focus then stands on a shown, enabled control of the window, never nowhere; in the first box
-// to type into (in Tab order) that the choice showed, if it showed any; else, where the window
-// still shows a box to type into, in one of them.
+// to type into or drop-down list (in Tab order) that the choice showed, if it showed any; else,
+// where the window still shows such a box, in one of them.
 #include "kit/Checks.h"
 #include "kit/Kit.h"
 #include "shell/Catalogue.h"
@@ -32,8 +32,8 @@ bool typesText(const QWidget* control)
     if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return !spin->isReadOnly();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return !plain->isReadOnly();
     if (auto* rich = qobject_cast<const QTextEdit*>(control)) return !rich->isReadOnly();
-    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->isEditable();
-    return false;
+    // A drop-down list is filled in as a box is (the gaps of a sentence).
+    return qobject_cast<const QComboBox*>(control) != nullptr;
 }
 
 bool usable(const QWidget* control, const QWidget* window)
