@@ -114,7 +114,7 @@ protected:
     }
 };
 
-// The dates: Date 1 03/15/2024 and Date 2 07/04/2025 are 476 days apart.
+// Date 1 03/15/2024 and Date 2 07/04/2025 are 476 days apart.
 TEST_F(CalendarHeader, TheDifferenceCountsFromTheDayTheHeaderMovedTo)
 {
     struct Row {
