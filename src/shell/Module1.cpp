@@ -21,7 +21,7 @@ QString VersionLine()
     return QStringLiteral("Tallyquad   (V.") + VersionText() + QStringLiteral(")   by Pelko Quennford");
 }
 
-void SetEditState()
+void SetCutCopyState()
 {
     ShellHost* host = shellHost();
     if (!host) return;
@@ -33,7 +33,12 @@ void SetEditState()
     }
     // A read-only box's selection can be copied, not cut.
     host->setCutCopyEnabled(!selected.isEmpty() && editable, !selected.isEmpty());
-    host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
+}
+
+void SetEditState()
+{
+    SetCutCopyState();
+    if (ShellHost* host = shellHost()) host->setPasteEnabled(!QApplication::clipboard()->text().isEmpty());
 }
 
 void CentreChild(QWidget* child, int heightDivisor)

@@ -12,7 +12,11 @@ class QWidget;
 QString VersionText();
 QString VersionLine();
 
+// Cut and Copy follow the selection of the active window's focused box, Paste the clipboard.
 void SetEditState();
+// Cut and Copy alone: what follows every change of the selection, without asking the window
+// system for the clipboard each time (the clipboard's own change enables Paste).
+void SetCutCopyState();
 void ArrangeForms();
 void ShowFormTag();
 void ShowVersionMsg();

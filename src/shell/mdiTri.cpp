@@ -74,7 +74,7 @@ mdiTri::mdiTri(const QString& commandLine, QWidget* parent)
     buildToolbars();
 
     // Cut and Copy follow the selection of the box the Edit commands work on, however it is made.
-    m_selection = new SelectionWatch(this, [this] { return activeControl(); }, &SetEditState);
+    m_selection = new SelectionWatch(this, [this] { return activeControl(); }, &SetCutCopyState);
     connect(m_area, &QMdiArea::subWindowActivated, m_selection, &SelectionWatch::update);
     connect(m_area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (!sub) return;
