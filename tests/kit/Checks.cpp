@@ -175,4 +175,11 @@ QString controlKey(QWidget* control, QWidget* window)
     return parts.join(u'/');
 }
 
+QWidget* controlWithKey(QWidget* window, const QString& key)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (controlKey(w, window) == key) return w;
+    return nullptr;
+}
+
 } // namespace kit

@@ -47,6 +47,8 @@ bool textFits(QWidget* window, const QString& name);
 // A control of the window by where it sits: its name, or its class and place among its siblings,
 // for each level below the window ("frmX/fraA/QPushButton#3").
 QString controlKey(QWidget* control, QWidget* window);
+// The control of the window with that key; null when none has it.
+QWidget* controlWithKey(QWidget* window, const QString& key);
 
 // Fails the test when a modal window is still shown once a handler has returned.
 void expectNoDialogOpen(const QString& context);

@@ -65,13 +65,6 @@ struct Choice {
     QString after;   // an option the user chooses first, which shows the control
 };
 
-QWidget* controlAt(QWidget* window, const QString& key)
-{
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (kit::controlKey(w, window) == key) return w;
-    return nullptr;
-}
-
 // The choices a user can make in the window as it opens.
 std::vector<Choice> choicesOf(QWidget* window)
 {
@@ -150,13 +143,13 @@ public:
         m_app.dialogs().clear();
         Outcome outcome;
         if (!window) return outcome;
-        QWidget* control = controlAt(window, choice.key);
+        QWidget* control = kit::controlWithKey(window, choice.key);
         if (!control) {
             ADD_FAILURE() << "no control " << choice.key.toStdString();
             return outcome;
         }
         if (!choice.after.isEmpty()) {
-            chooseAsUser(controlAt(window, choice.after), {choice.after, Kind::Option, 0, {}});
+            chooseAsUser(kit::controlWithKey(window, choice.after), {choice.after, Kind::Option, 0, {}});
             m_app.dialogs().clear();
         }
         if (asUser)
@@ -197,7 +190,7 @@ TEST_P(EveryChoice, FromCodeAsByTheUser)
             kit::clearSettings();
             QPointer<ModuleWindow> shown = OpenWindow(windowClass);
             if (!shown) continue;
-            chooseAsUser(controlAt(shown, option.key), option);
+            chooseAsUser(kit::controlWithKey(shown, option.key), option);
             if (!shown) continue;
             for (Choice c : choicesOf(shown)) {
                 if (c.kind == Kind::Option || known.contains(c.key)) continue;

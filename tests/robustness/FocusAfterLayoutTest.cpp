@@ -64,13 +64,6 @@ struct Choice {
     QString after;  // an option chosen first, which shows the control
 };
 
-QWidget* at(QWidget* window, const QString& key)
-{
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (kit::controlKey(w, window) == key) return w;
-    return nullptr;
-}
-
 // The choices the window offers as it stands.
 std::vector<Choice> choicesIn(QWidget* window)
 {
@@ -144,7 +137,7 @@ protected:
         QApplication::setActiveWindow(&app->main());
         QPointer<ModuleWindow> window = OpenWindow(windowClass);
         kit::settle();
-        if (window && !after.isEmpty()) make(at(window, after), {after, Way::Toggle, 0, {}});
+        if (window && !after.isEmpty()) make(kit::controlWithKey(window, after), {after, Way::Toggle, 0, {}});
         app->dialogs().clear();
         return window;
     }
@@ -179,7 +172,7 @@ protected:
         QPointer<ModuleWindow> window = fresh(windowClass, choice.after);
         if (!window) return {};
         const QList<QWidget*> before = tabOrder(window);
-        make(at(window, choice.key), choice);
+        make(kit::controlWithKey(window, choice.key), choice);
         if (!window || app->active() != window) return {};
         QWidget* box = nullptr;
         QWidget* other = nullptr;
@@ -197,12 +190,12 @@ protected:
     void check(const QString& windowClass, const Choice& choice, const QString& focusKey)
     {
         QPointer<ModuleWindow> window = fresh(windowClass, choice.after);
-        QPointer<QWidget> focus = window ? at(window, focusKey) : nullptr;
+        QPointer<QWidget> focus = window ? kit::controlWithKey(window, focusKey) : nullptr;
         if (!focus) return;
         focus->setFocus(Qt::TabFocusReason);
         kit::settle();
         const QList<QWidget*> before = tabOrder(window);
-        make(at(window, choice.key), choice);
+        make(kit::controlWithKey(window, choice.key), choice);
         // A hand-off or a switch to the other window of a pair takes the focus elsewhere.
         if (!window || app->active() != window) return;
         SCOPED_TRACE(("the focus was in " + focusKey).toStdString());
